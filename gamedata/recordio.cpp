@@ -1,0 +1,286 @@
+#include "gamedata/recordio.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <vector>
+
+#include "gamedata/trace.h"
+
+namespace {
+
+void putLE32(unsigned char* p, uint32_t v)
+{
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+    p[3] = uint8_t(v >> 24);
+}
+
+uint32_t getLE32(const unsigned char* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+size_t write32(uint32_t v, size_t size, size_t nmemb, FILE* pfiFile)
+{
+    unsigned char b[4];
+    putLE32(b, v);
+    return std::fwrite(b, size, nmemb, pfiFile);
+}
+
+}  // namespace
+
+size_t fwrite_int(const int* ptr, size_t size, size_t nmemb, FILE* pfiFile)
+{
+    GD_CHECK(nmemb * size == sizeof (int));
+    GD_CHECK(ptr != 0);
+    return write32(uint32_t(*ptr), size, nmemb, pfiFile);
+}
+
+size_t fwrite_uint(const unsigned int* ptr, size_t size, size_t nmemb, FILE* pfiFile)
+{
+    GD_CHECK(nmemb * size == sizeof (unsigned int));
+    GD_CHECK(ptr != 0);
+    return write32(*ptr, size, nmemb, pfiFile);
+}
+
+size_t fwrite_BOOL(const BOOL_WIN32* ptr, size_t size, size_t nmemb, FILE* pfiFile)
+{
+    GD_CHECK(nmemb * size == sizeof (BOOL_WIN32));
+    GD_CHECK(ptr != 0);
+    return write32(uint32_t(*ptr), size, nmemb, pfiFile);
+}
+
+size_t fwrite_short(const short* ptr, size_t size, size_t nmemb, FILE* pfiFile)
+{
+    GD_CHECK(nmemb * size == sizeof (short));
+    GD_CHECK(ptr != 0);
+    const uint16_t v = uint16_t(*ptr);
+    const unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)};
+    return std::fwrite(b, size, nmemb, pfiFile);
+}
+
+size_t fwrite_int_array(const int* ptr, size_t size, size_t nmemb, FILE* pfiFile)
+{
+    GD_CHECK(ptr != 0);
+    // A tail that is not a whole int would be dropped without a word.
+    GD_CHECK((size * nmemb) % sizeof (int) == 0);
+    size_t nWritten = 0;
+    for (size_t i = 0; i < size * nmemb / sizeof (int); ++i)
+        nWritten += fwrite_int(ptr + i, 1, sizeof (int), pfiFile);
+    return nWritten;
+}
+
+// --- RecordWriter ---------------------------------------------------------------------------
+
+RecordWriter::RecordWriter(FILE* pfiFile) : m_pfiFile(pfiFile)
+{
+    GD_CHECK(pfiFile != NULL);
+    m_nStart = ftello(pfiFile);
+    if (m_nStart < 0)
+        m_bFailed = true;
+    const uint32_t dwPlaceholder = 0;
+    m_bFailed |= std::fwrite(&dwPlaceholder, 1, 4, pfiFile) != 4;
+}
+
+void RecordWriter::account(size_t nWritten, size_t nWanted)
+{
+    m_dwLength += uint32_t(nWritten);
+    if (nWritten != nWanted)
+        m_bFailed = true;
+}
+
+void RecordWriter::writeInt(int32_t nValue)
+{
+    const int n = nValue;
+    account(fwrite_int(&n, 1, sizeof n, m_pfiFile), 4);
+}
+
+void RecordWriter::writeUint(uint32_t nValue)
+{
+    const unsigned int n = nValue;
+    account(fwrite_uint(&n, 1, sizeof n, m_pfiFile), 4);
+}
+
+void RecordWriter::writeBool(BOOL_WIN32 bValue)
+{
+    account(fwrite_BOOL(&bValue, 1, sizeof bValue, m_pfiFile), 4);
+}
+
+void RecordWriter::writeShort(int16_t nValue)
+{
+    const short n = nValue;
+    account(fwrite_short(&n, 1, sizeof n, m_pfiFile), 2);
+}
+
+void RecordWriter::writeByte(uint8_t nValue)
+{
+    account(std::fwrite(&nValue, 1, 1, m_pfiFile), 1);
+}
+
+void RecordWriter::writeIntArray(const int32_t* pn, size_t nCount)
+{
+    if (nCount == 0)
+        return;
+    account(fwrite_int_array(pn, 1, nCount * 4, m_pfiFile), nCount * 4);
+}
+
+void RecordWriter::writeBytes(const void* pv, size_t nBytes)
+{
+    if (nBytes == 0)
+        return;
+    account(std::fwrite(pv, 1, nBytes, m_pfiFile), nBytes);
+}
+
+int RecordWriter::finish()
+{
+    GD_CHECK(!m_bFinished);
+    m_bFinished = true;
+    const long long nEnd = ftello(m_pfiFile);
+    if (m_nStart < 0 || nEnd < 0)
+        return -1;
+    int nResult = fseeko(m_pfiFile, off_t(m_nStart), SEEK_SET);
+    if (nResult == 0 && write32(m_dwLength, 1, 4, m_pfiFile) != 4)
+        m_bFailed = true;
+    nResult |= fseeko(m_pfiFile, off_t(nEnd), SEEK_SET);
+    if (std::ferror(m_pfiFile))
+        m_bFailed = true;
+    return nResult != 0 ? nResult : (m_bFailed ? -1 : 0);
+}
+
+// --- RecordReader ---------------------------------------------------------------------------
+
+RecordReader::RecordReader(FILE* pfiFile, uint32_t& dwRemaining) : m_pfiFile(pfiFile), m_dwRemaining(dwRemaining)
+{
+    GD_CHECK(pfiFile != NULL);
+    unsigned char b[4];
+    if (std::fread(b, 1, 4, pfiFile) == 4) {
+        m_dwRemaining = getLE32(b);
+    } else {
+        // Not even the length word is there: a record of length 0.
+        m_dwRemaining = 0;
+        m_bTruncated = true;
+    }
+}
+
+bool RecordReader::take(void* pv, size_t nBytes)
+{
+    if (!fits(nBytes))
+        return false;
+    if (nBytes == 0)
+        return true;
+    // Into a scratch buffer first, so a field cut off by the end of the stream keeps its value.
+    unsigned char small[16];
+    std::vector<unsigned char> big;
+    unsigned char* p = small;
+    if (nBytes > sizeof small) {
+        big.resize(nBytes);
+        p = big.data();
+    }
+    const size_t nRead = std::fread(p, 1, nBytes, m_pfiFile);
+    m_dwRemaining -= uint32_t(nRead);
+    if (nRead != nBytes) {
+        m_bTruncated = true;
+        return false;
+    }
+    std::memcpy(pv, p, nBytes);
+    return true;
+}
+
+bool RecordReader::readInt(int32_t& nValue)
+{
+    unsigned char b[4];
+    if (!take(b, 4))
+        return false;
+    nValue = int32_t(getLE32(b));
+    return true;
+}
+
+bool RecordReader::readUint(uint32_t& nValue)
+{
+    unsigned char b[4];
+    if (!take(b, 4))
+        return false;
+    nValue = getLE32(b);
+    return true;
+}
+
+bool RecordReader::readShort(int16_t& nValue)
+{
+    unsigned char b[2];
+    if (!take(b, 2))
+        return false;
+    nValue = int16_t(uint16_t(b[0] | b[1] << 8));
+    return true;
+}
+
+bool RecordReader::readByte(uint8_t& nValue)
+{
+    return take(&nValue, 1);
+}
+
+bool RecordReader::readIntArray(int32_t* pn, size_t nCount)
+{
+    const uint64_t nBytes = uint64_t(nCount) * 4;
+    if (!fits(nBytes))
+        return false;
+    std::vector<unsigned char> b(nBytes);
+    if (!take(b.data(), b.size()))
+        return false;
+    for (size_t i = 0; i < nCount; ++i)
+        pn[i] = int32_t(getLE32(&b[i * 4]));
+    return true;
+}
+
+bool RecordReader::readBytes(void* pv, size_t nBytes)
+{
+    return take(pv, nBytes);
+}
+
+uint64_t RecordReader::bytesLeftInStream() const
+{
+    struct stat st;
+    const int fd = fileno(m_pfiFile);
+    const long long nPos = ftello(m_pfiFile);
+    if (fd < 0 || nPos < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return UINT64_MAX;
+    return st.st_size > nPos ? uint64_t(st.st_size - nPos) : 0;
+}
+
+void RecordReader::sanitizeCount(int32_t& nCount, uint64_t nTotalBytes)
+{
+    if (nCount < 0) {
+        nCount = 0;
+        return;
+    }
+    if (nCount <= kMaxPlausibleCount)
+        return;
+    if (!fits(nTotalBytes) || nTotalBytes > bytesLeftInStream()) {
+        AfxTrace("record: count %d cannot be in the record, taken as 0\n", int(nCount));
+        nCount = 0;
+    }
+}
+
+bool RecordReader::readCount(int32_t& nCount, uint64_t nElementBytes)
+{
+    int32_t n;
+    if (!readInt(n))
+        return false;
+    sanitizeCount(n, n < 0 ? 0 : uint64_t(n) * nElementBytes);
+    nCount = n;
+    return true;
+}
+
+int RecordReader::finish()
+{
+    GD_CHECK(!m_bFinished);
+    m_bFinished = true;
+    // A surplus tail that the stream does not hold is a cut-off record as well.
+    if (m_dwRemaining > 0 && m_dwRemaining > bytesLeftInStream())
+        m_bTruncated = true;
+    const int nResult = fseeko(m_pfiFile, off_t(m_dwRemaining), SEEK_CUR);
+    if (nResult != 0)
+        return nResult;
+    return m_bTruncated ? -1 : 0;
+}
