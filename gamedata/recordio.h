@@ -14,6 +14,13 @@
 // The 32-bit truth value of the file format.
 typedef int32_t BOOL_WIN32;
 
+// A record refers to another list's record by its index; these mean "none".
+constexpr int TECH_NONE = -1;
+constexpr int GOOD_NONE = -1;
+constexpr int BUILDING_NONE = -1;
+constexpr int GOVERNMENT_TYPE_NONE = -1;
+constexpr int RACE_NONE = -1;
+
 // Four-character code: first character in the lowest byte ("GOOD" is 0x444F4F47), so the tag read
 // from a file as a little-endian u32 equals it.
 constexpr uint32_t fourCC(const char (&code)[5])
