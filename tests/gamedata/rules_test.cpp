@@ -1,0 +1,169 @@
+#include "gamedata/rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/gamedata/record_builder.h"
+#include "tests/gamedata/record_checks.h"
+
+namespace {
+
+// A general-settings payload: nParts numbers 10, 11, ... (as stored, nStoredParts as the count),
+// the 33 plain numbers 100, 101, ..., and nLevels culture level names.
+RecordBuilder rulesPayload(int32_t nStoredParts, int nParts, int nLevels)
+{
+    RecordBuilder b;
+    b.text("Town", 32).text("City", 32).text("Metropolis", 32).i32(nStoredParts);
+    for (int i = 0; i < nParts; ++i)
+        b.i32(10 + i);
+    for (int i = 0; i < NUM_RULES_VALUES; ++i)
+        b.i32(100 + i);
+    b.i32(50).i32(75).i32(100);  // city defence
+    b.i32(6).i32(12).i32(1000);  // maximum sizes
+    b.i32(25).i32(nLevels);
+    for (int i = 0; i < nLevels; ++i)
+        b.text("Level " + std::to_string(i), 64);
+    b.i32(2).i32(3).i32(400).i32(20).i32(40).i32(4);
+    return b;
+}
+
+}  // namespace
+
+TEST(Rules, FreshRecordIs288BytesAndRoundTrips)
+{
+    Rules rules;
+    const Bytes b = savedBytes(rules);
+    ASSERT_EQ(b.size(), 292u);
+    EXPECT_EQ(i32At(b, 0), 288);
+    EXPECT_EQ(i32At(b, 4 + 96), 0);          // no part types
+    EXPECT_EQ(i32At(b, 4 + 100), -1);        // advanced barbarian
+    EXPECT_EQ(i32At(b, 4 + 100 + 12), 1);    // cities per army
+    EXPECT_EQ(i32At(b, 4 + 100 + 36), 0);    // spare A starts as 0
+    EXPECT_EQ(i32At(b, 4 + 100 + 76), -1);   // default money resource
+    EXPECT_EQ(i32At(b, 4 + 100 + 116), 1);   // movement rate
+    EXPECT_EQ(i32At(b, 4 + 100 + 160), 0);   // no culture levels
+    EXPECT_EQ(i32At(b, 4 + 264), 1);         // culture multiplier
+    EXPECT_EQ(i32At(b, 4 + 284), 1);         // minimum research time
+
+    Rules other;
+    ASSERT_EQ(loadFrom(other, b), 0);
+    EXPECT_EQ(savedBytes(other), b);
+}
+
+TEST(Rules, ListsSizeThePayload)
+{
+    const RecordBuilder payload = rulesPayload(3, 3, 4);
+    ASSERT_EQ(payload.size(), 556u);
+    EXPECT_EQ(i32At(payload.payload(), 532), 2);  // the culture multiplier follows the names
+    expectFaithfulRecord<Rules>(payload);
+
+    Rules rules;
+    ASSERT_EQ(loadFrom(rules, payload.record()), 0);
+    EXPECT_STREQ(rules.getPopLevelName(POP_LEVEL_METROPOLIS), "Metropolis");
+    ASSERT_EQ(rules.getNumSpaceshipPartTypes(), 3);
+    EXPECT_EQ(rules.getNumSpaceshipPartsNeeded(2), 12);
+    EXPECT_EQ(rules.getValue(RULES_ADVANCED_BARBARIAN), 100);
+    EXPECT_EQ(rules.getValue(RULES_SPARE_C), 100 + RULES_SPARE_C);
+    EXPECT_EQ(rules.getValue(RULES_MINIMUM_POPULATION), 132);
+    EXPECT_EQ(rules.getCityDefensiveBonus(POP_LEVEL_CITY), 75);
+    EXPECT_EQ(rules.getMaxPopLevelSize(POP_LEVEL_METROPOLIS), 1000);
+    EXPECT_EQ(rules.getFortificationDefenceBonus(), 25);
+    ASSERT_EQ(rules.getNumCulturalLevels(), 4);
+    EXPECT_STREQ(rules.getCulturalLevelName(3), "Level 3");
+    EXPECT_EQ(rules.getCultureMultiplier(), 2);
+    EXPECT_EQ(rules.getTechCost(), 400);
+    EXPECT_EQ(rules.getMinResearchTime(), 4);
+}
+
+TEST(Rules, NegativeCountsLoadAsEmptyLists)
+{
+    // Only the counts are consumed; the fields behind them still load.
+    for (int32_t nStored : {-5, INT32_MIN}) {
+        RecordBuilder b;
+        b.text("", 96).i32(nStored);
+        for (int i = 0; i < NUM_RULES_VALUES; ++i)
+            b.i32(100 + i);
+        b.zeros(28).i32(nStored).i32(7);
+        Rules rules;
+        EXPECT_EQ(loadFrom(rules, b.record()), 0);
+        EXPECT_EQ(rules.getNumSpaceshipPartTypes(), 0);
+        EXPECT_EQ(rules.getValue(RULES_ADVANCED_BARBARIAN), 100);
+        EXPECT_EQ(rules.getNumCulturalLevels(), 0);
+        EXPECT_EQ(rules.getCultureMultiplier(), 7);
+    }
+}
+
+TEST(Rules, MoreThanAHundredPartTypesKeepTheFieldsBehindInLine)
+{
+    Rules rules;
+    ASSERT_EQ(loadFrom(rules, rulesPayload(103, 103, 1).record()), 0);
+    ASSERT_EQ(rules.getNumSpaceshipPartTypes(), 100);
+    EXPECT_EQ(rules.getNumSpaceshipPartsNeeded(99), 109);
+    EXPECT_EQ(rules.getValue(RULES_ADVANCED_BARBARIAN), 100);
+    EXPECT_STREQ(rules.getCulturalLevelName(0), "Level 0");
+    EXPECT_EQ(rules.getMinResearchTime(), 4);
+}
+
+TEST(Rules, CultureNamesThatDoNotFitLeaveEmptyNamesAndDefaults)
+{
+    RecordBuilder b;
+    b.text("", 96).i32(0);
+    for (int i = 0; i < NUM_RULES_VALUES; ++i)
+        b.i32(0);
+    b.zeros(28).i32(3).u8(1).u8(2);
+    Rules rules;
+    EXPECT_EQ(loadFrom(rules, b.record()), 0);
+    ASSERT_EQ(rules.getNumCulturalLevels(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_STREQ(rules.getCulturalLevelName(i), "");
+    EXPECT_EQ(rules.getCultureMultiplier(), 1);
+    EXPECT_EQ(rules.getMinResearchTime(), 1);
+}
+
+TEST(Rules, HostileCultureCountAllocatesNothing)
+{
+    RecordBuilder b;
+    b.text("", 96).i32(0);
+    for (int i = 0; i < NUM_RULES_VALUES; ++i)
+        b.i32(0);
+    b.zeros(28).i32(0x7FFFFFFF).i32(9);
+    Rules rules;
+    EXPECT_EQ(loadFrom(rules, b.record()), 0);
+    EXPECT_EQ(rules.getNumCulturalLevels(), 0);
+    EXPECT_EQ(rules.getCultureMultiplier(), 9);
+}
+
+TEST(Rules, InitKeepsTheSpareNumbers)
+{
+    Rules rules;
+    ASSERT_EQ(loadFrom(rules, rulesPayload(2, 2, 2).record()), 0);
+    rules.init();
+    EXPECT_EQ(rules.getValue(RULES_SPARE_A), 100 + RULES_SPARE_A);
+    EXPECT_EQ(rules.getValue(RULES_SPARE_B), 100 + RULES_SPARE_B);
+    EXPECT_EQ(rules.getValue(RULES_SPARE_C), 100 + RULES_SPARE_C);
+    EXPECT_EQ(rules.getValue(RULES_SCOUT_UNIT), -1);
+    EXPECT_EQ(rules.getNumSpaceshipPartTypes(), 0);
+    EXPECT_EQ(rules.getNumCulturalLevels(), 0);
+    EXPECT_STREQ(rules.getPopLevelName(POP_LEVEL_TOWN), "");
+}
+
+TEST(Rules, ResizingPartTypesKeepsTheirNumbers)
+{
+    Rules rules;
+    rules.setNumSpaceshipPartTypes(2);
+    rules.setNumSpaceshipPartsNeeded(1, 8);
+    rules.setNumSpaceshipPartTypes(4);
+    EXPECT_EQ(rules.getNumSpaceshipPartsNeeded(1), 8);
+    EXPECT_EQ(rules.getNumSpaceshipPartsNeeded(3), 0);
+}
+
+TEST(RulesDeathTest, IndexesAreCheckedOnBothSides)
+{
+    Rules rules;
+    rules.setNumCulturalLevels(1);
+    EXPECT_DEATH(rules.setPopLevelName(PopLevelType(-1), "x"), "ePopLevel >= 0");
+    EXPECT_DEATH(rules.setCityDefensiveBonus(NUM_POP_LEVELS, 0), "ePopLevel < NUM_POP_LEVELS");
+    EXPECT_DEATH(rules.setCulturalLevelName(1, "x"), "nLevel < getNumCulturalLevels");
+    EXPECT_DEATH(rules.getNumSpaceshipPartsNeeded(0), "nPartType < getNumSpaceshipPartTypes");
+}
