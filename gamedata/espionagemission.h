@@ -8,6 +8,12 @@
 
 constexpr int MAX_ESPIONAGE_MISSIONS = 9;
 
+// Index of a mission in the list; the missions themselves are rules data.
+enum EspionageMissionTypes : int32_t
+{
+    ESPIONAGE_MISSION_NONE = -1
+};
+
 // Who can perform a mission (m_dwPerformers).
 enum EspionagePerformers : uint32_t
 {

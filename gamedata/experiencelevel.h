@@ -6,6 +6,13 @@
 #include "gamedata/check.h"
 #include "gamedata/recordio.h"
 
+// Index of a level in the list of experience levels (0 .. NUM_EXPERIENCE - 1).
+enum ExperienceLevelType : int32_t
+{
+    EXP_NONE = -1,
+    NUM_EXPERIENCE = 4
+};
+
 // A plain value: copying copies every member.
 class ExperienceLevel
 {
