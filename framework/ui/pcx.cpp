@@ -1,0 +1,172 @@
+#include "framework/ui/pcx.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "framework/core/diagnostics.h"
+#include "platform/cocoa/nsimage.h"
+
+namespace
+{
+constexpr unsigned long kHeaderSize = 128;
+constexpr unsigned long kPaletteSize = 768;
+
+// Offsets of the 16-bit header fields that are turned into host order.
+constexpr int kWordFields[] = {4, 6, 8, 10, 12, 14, 66, 68, 70, 72};
+constexpr int kXmin = 4, kYmin = 6, kXmax = 8, kYmax = 10, kBytesPerLine = 66, kPlanes = 65;
+
+uint16_t hostWord(const unsigned char* p)
+{
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+void toHostOrder(unsigned char* header)
+{
+    for (int offset : kWordFields)
+    {
+        const uint16_t value = uint16_t(header[offset] | (header[offset + 1] << 8));
+        std::memcpy(header + offset, &value, 2);
+    }
+}
+
+void logError(const char* text)
+{
+    std::fprintf(stderr, "%s\n", text);
+}
+}  // namespace
+
+NSImage* CreateDIB_PCX(void* pcxData, unsigned long size)
+{
+    if (!pcxData)
+    {
+        logError("Error: pcxData is nil!");
+        return nullptr;
+    }
+    auto* data = static_cast<unsigned char*>(pcxData);
+    if (size < kHeaderSize)
+    {
+        logError("Error: pcx data is shorter than its header!");
+        return nullptr;
+    }
+    toHostOrder(data);
+    if (data[0] != 10)
+    {
+        logError("Error: pcx header identifier is not valid!");
+        return nullptr;
+    }
+    if (size < kHeaderSize + kPaletteSize + 1)
+    {
+        logError("Error: pcx data is too short to hold a palette!");
+        return nullptr;
+    }
+    const int xmin = hostWord(data + kXmin), ymin = hostWord(data + kYmin);
+    const int xmax = hostWord(data + kXmax), ymax = hostWord(data + kYmax);
+    const int64_t lineLength = int64_t(hostWord(data + kBytesPerLine)) * data[kPlanes];
+    if (xmax < xmin || ymax < ymin || lineLength < 1)
+    {
+        logError("Error: pcx header sizes are not valid!");
+        return nullptr;
+    }
+    const int width = xmax - xmin + 1;
+    const int height = ymax - ymin + 1;
+    const unsigned char* palette = data + (size - kPaletteSize);
+    // A 0xC0 marker means the data ran into the palette position: a sign of a damaged file that
+    // is worth reporting, though decoding still goes on.
+    ASSERT(palette[-1] != 0xC0);
+
+    NSBitmapImageRep* rep =
+        NSBitmapImageRep::create(width, height, 8, 4, true, false, NSDeviceRGBColorSpace, 0, 32);
+    if (!rep)
+    {
+        logError("Error: pcx image is too large!");
+        return nullptr;
+    }
+
+    // Scan lines are read from the header's end up to the palette marker, and never beyond.
+    const unsigned char* in = data + kHeaderSize;
+    const unsigned char* const end = palette - 1;
+    std::vector<unsigned char> line(static_cast<size_t>(lineLength));
+    int runCount = 0;
+    unsigned char runValue = 0;
+    const size_t visible = size_t(std::min<int64_t>(lineLength, width));
+    for (int y = 0; y < height; ++y)
+    {
+        for (size_t filled = 0; filled < line.size();)
+        {
+            if (runCount > 0)
+            {
+                line[filled++] = runValue;
+                --runCount;
+                continue;
+            }
+            if (in >= end)
+            {
+                rep->release();
+                logError("Error: pcx data ends before the image is complete!");
+                return nullptr;
+            }
+            const unsigned char code = *in++;
+            if ((code & 0xC0) == 0xC0)
+            {
+                if (in >= end)
+                {
+                    rep->release();
+                    logError("Error: pcx data ends before the image is complete!");
+                    return nullptr;
+                }
+                runCount = code & 0x3F;
+                runValue = *in++;
+            }
+            else
+            {
+                runCount = 1;
+                runValue = code;
+            }
+        }
+        unsigned char* out = rep->bitmapData() + size_t(y) * size_t(rep->bytesPerRow());
+        for (size_t x = 0; x < visible; ++x)
+        {
+            const unsigned char index = line[x];
+            out[x * 4 + 0] = palette[index * 3 + 0];
+            out[x * 4 + 1] = palette[index * 3 + 1];
+            out[x * 4 + 2] = palette[index * 3 + 2];
+            out[x * 4 + 3] = (index == 254 || index == 255) ? 0 : 255;
+        }
+        // Pixels past a line shorter than the image stay transparent black.
+    }
+
+    auto* image = new NSImage(rep->size());
+    image->addRepresentation(rep);
+    rep->release();
+    return image;
+}
+
+NSImage* CreateDIB_SubImage(void* image, int x, int y, int w, int h)
+{
+    auto* source = static_cast<NSImage*>(image);
+    if (!source)
+    {
+        logError("Error: source bitmap is nil!");
+        return nullptr;
+    }
+    NSBitmapImageRep* rep = source->firstRepresentation();
+    if (!rep)
+    {
+        logError("Error: source bitmap is nil!");
+        return nullptr;
+    }
+    // The caller counts from the top; the image's coordinates run from the bottom.
+    const CGFloat height = CGFloat(rep->pixelsHigh());
+    NSBitmapImageRep* cut = NSBitmapImageRep::copyOfRect(*rep, NSMakeRect(x, height - y - h, w, h));
+    if (!cut)
+        return nullptr;
+    auto* result = new NSImage(cut->size());
+    result->addRepresentation(cut);
+    cut->release();
+    return result;
+}

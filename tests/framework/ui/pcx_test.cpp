@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/ui/pcx.h"
+#include "platform/cocoa/nsimage.h"
+#include "tests/support/alert_script.h"
+#include "tests/support/pcx_writer.h"
+
+namespace
+{
+// A decoded image and its first representation; releases the image at the end.
+struct Decoded
+{
+    NSImage* image = nullptr;
+    NSBitmapImageRep* rep() const { return image ? image->firstRepresentation() : nullptr; }
+    ~Decoded() { NSRelease(image); }
+};
+
+std::vector<uint8_t> headerAndPalette(int width, int height, int bytesPerLine, const std::vector<uint8_t>& encoded)
+{
+    PcxImage blank;
+    blank.width = width;
+    blank.height = 0;  // no lines: we append our own encoding
+    blank.bytesPerLine = bytesPerLine;
+    blank.palette = rampPalette();
+    std::vector<uint8_t> file = encodePcx(blank);
+    // Fix the height, put the hand-made data between header and marker.
+    file[10] = uint8_t((height - 1) & 0xFF);
+    file[11] = uint8_t((height - 1) >> 8);
+    file.insert(file.begin() + 128, encoded.begin(), encoded.end());
+    return file;
+}
+
+uint16_t wordAt(const std::vector<uint8_t>& bytes, int offset)
+{
+    uint16_t v;
+    std::memcpy(&v, bytes.data() + offset, 2);
+    return v;
+}
+}  // namespace
+
+TEST(PcxDecoder, DecodesIndexesThroughThePaletteWithTransparencyAndPadding)
+{
+    PcxImage source;
+    source.width = 127;  // stored with 128 bytes a line: the last byte is padding
+    source.height = 3;
+    source.palette = rampPalette();
+    source.pixels.resize(127 * 3);
+    for (size_t i = 0; i < source.pixels.size(); ++i)
+        source.pixels[i] = uint8_t(i % 256);
+    source.pixels[0] = 254;
+    source.pixels[1] = 255;
+    source.pixels[2] = 253;
+    std::vector<uint8_t> file = encodePcx(source);
+
+    Decoded d{CreateDIB_PCX(file.data(), file.size())};
+    ASSERT_NE(d.rep(), nullptr);
+    EXPECT_EQ(d.rep()->pixelsWide(), 127);
+    EXPECT_EQ(d.rep()->pixelsHigh(), 3);
+    EXPECT_EQ(d.rep()->bitsPerPixel(), 32);
+    EXPECT_TRUE(d.rep()->hasAlpha());
+    EXPECT_EQ(d.rep()->pixelAt(0, 0).alpha, 0);
+    EXPECT_EQ(d.rep()->pixelAt(1, 0).alpha, 0);
+    EXPECT_EQ(d.rep()->pixelAt(2, 0), (NSPixelRGBA{253, 2, 126, 255}));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 3; x < 127; x += 31)
+        {
+            const uint8_t index = source.pixels[size_t(y * 127 + x)];
+            EXPECT_EQ(d.rep()->pixelAt(x, y), (NSPixelRGBA{index, uint8_t(255 - index), uint8_t(index / 2), 255}));
+        }
+    // The header's words are left in host order for the caller.
+    EXPECT_EQ(wordAt(file, 8), 126);
+    EXPECT_EQ(wordAt(file, 10), 2);
+    EXPECT_EQ(wordAt(file, 66), 128);
+}
+
+TEST(PcxDecoder, RunsCountSixBitsAndCarryOverToTheNextLine)
+{
+    // Lines of 4 bytes: a run of 4 fives, then 0x3F alone, an empty run (0xC0), then a run of 6
+    // sevens that fills line 2's rest and line 3's start.
+    std::vector<uint8_t> encoded = {0xC4, 0x05, 0x3F, 0xC0, 0x99, 0xC6, 0x07, 0x01};
+    std::vector<uint8_t> file = headerAndPalette(4, 3, 4, encoded);
+    Decoded d{CreateDIB_PCX(file.data(), file.size())};
+    ASSERT_NE(d.rep(), nullptr);
+    const int expected[3][4] = {{5, 5, 5, 5}, {63, 7, 7, 7}, {7, 7, 7, 1}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(d.rep()->pixelAt(x, y).red, expected[y][x]) << x << "," << y;
+}
+
+TEST(PcxDecoder, RefusesDamagedFilesWithoutReadingPastThem)
+{
+    PcxImage good;
+    good.width = 8;
+    good.height = 4;
+    good.pixels.assign(32, 3);
+    good.palette = rampPalette();
+    const std::vector<uint8_t> valid = encodePcx(good);
+
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"not a pcx", valid});
+    cases.back().bytes[0] = 9;
+    cases.push_back({"shorter than the header", std::vector<uint8_t>(valid.begin(), valid.begin() + 100)});
+    cases.push_back({"no room for the palette", std::vector<uint8_t>(valid.begin(), valid.begin() + 600)});
+    cases.push_back({"xmax below xmin", valid});
+    cases.back().bytes[4] = 9;
+    cases.push_back({"ymax below ymin", valid});
+    cases.back().bytes[6] = 5;
+    cases.push_back({"no bytes per line", valid});
+    cases.back().bytes[66] = 0;
+    cases.push_back({"huge image", valid});
+    cases.back().bytes[8] = cases.back().bytes[9] = cases.back().bytes[10] = cases.back().bytes[11] = 0xFF;
+    {
+        // Lines that need more data than the file holds.
+        std::vector<uint8_t> truncated = headerAndPalette(8, 4, 8, {0xC8, 0x01, 0xC8, 0x02});
+        cases.push_back({"data ends early", truncated});
+        // A run byte as the last byte before the palette.
+        cases.push_back({"run without value", headerAndPalette(2, 1, 2, {0xC2})});
+    }
+    for (Case& c : cases)
+    {
+        // An exact-size heap copy, so a read past the end is caught by the sanitizers.
+        std::vector<uint8_t> copy(c.bytes);
+        testing::internal::CaptureStderr();
+        NSImage* image = CreateDIB_PCX(copy.data(), copy.size());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(image, nullptr) << c.what;
+        EXPECT_NE(err.find("Error: pcx"), std::string::npos) << c.what;
+        NSRelease(image);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CreateDIB_PCX(nullptr, 10), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: pcxData is nil!\n");
+}
+
+TEST(PcxDecoder, MarkerOfRunByteBeforeThePaletteIsReportedButDecoded)
+{
+    std::vector<uint8_t> file = headerAndPalette(2, 1, 2, {0x01, 0x02});
+    file[file.size() - 769] = 0xC0;
+    ScriptedAlerts alerts;
+    alerts.pressIndex(0);
+    testing::internal::CaptureStderr();
+    Decoded d{CreateDIB_PCX(file.data(), file.size())};
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_NE(d.rep(), nullptr);
+    EXPECT_EQ(alerts.checkCount(), 1u);
+    EXPECT_NE(err.find("Assertion failed"), std::string::npos);
+}
+
+TEST(PcxSubImage, CutsTheCellCountedFromTheTop)
+{
+    PcxImage sheet;
+    sheet.width = 8;
+    sheet.height = 4;
+    sheet.palette = rampPalette();
+    sheet.pixels.resize(32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            sheet.pixels[size_t(y * 8 + x)] = uint8_t(y * 8 + x);
+    std::vector<uint8_t> file = encodePcx(sheet);
+    Decoded whole{CreateDIB_PCX(file.data(), file.size())};
+    ASSERT_NE(whole.rep(), nullptr);
+
+    // The second 4x2 cell of the top row.
+    Decoded cell{CreateDIB_SubImage(whole.image, 4, 0, 4, 2)};
+    ASSERT_NE(cell.rep(), nullptr);
+    EXPECT_EQ(cell.image->size(), NSMakeSize(4, 2));
+    EXPECT_EQ(cell.rep()->pixelAt(0, 0).red, 4);
+    EXPECT_EQ(cell.rep()->pixelAt(3, 1).red, 15);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CreateDIB_SubImage(nullptr, 0, 0, 1, 1), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: source bitmap is nil!\n");
+}
+
+namespace
+{
+std::vector<uint8_t> readAll(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb"))
+    {
+        int c;
+        while ((c = std::fgetc(f)) != EOF)
+            bytes.push_back(uint8_t(c));
+        std::fclose(f);
+    }
+    return bytes;
+}
+}  // namespace
+
+// Files from another writer: ImageMagick's 8-bit palette PCX, compared with its own RGB reading.
+TEST(PcxDecoder, ReadsFilesWrittenByImageMagick)
+{
+    if (std::system("command -v convert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    char folder[] = "/tmp/orv3pcxXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string dir = folder;
+    const std::string command = "convert -size 37x9 gradient:red-blue -type Palette -colors 200 PCX:" + dir +
+                                "/a.pcx && convert " + dir + "/a.pcx -depth 8 RGB:" + dir + "/a.rgb";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<uint8_t> file = readAll(dir + "/a.pcx");
+    const std::vector<uint8_t> rgb = readAll(dir + "/a.rgb");
+    std::system(("rm -rf " + dir).c_str());
+    ASSERT_EQ(rgb.size(), 37u * 9u * 3u);
+
+    Decoded d{CreateDIB_PCX(file.data(), file.size())};
+    ASSERT_NE(d.rep(), nullptr);
+    ASSERT_EQ(d.rep()->pixelsWide(), 37);
+    ASSERT_EQ(d.rep()->pixelsHigh(), 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 37; ++x)
+        {
+            const size_t i = size_t(y * 37 + x) * 3;
+            const NSPixelRGBA p = d.rep()->pixelAt(x, y);
+            ASSERT_EQ((NSPixelRGBA{p.red, p.green, p.blue, 0}), (NSPixelRGBA{rgb[i], rgb[i + 1], rgb[i + 2], 0}))
+                << x << "," << y;
+        }
+}
