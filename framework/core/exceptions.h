@@ -11,6 +11,11 @@
 #include "framework/core/afx_string.h"
 #include "framework/core/object.h"
 
+// The compiler does not pair the class's destroying delete with new and warns wherever a
+// deleting destructor of the family is made; the pairing is right.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 class CException : public CObject {
     DECLARE_DYNAMIC(CException)
 public:
@@ -28,6 +33,8 @@ public:
     // (0 stands for the generic 0xF020). Answers the alert's result.
     virtual int ReportError(UINT nType = 0, UINT nMessageID = 0);
 
+    // The heap side of the pair below, so that new and delete match for the compiler as well.
+    static void* operator new(size_t nSize) { return ::operator new(nSize); }
     // Frees only what Delete() has marked ready; the derived classes inherit it.
     static void operator delete(CException* p, std::destroying_delete_t);
     // A new-expression whose constructor throws gives its memory back through this one.
@@ -142,3 +149,5 @@ public:
 // The two static exceptions, built at start-up with auto-delete off.
 CMemoryException* AfxGetStaticMemoryException();
 CNotSupportedException* AfxGetStaticNotSupportedException();
+
+#pragma GCC diagnostic pop
