@@ -6,15 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "gamedata/governmenttype.h"  // PopLevelType
 #include "gamedata/recordio.h"
-
-enum PopLevelType : int32_t
-{
-    POP_LEVEL_TOWN = 0,
-    POP_LEVEL_CITY,
-    POP_LEVEL_METROPOLIS,
-    NUM_POP_LEVELS
-};
 
 // The plain numbers of the record, in their file order (unit-type, difficulty and good
 // references are list indexes, -1 for none).

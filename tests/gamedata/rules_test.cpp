@@ -60,14 +60,14 @@ TEST(Rules, ListsSizeThePayload)
 
     Rules rules;
     ASSERT_EQ(loadFrom(rules, payload.record()), 0);
-    EXPECT_STREQ(rules.getPopLevelName(POP_LEVEL_METROPOLIS), "Metropolis");
+    EXPECT_STREQ(rules.getPopLevelName(POP_METROPOLIS), "Metropolis");
     ASSERT_EQ(rules.getNumSpaceshipPartTypes(), 3);
     EXPECT_EQ(rules.getNumSpaceshipPartsNeeded(2), 12);
     EXPECT_EQ(rules.getValue(RULES_ADVANCED_BARBARIAN), 100);
     EXPECT_EQ(rules.getValue(RULES_SPARE_C), 100 + RULES_SPARE_C);
     EXPECT_EQ(rules.getValue(RULES_MINIMUM_POPULATION), 132);
-    EXPECT_EQ(rules.getCityDefensiveBonus(POP_LEVEL_CITY), 75);
-    EXPECT_EQ(rules.getMaxPopLevelSize(POP_LEVEL_METROPOLIS), 1000);
+    EXPECT_EQ(rules.getCityDefensiveBonus(POP_CITY), 75);
+    EXPECT_EQ(rules.getMaxPopLevelSize(POP_METROPOLIS), 1000);
     EXPECT_EQ(rules.getFortificationDefenceBonus(), 25);
     ASSERT_EQ(rules.getNumCulturalLevels(), 4);
     EXPECT_STREQ(rules.getCulturalLevelName(3), "Level 3");
@@ -145,7 +145,7 @@ TEST(Rules, InitKeepsTheSpareNumbers)
     EXPECT_EQ(rules.getValue(RULES_SCOUT_UNIT), -1);
     EXPECT_EQ(rules.getNumSpaceshipPartTypes(), 0);
     EXPECT_EQ(rules.getNumCulturalLevels(), 0);
-    EXPECT_STREQ(rules.getPopLevelName(POP_LEVEL_TOWN), "");
+    EXPECT_STREQ(rules.getPopLevelName(POP_TOWN), "");
 }
 
 TEST(Rules, ResizingPartTypesKeepsTheirNumbers)
