@@ -1,0 +1,218 @@
+#include "platform/cocoa/nsapplication.h"
+
+#include <cstdio>
+
+#include "platform/cocoa/nsmenu.h"
+#include "platform/cocoa/nswindow.h"
+#include "platform/cocoa/nswindowcontroller.h"
+
+namespace
+{
+std::string windowName(const NSWindow* window)
+{
+    if (!window)
+        return std::string();
+    return window->identifier().empty() ? window->title() : window->identifier();
+}
+}  // namespace
+
+void NSScriptedModalDriver::push(Handler handler)
+{
+    m_handlers.push_back(Step{std::string(), std::move(handler)});
+}
+
+void NSScriptedModalDriver::push(const std::string& windowName, Handler handler)
+{
+    m_handlers.push_back(Step{windowName, std::move(handler)});
+}
+
+void NSScriptedModalDriver::clear()
+{
+    m_handlers.clear();
+}
+
+void NSScriptedModalDriver::clearRecords()
+{
+    m_sessions.clear();
+    m_failures.clear();
+}
+
+void NSScriptedModalDriver::fail(const std::string& message)
+{
+    std::fprintf(stderr, "Modal script: %s\n", message.c_str());
+    m_failures.push_back(message);
+}
+
+void NSScriptedModalDriver::runModalSession(NSApplication&, NSModalSession& session)
+{
+    std::string name = windowName(session.window);
+    m_sessions.push_back(name);
+    if (m_handlers.empty())
+    {
+        fail("no handler scripted for the modal window \"" + name + "\"");
+        return;
+    }
+    Step step = std::move(m_handlers.front());
+    m_handlers.pop_front();
+    if (!step.windowName.empty() && step.windowName != name)
+    {
+        fail("the modal window \"" + name + "\" came where \"" + step.windowName + "\" was scripted");
+        return;
+    }
+    {
+        NSAutoreleasePool pool;
+        if (step.handler)
+            step.handler(session.window);
+    }
+    if (!session.stopped)
+        fail("the handler for the modal window \"" + name + "\" returned without ending it");
+}
+
+NSApplication::NSApplication() = default;
+
+NSApplication::~NSApplication()
+{
+    NSRelease(m_mainMenu);
+}
+
+NSApplication* NSApplication::sharedApplication()
+{
+    static auto* app = new NSApplication;
+    return app;
+}
+
+NSScriptedModalDriver* NSApplication::scriptedModalDriver()
+{
+    static auto* driver = new NSScriptedModalDriver;
+    return driver;
+}
+
+void NSApplication::setModalDriver(NSModalDriver* driver)
+{
+    m_driver = driver;
+}
+
+NSModalDriver* NSApplication::modalDriver() const
+{
+    return m_driver ? m_driver : scriptedModalDriver();
+}
+
+NSInteger NSApplication::runModalForWindow(NSWindow* window)
+{
+    if (!window)
+    {
+        std::fprintf(stderr, "NSApplication runModalForWindow: no window\n");
+        return NSModalResponseAbort;
+    }
+    NSWindowController* controller = window->windowController();
+    window->retain();
+    NSRetain(controller);
+    window->makeKeyAndOrderFront(nullptr);
+
+    NSModalSession session;
+    session.window = window;
+    m_sessions.push_back(&session);
+    modalDriver()->runModalSession(*this, session);
+    m_sessions.pop_back();
+
+    NSAutorelease(controller);
+    window->autorelease();
+    return session.code;
+}
+
+void NSApplication::stopModal()
+{
+    stopModalWithCode(NSModalResponseStop);
+}
+
+void NSApplication::stopModalWithCode(NSInteger code)
+{
+    if (m_sessions.empty())
+    {
+        std::fprintf(stderr, "NSApplication stopModalWithCode: no modal session is running\n");
+        return;
+    }
+    NSModalSession* session = m_sessions.back();
+    if (session->stopped)
+        return;  // the first stop of a session decides its answer
+    session->stopped = true;
+    session->code = code;
+    modalDriver()->modalSessionStopped(*session);
+}
+
+void NSApplication::abortModal()
+{
+    stopModalWithCode(NSModalResponseAbort);
+}
+
+NSWindow* NSApplication::modalWindow() const
+{
+    return m_sessions.empty() ? nullptr : m_sessions.back()->window;
+}
+
+bool NSApplication::isRunningModalForWindow(const NSWindow* window) const
+{
+    for (const NSModalSession* session : m_sessions)
+    {
+        if (session->window == window && !session->stopped)
+            return true;
+    }
+    return false;
+}
+
+NSObject* NSApplication::targetForAction(const SEL& action, NSObject* target) const
+{
+    if (target)
+        return target;
+    NSWindow* key = modalWindow() ? modalWindow() : m_keyWindow;
+    if (key)
+    {
+        NSObject* controller = key->windowController();
+        if (controller && controller->respondsToSelector(action))
+            return controller;
+        if (key->delegate() && key->delegate()->respondsToSelector(action))
+            return key->delegate();
+    }
+    if (m_delegate && m_delegate->respondsToSelector(action))
+        return m_delegate;
+    return nullptr;
+}
+
+bool NSApplication::sendAction(const SEL& action, NSObject* target, NSObject* sender)
+{
+    if (action.empty())
+        return false;
+    NSObject* receiver = targetForAction(action, target);
+    if (!receiver)
+        return false;
+    // The receiver may release itself or the sender while it handles the action.
+    receiver->retain();
+    NSRetain(sender);
+    bool handled = receiver->performSelector(action, sender);
+    NSRelease(sender);
+    receiver->release();
+    return handled;
+}
+
+void NSApplication::setMainMenu(NSMenu* menu)
+{
+    NSAssignRetained(m_mainMenu, menu);
+}
+
+void NSApplication::endOfEvent()
+{
+    NSAutoreleasePool::drainCurrent();
+}
+
+void NSApplication::terminate(NSObject*)
+{
+    m_terminate = true;
+    if (m_terminateHandler)
+        m_terminateHandler();
+}
+
+void NSApplication::windowWillGo(NSWindow* window)
+{
+    if (m_keyWindow == window)
+        m_keyWindow = nullptr;
+}

@@ -1,0 +1,147 @@
+#include "platform/cocoa/nsview.h"
+
+#include <algorithm>
+
+#include "platform/cocoa/nsscrollview.h"
+
+NSView::NSView(NSRect frame) : m_frame(frame) {}
+
+NSView::~NSView()
+{
+    for (NSView* view : m_subviews)
+    {
+        view->m_superview = nullptr;
+        view->release();
+    }
+}
+
+void NSView::setFrame(NSRect frame)
+{
+    m_frame = frame;
+    didChange();
+}
+
+void NSView::setFrameSize(NSSize size)
+{
+    m_frame.size = size;
+    didChange();
+}
+
+void NSView::setFrameOrigin(NSPoint origin)
+{
+    m_frame.origin = origin;
+    didChange();
+}
+
+void NSView::setBoundsOrigin(NSPoint origin)
+{
+    m_boundsOrigin = origin;
+    didChange();
+}
+
+void NSView::setNeedsDisplay(bool flag)
+{
+    m_needsDisplay = flag;
+    if (flag)
+        ++m_needsDisplayRequests;
+    didChange();
+}
+
+void NSView::display()
+{
+    m_needsDisplay = false;
+    ++m_displayCount;
+    drawRect(bounds());
+}
+
+void NSView::displayIfNeeded()
+{
+    if (m_needsDisplay)
+        display();
+    else
+        ++m_displayCount;
+}
+
+void NSView::drawRect(NSRect dirtyRect)
+{
+    if (m_drawHandler)
+        m_drawHandler(this, dirtyRect);
+}
+
+void NSView::addSubview(NSView* view)
+{
+    if (!view || view == this || isDescendantOf(view))
+        return;
+    view->retain();
+    view->removeFromSuperview();
+    view->m_superview = this;
+    m_subviews.push_back(view);
+    didChange();
+}
+
+void NSView::removeFromSuperview()
+{
+    NSView* parent = m_superview;
+    if (!parent)
+        return;
+    auto it = std::find(parent->m_subviews.begin(), parent->m_subviews.end(), this);
+    if (it != parent->m_subviews.end())
+        parent->m_subviews.erase(it);
+    m_superview = nullptr;
+    parent->didChange();
+    release();
+}
+
+NSWindow* NSView::window() const
+{
+    const NSView* view = this;
+    while (view->m_superview)
+        view = view->m_superview;
+    return view->m_window;
+}
+
+NSScrollView* NSView::enclosingScrollView() const
+{
+    for (NSView* view = m_superview; view; view = view->m_superview)
+    {
+        if (auto* scroll = nsCast<NSScrollView>(view))
+            return scroll;
+    }
+    return nullptr;
+}
+
+bool NSView::isDescendantOf(const NSView* view) const
+{
+    for (const NSView* v = this; v; v = v->m_superview)
+    {
+        if (v == view)
+            return true;
+    }
+    return false;
+}
+
+void NSView::setHidden(bool hidden)
+{
+    m_hidden = hidden;
+    didChange();
+}
+
+NSView* NSView::viewWithIdentifier(const std::string& identifier)
+{
+    if (identifier.empty())
+        return nullptr;
+    if (m_identifier == identifier)
+        return this;
+    for (NSView* view : m_subviews)
+    {
+        if (NSView* found = view->viewWithIdentifier(identifier))
+            return found;
+    }
+    return nullptr;
+}
+
+void NSView::didChange()
+{
+    if (m_changeHandler)
+        m_changeHandler(this);
+}
