@@ -294,7 +294,12 @@ CString AfxResolvePath(const char* lpszPath)
         {
             std::string found;
             if (component == "." || component == ".." || !findEntryNoCase(resolved, component, &found))
-                return CString(path.c_str());
+            {
+                // Nothing of that name: the rest as given, under the folders found so far (a
+                // file about to be made keeps its own name).
+                std::string rest = path.substr(start - component.size() - 1);
+                return CString((resolved.empty() ? rest : resolved + "/" + rest).c_str());
+            }
             candidate = resolved.empty() ? found : resolved + "/" + found;
         }
         resolved = candidate;

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "framework/core/diagnostics.h"
+
 bool afxTraceEnabled = true;
 
 void AfxTrace(const char* lpszFormat, ...)
@@ -13,8 +15,13 @@ void AfxTrace(const char* lpszFormat, ...)
     char buffer[512];
     va_list args;
     va_start(args, lpszFormat);
-    vsnprintf(buffer, sizeof buffer, lpszFormat, args);
+    int n = vsnprintf(buffer, sizeof buffer, lpszFormat, args);
     va_end(args);
+    if (n < 0)
+    {
+        ASSERT(FALSE);
+        return;
+    }
     fputs(buffer, stdout);
     fflush(stdout);
 }
