@@ -8,13 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/file.h"
 #include "framework/core/string_table.h"
 #include "platform/cocoa/alert_panel.h"
-
-#if __has_include("framework/core/file.h")
-#include "framework/core/file.h"
-#define AFX_HAVE_CFILE 1
-#endif
 
 namespace {
 
@@ -366,9 +362,7 @@ void CDumpContext::OutputString(const char* lpsz)
 {
     if (!afxTraceEnabled || m_pFile == nullptr || lpsz == nullptr)
         return;
-#ifdef AFX_HAVE_CFILE
     m_pFile->Write(lpsz, static_cast<UINT>(strlen(lpsz)));
-#endif
 }
 
 CDumpContext& CDumpContext::operator<<(const char* lpsz)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/core/diagnostics.h"
+#include "framework/core/file.h"
 #include "framework/core/string_table.h"
 #include "platform/cocoa/alert_panel.h"
 #include "tests/support/alert_script.h"
@@ -313,4 +314,34 @@ TEST(CDumpContext, WritesNothingWithoutAFile)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(dc.GetDepth(), 0);
+}
+
+namespace {
+
+// A file that keeps what is written to it.
+class MemoryFile : public CFile
+{
+public:
+    void Write(const void* lpBuf, UINT nCount) override { text.append(static_cast<const char*>(lpBuf), nCount); }
+    std::string text;
+};
+
+} // namespace
+
+TEST(CDumpContext, TextsOfEachOperator)
+{
+    MemoryFile file;
+    CDumpContext dc(&file);
+    const char* none = nullptr;
+    dc << "with " << 3 << " elements\n" << 255u << " " << -7 << " " << none << " " << CString("s") << " "
+       << static_cast<const CObject*>(nullptr) << " " << static_cast<const CObject*>(&file) << " "
+       << reinterpret_cast<const void*>(0xABCDEF12345);
+    EXPECT_EQ(file.text, "with 3 elements\n0xFF -7 (NULL) s NULL Unable to dump object in static release builds "
+                         "$ABCDEF12345");
+
+    file.text.clear();
+    afxTraceEnabled = false;
+    dc << "quiet";
+    afxTraceEnabled = true;
+    EXPECT_EQ(file.text, "");
 }
