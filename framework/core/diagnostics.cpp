@@ -170,11 +170,14 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT)
 {
     if ((nType & MB_TYPEMASK) > 6)
         return 0;
-    if (drawingDepth > 0 && (nType & MB_TYPEMASK) == MB_OK)
+    if (drawingDepth > 0)
     {
-        // Drawing never waits for a person: an OK alert is shown once drawing is over.
-        fprintf(stderr, "%s\n", lpszText != nullptr ? lpszText : "");
-        pendingAlerts().push_back({lpszText != nullptr ? lpszText : "", nType});
+        // Drawing never waits for a person (a modal loop inside painting paints again).
+        const char* text = lpszText != nullptr ? lpszText : "";
+        fprintf(stderr, "%s\n", text);
+        if ((nType & MB_TYPEMASK) != MB_OK)
+            return 0;
+        pendingAlerts().push_back({text, nType});
         return IDOK;
     }
     return runAlert(lpszText, nType);

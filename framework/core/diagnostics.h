@@ -23,7 +23,6 @@ BOOL AfxAssertFailedLine(const char* lpszFileName, int nLine);
             AfxAssertFailedLine(__FILE__, __LINE__); \
     } while (0)
 #define VERIFY(f) ASSERT(f)
-#define ASSERT_VALID(p) ASSERT((p) != nullptr)
 // A check that also answers whether it held: `if (!AFX_CHECK(i < n)) return 0;`
 #define AFX_CHECK(f) ((f) ? true : (AfxAssertFailedLine(__FILE__, __LINE__), false))
 
@@ -75,7 +74,9 @@ void AfxResetCheckAlerts();
 #define IDCONTINUE 11
 
 // The modal alert titled "Orv3 Editor"; the text is shown literally. Types whose low four bits
-// are 7 to 15 show nothing and return 0.
+// are 7 to 15 show nothing and return 0. While drawing nothing waits for a person: an OK alert
+// waits until drawing has ended (and answers IDOK), a question is not asked and answers 0;
+// both are written to standard error.
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
 

@@ -137,6 +137,7 @@ TEST(FrameworkCheck, NoAlertWhileDrawingTheyWaitUntilItEnds)
         }
         AfxAssertFailedLine("sprite.cpp", 8);
         EXPECT_EQ(AfxMessageBox("Art missing"), IDOK); // an OK alert waits too
+        EXPECT_EQ(AfxMessageBox("Reload?", MB_YESNO | MB_ICONQUESTION), 0); // a question is not asked
         EXPECT_EQ(alerts.count(), 0u);
     }
     std::string err = testing::internal::GetCapturedStderr();
@@ -146,6 +147,7 @@ TEST(FrameworkCheck, NoAlertWhileDrawingTheyWaitUntilItEnds)
     EXPECT_EQ(alerts[1].message, "Assertion failed, file: sprite.cpp, line: 8\n");
     EXPECT_EQ(alerts[2].message, "Art missing");
     EXPECT_NE(err.find("Art missing\n"), std::string::npos);
+    EXPECT_NE(err.find("Reload?\n"), std::string::npos);
 }
 
 TEST(FrameworkCheck, APosterShowsWaitingAlertsLater)
