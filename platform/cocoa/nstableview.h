@@ -11,21 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/cocoa/nscolor.h"
 #include "platform/cocoa/nscontrol.h"
 
-// A colour as stored in a column's cell: calibrated red, green, blue and alpha, 0..1.
-struct NSColorRGBA
+// A column cell's colours are kept as plain components (NSRGBA of the drawing model).
+constexpr NSRGBA NSRGBAWithCalibratedWhite(double white, double alpha)
 {
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-    double alpha = 1;
-    bool operator==(const NSColorRGBA&) const = default;
-};
-
-constexpr NSColorRGBA NSColorWithCalibratedWhite(double white, double alpha)
-{
-    return NSColorRGBA{white, white, white, alpha};
+    return NSRGBA{white, white, white, alpha};
 }
 
 class NSTableView;
@@ -47,10 +39,10 @@ public:
     // The data cell: a text cell (NSTextFieldCell) with its colours, or another kind of cell.
     bool hasTextFieldCell() const { return m_textCell; }
     void setHasTextFieldCell(bool flag) { m_textCell = flag; }
-    NSColorRGBA textColor() const { return m_textColor; }
-    void setTextColor(NSColorRGBA color) { m_textColor = color; }
-    NSColorRGBA backgroundColor() const { return m_backgroundColor; }
-    void setBackgroundColor(NSColorRGBA color) { m_backgroundColor = color; }
+    NSRGBA textColor() const { return m_textColor; }
+    void setTextColor(NSRGBA color) { m_textColor = color; }
+    NSRGBA backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(NSRGBA color) { m_backgroundColor = color; }
 
     NSTableView* tableView() const { return m_tableView; }
 
@@ -64,8 +56,8 @@ private:
     double m_width = 100;
     bool m_editable = false;
     bool m_textCell = true;
-    NSColorRGBA m_textColor = NSColorWithCalibratedWhite(0, 1);
-    NSColorRGBA m_backgroundColor = NSColorWithCalibratedWhite(1, 1);
+    NSRGBA m_textColor = NSRGBAWithCalibratedWhite(0, 1);
+    NSRGBA m_backgroundColor = NSRGBAWithCalibratedWhite(1, 1);
     NSTableView* m_tableView = nullptr;
 };
 

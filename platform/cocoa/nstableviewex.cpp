@@ -56,8 +56,8 @@ void NSTableViewEx::setEnabled(bool enabled)
         {
             if (!column->hasTextFieldCell())
                 continue;
-            column->setTextColor(NSColorWithCalibratedWhite(0.5, 1.0));
-            column->setBackgroundColor(NSColorWithCalibratedWhite(0.94, 1.0));
+            column->setTextColor(NSRGBAWithCalibratedWhite(0.5, 1.0));
+            column->setBackgroundColor(NSRGBAWithCalibratedWhite(0.94, 1.0));
         }
     }
     else

@@ -27,8 +27,8 @@ public:
     void setEnabled(bool enabled) override;
     void saveState();
 
-    const std::vector<NSColorRGBA>& saveTextColors() const { return m_saveTextColors; }
-    const std::vector<NSColorRGBA>& saveBackgroundColors() const { return m_saveBackgroundColors; }
+    const std::vector<NSRGBA>& saveTextColors() const { return m_saveTextColors; }
+    const std::vector<NSRGBA>& saveBackgroundColors() const { return m_saveBackgroundColors; }
     bool saveVerticalScrollerEnabled() const { return m_saveVertical != 0; }
     bool saveHorizontalScrollerEnabled() const { return m_saveHorizontal != 0; }
     int saveStateCount() const { return m_saveCount; }
@@ -44,8 +44,8 @@ protected:
 private:
     std::vector<std::string> m_tableData;
     std::vector<uint32_t> m_refCon;
-    std::vector<NSColorRGBA> m_saveTextColors;
-    std::vector<NSColorRGBA> m_saveBackgroundColors;
+    std::vector<NSRGBA> m_saveTextColors;
+    std::vector<NSRGBA> m_saveBackgroundColors;
     uint8_t m_saveVertical = 0;
     uint8_t m_saveHorizontal = 0;
     int m_saveCount = 0;

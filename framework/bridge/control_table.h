@@ -1,0 +1,29 @@
+#pragma once
+// The control-id table: for each control id, the controller whose outlet holds the control,
+// the outlet's name and, for a radio button, the tag of its cell in the radio group.
+#include <cstdint>
+#include <span>
+
+#include "framework/bridge/dialog_table.h"
+
+struct MFCControlTableRow
+{
+    int32_t nID;
+    MFCControllerKind controller;
+    const char* outlet;
+    int32_t cellTag;  // -1 for every control but a radio button
+};
+
+// The rows, sorted by id.
+std::span<const MFCControlTableRow> MFC_ControlTable();
+// The row of a control id, or nullptr.
+const MFCControlTableRow* MFC_FindControlRow(int nID);
+
+// How many rows of a controller name each kind of Cocoa control (by class name, as
+// NSClassNameForControlKind gives it): the figures the windows must match.
+struct MFCControlKindCount
+{
+    const char* cocoaClass;
+    int count;
+};
+std::span<const MFCControlKindCount> MFC_ExpectedControlKinds(MFCControllerKind controller);
