@@ -35,9 +35,9 @@ CFile::~CFile()
 {
     if (m_hFile != nullptr && m_bCloseOnDelete) {
         // A destructor must not throw: a failure here is only traced.
-        const bool bFailed = fclose(m_hFile) != 0;
+        const bool bFailed = (m_bWritable && ferror(m_hFile)) | (fclose(m_hFile) != 0);
         m_hFile = nullptr;
-        if (bFailed)
+        if (bFailed && m_bWritable)
             TRACE("CFile: closing %s failed.\n", static_cast<LPCTSTR>(m_strFileName));
     }
 }
@@ -52,8 +52,9 @@ CString CFile::SystemPath(LPCTSTR lpszFileName)
 
 void CFile::ThrowWriteFailure(int nErrno, LPCTSTR lpszFileName)
 {
-    const int cause = nErrno == ENOSPC || nErrno == EDQUOT || nErrno == EFBIG ? CFileException::diskFull
-                                                                              : CFileException::hardIO;
+    // A short write with no system reason at hand counts as a full disk, as CFile::Write says.
+    const bool bFull = nErrno == 0 || nErrno == ENOSPC || nErrno == EDQUOT || nErrno == EFBIG;
+    const int cause = bFull ? CFileException::diskFull : CFileException::hardIO;
     AfxThrowFileException(cause, nErrno != 0 ? nErrno : -1, lpszFileName);
 }
 
@@ -81,6 +82,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pExcepti
 
     m_bCloseOnDelete = FALSE;
     m_hFile = nullptr;
+    m_bWritable = FALSE;
     m_strFileName.Empty();
 
     CString strFullPath;
@@ -112,6 +114,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pExcepti
         return FALSE;
     m_hFile = pStream;
     m_bCloseOnDelete = TRUE;
+    m_bWritable = nAccess != modeRead;
     return TRUE;
 }
 
@@ -173,8 +176,10 @@ void CFile::Flush()
 {
     if (m_hFile == nullptr)
         return;
-    if (fflush(m_hFile) != 0)
-        ThrowWriteFailure(errno, m_strFileName);
+    errno = 0;
+    const bool bFlushFailed = fflush(m_hFile) != 0;
+    if (bFlushFailed || (m_bWritable && ferror(m_hFile)))
+        ThrowWriteFailure(bFlushFailed ? errno : 0, m_strFileName);
 }
 
 void CFile::Close()
@@ -183,11 +188,15 @@ void CFile::Close()
     bool bFailed = false;
     int nErrno = 0;
     if (m_hFile != nullptr) {
+        // A failure that an earlier flush met shows only in the stream's error flag.
+        const bool bStreamError = m_bWritable && ferror(m_hFile);
         errno = 0;
-        bFailed = fclose(m_hFile) != 0;
-        nErrno = errno;
+        const bool bCloseFailed = fclose(m_hFile) != 0;
+        nErrno = bCloseFailed ? errno : 0;
+        bFailed = bStreamError || (bCloseFailed && m_bWritable);
     }
     m_hFile = nullptr;
+    m_bWritable = FALSE;
     m_bCloseOnDelete = FALSE;
     const CString strFileName = m_strFileName;
     m_strFileName.Empty();
@@ -201,6 +210,7 @@ void CFile::Abort()
         fclose(m_hFile);
         m_hFile = nullptr;
     }
+    m_bWritable = FALSE;
     m_strFileName.Empty();
 }
 

@@ -8,7 +8,7 @@
 //
 // Writing is checked throughout: a short write, a failed flush and a failed close of a file
 // open for writing throw a CFileException (diskFull when the system says the disk is full,
-// hardIO otherwise), so a failed save is never taken for a saved file. Calls on a closed file
+// or when it gives no reason; hardIO otherwise), so a failed save is never taken for a saved file. Calls on a closed file
 // fail a check and then do nothing (answering 0).
 #include <climits>
 #include <cstdint>
@@ -124,6 +124,8 @@ public:
     CString m_strFileName;
 
 protected:
+    BOOL m_bWritable = FALSE;  // opened with a mode that writes
+
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 

@@ -107,8 +107,11 @@ void CStdioFile::Flush()
 {
     if (m_pStream == nullptr)
         return;
-    if (fflush(m_pStream) != 0)
-        ThrowWriteFailure(errno, m_strStreamName);
+    // An earlier failure may already have emptied the buffer: the error flag still tells.
+    errno = 0;
+    const bool bFlushFailed = fflush(m_pStream) != 0;
+    if (bFlushFailed || (m_bWriting && ferror(m_pStream)))
+        ThrowWriteFailure(bFlushFailed ? errno : 0, m_strStreamName);
 }
 
 void CStdioFile::Close()
