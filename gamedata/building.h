@@ -24,6 +24,71 @@ enum BuildingCharacteristics : uint32_t
     BLDG_CHAR_INDUSTRIOUS = 1u << 9
 };
 
+// Improvement flags (m_dwImprovementFlags), one per check box of the improvements page.
+enum BuildingImprovementFlags : uint32_t
+{
+    BLDG_IMPROV_CENTER_OF_EMPIRE = 1u << 0,
+    BLDG_IMPROV_VETERAN_GROUND = 1u << 1,
+    BLDG_IMPROV_50_RESEARCH = 1u << 2,
+    BLDG_IMPROV_50_LUXURY = 1u << 3,
+    BLDG_IMPROV_50_TAX = 1u << 4,
+    BLDG_IMPROV_REMOVE_POP_POLLUTION = 1u << 5,
+    BLDG_IMPROV_REMOVE_BLDG_POLLUTION = 1u << 6,
+    BLDG_IMPROV_RESIST_PROPAGANDA = 1u << 7,
+    BLDG_IMPROV_REDUCE_CORRUPTION = 1u << 8,
+    BLDG_IMPROV_DOUBLES_CITY_GROWTH_RATE = 1u << 9,
+    BLDG_IMPROV_INC_LUXURY_TRADE = 1u << 10,
+    BLDG_IMPROV_ALLOW_SIZE_2 = 1u << 11,
+    BLDG_IMPROV_ALLOW_SIZE_3 = 1u << 12,
+    BLDG_IMPROV_REPLACE_ALL_WITH_FLAG = 1u << 13,
+    BLDG_IMPROV_MUST_BE_NEAR_WATER = 1u << 14,
+    BLDG_IMPROV_MUST_BE_NEAR_RIVER = 1u << 15,
+    BLDG_IMPROV_CAN_EXPLODE = 1u << 16,
+    BLDG_IMPROV_VETERAN_SEA = 1u << 17,
+    BLDG_IMPROV_VETERAN_AIR = 1u << 18,
+    BLDG_IMPROV_CAPITALIZATION = 1u << 19,
+    BLDG_IMPROV_ALLOW_WATER_TRADE = 1u << 20,
+    BLDG_IMPROV_ALLOW_AIR_TRADE = 1u << 21,
+    BLDG_IMPROV_REDUCE_WEARINESS = 1u << 22,
+    BLDG_IMPROV_INC_SHIELDS_IN_WATER = 1u << 23,
+    BLDG_IMPROV_INC_FOOD_IN_WATER = 1u << 24
+};
+
+// Small-wonder flags (m_dwSmallWonderFlags).
+enum BuildingSmallWonderFlags : uint32_t
+{
+    BLDG_SMWOND_INC_LEADER = 1u << 0,
+    BLDG_SMWOND_BUILD_ARMIES = 1u << 1,
+    BLDG_SMWOND_BUILD_LARGE_ARMY = 1u << 2,
+    BLDG_SMWOND_5_TREASURY = 1u << 3,
+    BLDG_SMWOND_BUILD_SPACESHIP = 1u << 4,
+    BLDG_SMWOND_REDUCE_CORRUPTION = 1u << 5,
+    BLDG_SMWOND_DEC_MISSILE_ATTACK = 1u << 6,
+    BLDG_SMWOND_ALLOW_SPY = 1u << 7,
+    BLDG_SMWOND_ALLOW_HEALING = 1u << 8,
+    BLDG_SMWOND_REQ_GOODS_IN_CITY = 1u << 9,
+    BLDG_SMWOND_REQ_VICTORIOUS_ARMY = 1u << 10
+};
+
+// Wonder flags (m_dwWonderFlags).
+enum BuildingWonderFlags : uint32_t
+{
+    BLDG_WOND_SAFE_SEA_TRAVEL = 1u << 0,
+    BLDG_WOND_GAIN_ADVANCE = 1u << 1,
+    BLDG_WOND_DOUBLE_COMBAT_STRENGTH = 1u << 2,
+    BLDG_WOND_1_SHIP = 1u << 3,
+    BLDG_WOND_DOUBLE_RESEARCH = 1u << 4,
+    BLDG_WOND_1_TRADE = 1u << 5,
+    BLDG_WOND_HALVE_UPGRADE = 1u << 6,
+    BLDG_WOND_PAY_MAINTENANCE = 1u << 7,
+    BLDG_WOND_BUILD_NUKES = 1u << 8,
+    BLDG_WOND_2_CITIZENS = 1u << 9,
+    BLDG_WOND_2_FREE_ADVANCES = 1u << 10,
+    BLDG_WOND_REDUCE_WEARINESS = 1u << 11,
+    BLDG_WOND_DOUBLE_DEFENSE = 1u << 12,
+    BLDG_WOND_DIPLOMATIC_VICTORY = 1u << 13
+};
+
 // A plain value: copying copies every member.
 class Building
 {

@@ -21,14 +21,6 @@ constexpr int BUILDING_NONE = -1;
 constexpr int GOVERNMENT_TYPE_NONE = -1;
 constexpr int RACE_NONE = -1;
 
-// Four-character code: first character in the lowest byte ("GOOD" is 0x444F4F47), so the tag read
-// from a file as a little-endian u32 equals it.
-constexpr uint32_t fourCC(const char (&code)[5])
-{
-    return uint32_t(uint8_t(code[0])) | uint32_t(uint8_t(code[1])) << 8 | uint32_t(uint8_t(code[2])) << 16 |
-           uint32_t(uint8_t(code[3])) << 24;
-}
-
 // Writers of single values and int arrays, in the argument order of fwrite. Record code passes
 // size 1 and count = the value's byte size, so the result is the number of bytes written.
 size_t fwrite_int(const int* ptr, size_t size, size_t nmemb, FILE* pfiFile);

@@ -45,12 +45,6 @@ struct Sample
     }
 };
 
-TEST(RecordIo, FourCharacterCodesHaveTheFirstCharacterLowest)
-{
-    EXPECT_EQ(fourCC("GOOD"), 0x444F4F47u);
-    EXPECT_EQ(fourCC("VER#"), 0x23524556u);
-}
-
 TEST(RecordIo, WritersAreLittleEndianAndLeaveTheValue)
 {
     MemFile f;
