@@ -215,15 +215,23 @@ TEST_F(TempFolder, RemoveDirectoryRefusesRootHomeAndAbove)
     std::string home = homeFolder();
     std::vector<std::string> refused = {"", "/", "//", "/.", "\\", "/tmp/..", home, home + "/", home + "/.",
                                         fs::path(home).parent_path().string()};
-    fs::current_path(home.empty() ? "/" : home);
-    refused.push_back(".");
+    std::error_code ec;
+    bool homeExists = !home.empty() && fs::is_directory(home, ec);
+    if (homeExists)
+    {
+        fs::current_path(home);
+        refused.push_back(".");
+    }
     for (const std::string& path : refused)
     {
         testing::internal::CaptureStderr();
         EXPECT_FALSE(RemoveDirectory(path.c_str())) << path;
         testing::internal::GetCapturedStderr();
     }
-    EXPECT_TRUE(fs::exists(home.empty() ? "/" : home));
+    if (homeExists)
+    {
+        EXPECT_TRUE(fs::is_directory(home));
+    }
     EXPECT_GE(alerts.checkCount(), 1u);
 }
 
