@@ -83,4 +83,11 @@ TEST(GoodDeathTest, BonusIndexIsCheckedOnBothSides)
     EXPECT_DEATH(g.setBonus(NUM_RESOURCES, 1), "eBasicResource < NUM_RESOURCES");
 }
 
+TEST(GoodDeathTest, NullStreamNamesTheRecordsFileAndFunction)
+{
+    Good g;
+    EXPECT_DEATH(g.save(nullptr), "pfiFile != NULL, file .*good\\.cpp, function save, line");
+    EXPECT_DEATH(g.load(nullptr), "pfiFile != NULL, file .*good\\.cpp, function load, line");
+}
+
 }  // namespace
