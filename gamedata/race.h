@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "gamedata/governmenttype.h"
+#include "gamedata/governmenttype.h"  // Gender
+#include "gamedata/leaderinfo.h"      // MAX_TEAM_COLORS
 #include "gamedata/recordio.h"
 
 constexpr int RACE_FREE_TECHS_NUM = 4;
-constexpr int MAX_TEAM_COLORS = 32;
 
 enum CultureTypes : int32_t
 {
