@@ -1,0 +1,330 @@
+#include "framework/ui/ddx.h"
+
+#include <string>
+#include <vector>
+
+#include "framework/bridge/resource.h"
+#include "framework/core/diagnostics.h"
+#include "framework/core/string_table.h"
+#include "framework/ui/button.h"
+#include "framework/ui/cocoa_bridge.h"
+#include "framework/ui/combo_box.h"
+#include "framework/ui/edit.h"
+#include "framework/ui/progress.h"
+#include "framework/ui/slider.h"
+#include "platform/cocoa/nscontrol.h"
+#include "platform/cocoa/nsmatrix.h"
+#include "platform/cocoa/nsstring.h"
+
+namespace {
+// Check lines keep the module names and numbers under which they have always been reported.
+const char kExchangeModule[] = "Orv3EditDD_";
+const char kStringArrayModule[] = "StringArrayEx";
+
+int IntValue(NSObject* pObject)
+{
+    return NSMSG(nsCast<NSControl>(pObject), intValue());
+}
+
+void SetIntValue(NSObject* pObject, int value)
+{
+    if (NSControl* pControl = nsCast<NSControl>(pObject))
+        pControl->setIntValue(value);
+}
+
+HWND Handle(NSObject* pObject)
+{
+    return MFC_HandleFromObject(pObject);
+}
+
+void ShowCheckAlert(UINT nIDPrompt, const CString& text)
+{
+    AfxMessageBox(text, MB_ICONEXCLAMATION, nIDPrompt);
+}
+}  // namespace
+
+CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd), m_hWndLastControl(nullptr), m_bEditLastControl(FALSE)
+{
+}
+
+NSObject* CDataExchange::PrepareCtrl(int nIDC)
+{
+    return MFC_GetResource(nIDC, nullptr);
+}
+
+NSObject* CDataExchange::PrepareEditCtrl(int nIDC)
+{
+    return MFC_GetResource(nIDC, nullptr);
+}
+
+void CDataExchange::Fail() {}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value)
+{
+    NSObject* pControl = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = static_cast<BYTE>(IntValue(pControl) & 0xFF);
+    else
+        SetIntValue(pControl, value);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
+{
+    NSObject* pControl = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = IntValue(pControl);
+    else
+        SetIntValue(pControl, value);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, uint32_t& value)
+{
+    NSObject* pControl = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = static_cast<uint32_t>(IntValue(pControl));
+    else
+        SetIntValue(pControl, static_cast<int>(value));
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
+{
+    NSControl* pControl = nsCast<NSControl>(pDX->PrepareEditCtrl(nIDC));
+    if (pDX->m_bSaveAndValidate) {
+        // Byte for byte: a text may hold any 8-bit character (names from scenario files).
+        const std::string text = NSMSG(pControl, stringValue());
+        char* pBuffer = value.GetBufferSetLength(static_cast<int>(text.size()));
+        if (pBuffer != nullptr) {
+            text.copy(pBuffer, text.size());
+            value.ReleaseBuffer(static_cast<int>(text.size()));
+        }
+    } else if (pControl != nullptr) {
+        pControl->setStringValue(NSStringWithCString(value));
+    }
+}
+
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
+{
+    NSObject* pControl = pDX->PrepareCtrl(nIDC);
+    CButton button;
+    button.Attach(pControl);
+    if (pDX->m_bSaveAndValidate)
+        value = button.GetCheck();
+    else
+        button.SetCheck(value);
+    button.Detach();
+}
+
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
+{
+    NSMatrix* pMatrix = nsCast<NSMatrix>(pDX->PrepareCtrl(nIDC));
+    if (pDX->m_bSaveAndValidate)
+        value = static_cast<int>(NSMSG(NSMSG(pMatrix, selectedCell()), tag()));
+    else if (pMatrix != nullptr)
+        pMatrix->selectCellWithTag(value);
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    NSObject* pControl = pDX->PrepareCtrl(nIDC);
+    // No control: 0 when saving, nothing when loading, and no check report.
+    if (pControl == nullptr) {
+        if (pDX->m_bSaveAndValidate)
+            index = 0;
+        return;
+    }
+    CComboBox box;
+    box.Attach(pControl);
+    if (pDX->m_bSaveAndValidate)
+        index = box.GetCurSel();
+    else
+        box.SetCurSel(index);
+    box.Detach();
+}
+
+void DDX_Slider(CDataExchange* pDX, int nIDC, int& value)
+{
+    NSObject* pControl = pDX->PrepareCtrl(nIDC);
+    CSliderCtrl slider;
+    slider.Attach(pControl);
+    if (pDX->m_bSaveAndValidate)
+        value = slider.GetPos();
+    else
+        slider.SetPos(value);
+    slider.Detach();
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
+{
+    if (!rControl.IsKindOf(RUNTIME_CLASS(CProgressCtrl)))
+        return;
+    CProgressCtrl& bar = static_cast<CProgressCtrl&>(rControl);
+    if (pDX->m_bSaveAndValidate) {
+        bar.Detach();
+        return;
+    }
+    bar.Attach(pDX->PrepareCtrl(nIDC));
+    bar.SetRange(0, 100);
+    bar.SetPos(0);
+}
+
+void DDX_LBSelItems(CDataExchange* pDX, int nIDC, CArray<int, int&>& selection)
+{
+    HWND hTable = Handle(pDX->PrepareCtrl(nIDC));
+    if (pDX->m_bSaveAndValidate) {
+        selection.SetSize(0, -1);
+        const LRESULT nSelected = SendMessage(hTable, LB_GETSELCOUNT, 0, 0);
+        if (nSelected > 0) {
+            selection.SetSize(static_cast<int>(nSelected), -1);
+            SendMessage(hTable, LB_GETSELITEMS, static_cast<WPARAM>(selection.GetSize()),
+                        reinterpret_cast<LPARAM>(selection.GetData()));
+        }
+        return;
+    }
+    const LRESULT nRows = SendMessage(hTable, LB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < nRows; ++row)
+        SendMessage(hTable, LB_SETSEL, FALSE, static_cast<LPARAM>(row));
+    for (int i = 0; i < selection.GetSize(); ++i)
+        SendMessage(hTable, LB_SETSEL, TRUE, static_cast<LPARAM>(selection[i]));
+}
+
+void DDX_MultiLines(CDataExchange* pDX, int nIDC, CStringArrayEx& lines)
+{
+    NSObject* pControl = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        if (pControl == nullptr)
+            lines.RemoveAll();
+        else
+            lines.FillFromEditCtrl(pControl);
+        return;
+    }
+    CString text;
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += lines[i];
+    }
+    SendMessage(Handle(pControl), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(static_cast<const char*>(text)));
+}
+
+void DDV_MinMaxByte(CDataExchange*, BYTE, BYTE, BYTE) {}
+
+void DDV_MinMaxInt(CDataExchange*, int, int, int) {}
+
+void DDV_MaxChars(CDataExchange*, const CString&, int) {}
+
+void DDV_MaxCharsMultiString(CDataExchange* pDX, const CString& value, int nMaxChars, int nMaxStrings,
+                             char chSeparator)
+{
+    if (pDX == nullptr) {
+        AfxAssertFailedLine(kExchangeModule, 143);
+        return;
+    }
+    if (nMaxChars < 1)
+        AfxAssertFailedLine(kExchangeModule, 144);
+    if (nMaxStrings < 1)
+        AfxAssertFailedLine(kExchangeModule, 145);
+    if (!pDX->m_bSaveAndValidate) {
+        if (pDX->m_hWndLastControl != nullptr && pDX->m_bEditLastControl)
+            SendMessage(Handle(pDX->m_hWndLastControl), EM_LIMITTEXT,
+                        static_cast<WPARAM>((nMaxChars + 1) * nMaxStrings - 1), 0);
+        return;
+    }
+    const int nLength = value.GetLength();
+    int nStart = 0;
+    int nCount = 0;
+    bool bGood = true;
+    int nSep = value.Find(chSeparator);
+    while (bGood && nSep >= 0) {
+        ++nCount;
+        if (nCount > nMaxStrings || nSep - nStart > nMaxChars) {
+            bGood = false;
+        } else {
+            nStart = nSep + 1;
+            nSep = value.Find(chSeparator, nStart);
+        }
+    }
+    if (bGood && nLength - nStart != 0) {
+        if (nCount + 1 > nMaxStrings || nLength - nStart > nMaxChars)
+            bGood = false;
+    }
+    if (!bGood) {
+        CString prompt;
+        prompt.Format(MFC_GetString(0x101), nMaxStrings, chSeparator, nMaxChars);
+        ShowCheckAlert(0x101, prompt);
+        pDX->Fail();
+    }
+}
+
+void DDV_MaxLineLength(CDataExchange* pDX, CStringArrayEx& lines, int nMaxChars)
+{
+    if (pDX == nullptr) {
+        AfxAssertFailedLine(kExchangeModule, 217);
+        return;
+    }
+    if (nMaxChars < 1)
+        AfxAssertFailedLine(kExchangeModule, 218);
+    if (!pDX->m_bSaveAndValidate || pDX->m_hWndLastControl == nullptr || !pDX->m_bEditLastControl)
+        return;
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        if (lines[i].GetLength() > nMaxChars) {
+            CString prompt;
+            prompt.Format(MFC_GetString(0x100), nMaxChars);
+            ShowCheckAlert(0x100, prompt);
+            pDX->Fail();
+            return;
+        }
+    }
+}
+
+void DDV_NumLines(CDataExchange* pDX, int nLines)
+{
+    if (pDX == nullptr) {
+        AfxAssertFailedLine(kExchangeModule, 264);
+        return;
+    }
+    if (nLines < 1)
+        AfxAssertFailedLine(kExchangeModule, 265);
+    if (!pDX->m_bSaveAndValidate || pDX->m_hWndLastControl == nullptr || !pDX->m_bEditLastControl)
+        return;
+    const LRESULT nCount = SendMessage(Handle(pDX->m_hWndLastControl), EM_GETLINECOUNT, 0, 0);
+    if (nCount != nLines) {
+        CString prompt;
+        prompt.Format(MFC_GetString(0x102), nLines);
+        ShowCheckAlert(0x102, prompt);
+        pDX->Fail();
+    }
+}
+
+void CStringArrayEx::FillFromEditCtrl(NSObject* pTextView)
+{
+    if (pTextView == nullptr)
+        AfxAssertFailedLine(kStringArrayModule, 41);
+    RemoveAll();
+    CEdit edit;
+    edit.Attach(pTextView);
+    const int nLines = edit.GetLineCount();
+    for (int line = 0; line < nLines; ++line) {
+        const int nLength = edit.LineLength(edit.LineIndex(line));
+        if (nLength == 0) {
+            Add(CString());
+            continue;
+        }
+        // Room for the characters and the zero byte GetLine writes after them.
+        std::vector<char> buffer(static_cast<size_t>(nLength) + 1, '\0');
+        if (edit.GetLine(line, buffer.data(), nLength) != 0)
+            Add(CString(buffer.data()));
+    }
+    edit.Detach();
+}
+
+void CStringArrayEx::FillFromResource(UINT nIDS)
+{
+    RemoveAll();
+    const std::string entry = MFC_GetString(static_cast<int>(nIDS));
+    size_t start = 0;
+    for (size_t end = entry.find('\n'); end != std::string::npos; end = entry.find('\n', start)) {
+        Add(CString(entry.substr(start, end - start).c_str()));
+        start = end + 1;
+    }
+}
