@@ -5,7 +5,7 @@
 // grow step or, when that is 0, by a step of size/8 clamped to 4..1024; the first block is
 // exactly the size asked for. Elements are relocated by move-construction and destruction,
 // never by copying their bytes: records own lists and strings whose storage may point into the
-// object itself.
+// object itself. Trivially copyable elements (ints, pointers, plain records) move as one block.
 //
 // A new element is zero-filled and then value-initialised (CArrayElementTraits<TYPE>::Construct).
 // Value-initialisation zeroes every member of a type whose default constructor is not
@@ -141,6 +141,12 @@ private:
     // Moves n live elements from src into the raw slots at dst; the sources end destroyed.
     static void Relocate(TYPE* dst, TYPE* src, int n)
     {
+        if constexpr (std::is_trivially_copyable_v<TYPE>) {
+            // Plain values: one block move (the ranges may overlap, dst below src).
+            if (n > 0)
+                std::memmove(static_cast<void*>(dst), static_cast<const void*>(src), sizeof(TYPE) * static_cast<size_t>(n));
+            return;
+        }
         for (int i = 0; i < n; i++) {
             ::new (static_cast<void*>(dst + i)) TYPE(std::move(src[i]));
             std::destroy_at(src + i);

@@ -142,6 +142,16 @@ TEST_F(CArrayTest, RemoveAtClosesTheGap)
     EXPECT_EQ("ad", Texts(a));
     a.RemoveAt(0, 0);
     EXPECT_EQ("ad", Texts(a));
+
+    // Plain values move as one block, overlapping.
+    CArray<int, int&> ints;
+    for (int i = 0; i < 10; i++)
+        ints.SetAtGrow(i, i);
+    ints.RemoveAt(1, 2);
+    ASSERT_EQ(8, ints.GetSize());
+    const int expected[] = {0, 3, 4, 5, 6, 7, 8, 9};
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(expected[i], ints[i]);
 }
 
 TEST_F(CArrayTest, InsertAtShiftsUp)
