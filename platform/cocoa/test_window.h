@@ -1,0 +1,11 @@
+#pragma once
+// A window with one control of every kind the descriptions know, for the model's and the
+// framework's tests and as the Qt front's sample. Its name is "CocoaTestWindow"; its OK and
+// Cancel buttons send "OnOK:" and "OnCancel:" to the owner.
+#include "platform/cocoa/window_description.h"
+
+inline constexpr const char* NSTestWindowName = "CocoaTestWindow";
+
+const NSWindowDescription& NSTestWindowDescription();
+// Registers it (again, after a test replaced it).
+void NSRegisterTestWindow();

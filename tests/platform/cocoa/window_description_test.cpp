@@ -1,0 +1,114 @@
+#include "platform/cocoa/window_description.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/cocoa/nsmatrix.h"
+#include "platform/cocoa/nswindow.h"
+#include "platform/cocoa/test_window.h"
+
+namespace
+{
+using K = NSControlKind;
+
+bool mentions(const std::vector<std::string>& problems, const std::string& text)
+{
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
+}
+}  // namespace
+
+TEST(WindowDescriptionTest, EveryRegisteredDescriptionIsSound)
+{
+    NSRegisterTestWindow();
+    auto all = NSAllWindowDescriptions();
+    ASSERT_FALSE(all.empty());
+    for (const NSWindowDescription* description : all)
+        EXPECT_EQ(NSCheckWindowDescription(*description), std::vector<std::string>{}) << description->name;
+}
+
+TEST(WindowDescriptionTest, CheckFindsTheFaults)
+{
+    static constexpr NSControlDescription controls[] = {
+        {.kind = K::TextField, .name = "twice"},
+        {.kind = K::TextField, .name = "twice"},
+        {.kind = K::Label, .name = "lost", .parent = "nowhere"},
+        {.kind = K::Label, .name = "inField", .parent = "twice"},
+        {.kind = K::Label, .name = "early", .parent = "box"},
+        {.kind = K::Box, .name = "box"},
+        {.kind = K::TabViewItem, .name = "stray", .parent = "box"},
+        {.kind = K::Stepper, .name = "spin", .action = "takeIntValueFrom:", .target = "ghost"},
+        {.kind = K::Stepper, .name = "spin2", .target = "twice"},
+        {.kind = K::CheckBox, .name = "check", .items = "a\nb"},
+    };
+    static constexpr NSWindowDescription window{.name = "Faulty", .controls = controls};
+    auto problems = NSCheckWindowDescription(window);
+    EXPECT_TRUE(mentions(problems, "\"twice\" is used twice"));
+    EXPECT_TRUE(mentions(problems, "unknown parent \"nowhere\""));
+    EXPECT_TRUE(mentions(problems, "\"twice\" holds no controls"));
+    EXPECT_TRUE(mentions(problems, "\"box\" comes after it"));
+    EXPECT_TRUE(mentions(problems, "a tab item outside a tab view"));
+    EXPECT_TRUE(mentions(problems, "unknown target \"ghost\""));
+    EXPECT_TRUE(mentions(problems, "a target without an action"));
+    EXPECT_TRUE(mentions(problems, "items on a control that has none"));
+    EXPECT_EQ(problems.size(), 8u);
+
+    // Loading carries on: a control with a bad parent lands in the content view.
+    testing::internal::CaptureStderr();
+    NSWindow* w = NSLoadWindowDescription(window, nullptr, nullptr);
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(w, nullptr);
+    NSView* lost = w->viewWithIdentifier("lost");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->superview(), w->contentView());
+    w->release();
+}
+
+TEST(WindowDescriptionTest, ItemsCarryTitlesAndTags)
+{
+    NSControlDescription radio{.kind = K::RadioGroup, .items = "Land\nSea=4\nAir\nx=y"};
+    auto items = NSDescriptionItems(radio);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].title, "Land");
+    EXPECT_EQ(items[0].tag, 0);
+    EXPECT_EQ(items[1].title, "Sea");
+    EXPECT_EQ(items[1].tag, 4);
+    EXPECT_EQ(items[2].tag, 2);
+    EXPECT_EQ(items[3].title, "x=y");  // not a number: part of the title
+    NSControlDescription popUp{.kind = K::PopUpButton, .items = "A=1\n\nB"};
+    items = NSDescriptionItems(popUp);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].title, "A=1");  // tags are for radio cells only
+    EXPECT_EQ(items[1].title, "");
+    EXPECT_TRUE(NSDescriptionItems(NSControlDescription{.kind = K::PopUpButton}).empty());
+}
+
+TEST(WindowDescriptionTest, KindsNameTheirCocoaClasses)
+{
+    EXPECT_STREQ(NSClassNameForControlKind(K::Label), "NSTextField");
+    EXPECT_STREQ(NSClassNameForControlKind(K::CheckBox), "NSButton");
+    EXPECT_STREQ(NSClassNameForControlKind(K::RadioGroup), "NSMatrix");
+    EXPECT_STREQ(NSClassNameForControlKind(K::TableView), "NSTableViewEx");
+    const NSControlDescription* radio = NSFindControlDescription(NSTestWindowDescription(), "test_radio");
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(radio->kind, K::RadioGroup);
+    EXPECT_EQ(NSFindControlDescription(NSTestWindowDescription(), ""), nullptr);
+}
+
+TEST(WindowDescriptionTest, RegistryReplacesByName)
+{
+    static constexpr NSControlDescription one[] = {{.kind = K::RadioGroup, .name = "r", .items = "a\nb=7", .value = 7}};
+    static constexpr NSWindowDescription first{.name = "Temp", .title = "First", .controls = one};
+    static constexpr NSWindowDescription second{.name = "Temp", .title = "Second", .controls = one};
+    NSRegisterWindowDescription(&first);
+    NSRegisterWindowDescription(&second);
+    EXPECT_STREQ(NSFindWindowDescription("Temp")->title, "Second");
+    std::vector<std::string> names;
+    NSWindow* w = NSLoadWindowDescription(second, nullptr, [&](const std::string& n, NSObject*) { names.push_back(n); });
+    EXPECT_EQ(names, std::vector<std::string>{"r"});
+    EXPECT_EQ(nsCast<NSMatrix>(w->viewWithIdentifier("r"))->selectedTag(), 7);
+    w->release();
+    NSUnregisterWindowDescription("Temp");
+    EXPECT_EQ(NSFindWindowDescription("Temp"), nullptr);
+}
