@@ -235,8 +235,10 @@ int Tile::getTerrainChangeTo() const
     const TerrainImp& imp = ms_pwmWorldMap->getTerrainImpInfo(job);
     if (!imp.isInitialized())
         return -1;
-    const int to = imp.getTerrainChangeTo();
-    return to == TERRAIN_BASE ? getBaseType() : to;
+    int to = imp.getTerrainChangeTo();
+    if (to == TERRAIN_BASE)
+        to = getBaseType();
+    return (to >= 0 && to < NUM_TERRAINS) ? to : -1;
 }
 
 int Tile::getTerrainPolluteTo() const
@@ -244,9 +246,9 @@ int Tile::getTerrainPolluteTo() const
     const TerrainInfo* pTerr = terrainRecord(getTerrain());
     if (pTerr == nullptr)
         return -1;
-    const int to = pTerr->getPollutionResult();
+    int to = pTerr->getPollutionResult();
     if (to == TERRAIN_BASE)
-        return getBaseType();
+        to = getBaseType();
     return (to >= 0 && to < NUM_TERRAINS) ? to : -1;
 }
 

@@ -281,6 +281,9 @@ TEST(Tile, RawTerrainFromAFileIsTolerated)
     EXPECT_EQ(t.getBaseType(), 13);
     EXPECT_EQ(t.getTerrainChangeTo(), -1);
     EXPECT_EQ(t.getTerrainPolluteTo(), -1);
+    host.terrains.resize(16);
+    host.terrains[14].setPollutionResult(TERRAIN_BASE); // would be the raw base type 13
+    EXPECT_EQ(t.getTerrainPolluteTo(), -1);
     EXPECT_FALSE(t.isWater());
     t.changeTerrain(TERRAIN_BASE, -1, -1); // base 13 is no terrain: nothing happens
     EXPECT_EQ(t.getTerrain(), 14);
