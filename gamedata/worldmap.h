@@ -160,6 +160,10 @@ public:
     // Reads nCount TILE records into a map of nCount tiles; LOAD_CORRUPT for an impossible count.
     int loadTiles(FILE* pfiFile, int nCount);
     int saveTiles(FILE* pfiFile);
+    // Reads nCount CONT records into the host's list, keeping the first water continent read with
+    // the map record; LOAD_CORRUPT for a count no map can have (more continents than tiles).
+    int loadContinents(FILE* pfiFile, int nCount);
+    int saveContinents(FILE* pfiFile);
     // After all map sections are read: LOAD_CORRUPT unless width and height are even and within
     // 16..256, the tile count is width * height / 2, the start locations name tiles, and every
     // tile's continent number names a continent of the host's list (or none).

@@ -130,6 +130,42 @@ int WorldMap::loadTiles(FILE* pfiFile, int nCount)
     return nResult;
 }
 
+int WorldMap::saveContinents(FILE* pfiFile)
+{
+    GD_CHECK(pfiFile != NULL);
+    int nResult = 0;
+    for (int c = 0; c < getNumConts(); ++c)
+        if (getContinent(c).save(pfiFile) != 0)
+            nResult = 1;
+    return nResult;
+}
+
+int WorldMap::loadContinents(FILE* pfiFile, int nCount)
+{
+    GD_CHECK(pfiFile != NULL);
+    if (nCount < 0 || nCount > WMAP_MAX_TILES)
+    {
+        AfxTrace("Continent section: %d continents is impossible\n", nCount);
+        return LOAD_CORRUPT;
+    }
+    const int nFirstWater = m_nFirstWaterCont;
+    initContinents();
+    m_nFirstWaterCont = nFirstWater;
+    int nResult = LOAD_OK;
+    for (int c = 0; c < nCount; ++c)
+    {
+        Continent cont;
+        if (cont.load(pfiFile) != 0)
+        {
+            // The stream ended: the rest would be empty continents read from nothing.
+            nResult = LOAD_STREAM_ERROR;
+            break;
+        }
+        addContinent(cont);
+    }
+    return nResult;
+}
+
 int WorldMap::checkLoadedMap()
 {
     if (!isValidMapSize(m_nWidth, m_nHeight))

@@ -229,15 +229,8 @@ TEST(MapSections, TilesAndWholeMapRoundTrip)
     copy.resetWorld();
     ASSERT_EQ(copy.load(in), WorldMap::LOAD_OK);
     ASSERT_EQ(copy.loadTiles(in, host.numTiles()), WorldMap::LOAD_OK);
-    const int firstWater = copy.getFirstWaterCont(); // the editor keeps it across the reset
-    copy.initContinents();
-    copy.setFirstWaterCont(firstWater);
-    for (size_t i = 0; i < host.conts.size(); ++i)
-    {
-        Continent c;
-        ASSERT_EQ(c.load(in), 0);
-        copy.addContinent(c);
-    }
+    ASSERT_EQ(copy.loadContinents(in, int(host.conts.size())), WorldMap::LOAD_OK);
+    EXPECT_EQ(copy.getFirstWaterCont(), host.getFirstWaterCont());
     EXPECT_EQ(copy.checkLoadedMap(), WorldMap::LOAD_OK);
     copy.synchGoods();
     EXPECT_EQ(copy.getGoods(0), 1);
@@ -245,8 +238,7 @@ TEST(MapSections, TilesAndWholeMapRoundTrip)
     MemFile out;
     copy.save(out);
     copy.saveTiles(out);
-    for (Continent& c : copy.conts)
-        c.save(out);
+    copy.saveContinents(out);
     EXPECT_EQ(out.bytes(), first);
 }
 
@@ -283,6 +275,15 @@ TEST(MapSections, LoadedMapsThatDoNotFitAreRefused)
     EXPECT_EQ(host.getFirstWaterCont(), -1);
     EXPECT_EQ(host.getStartLoc(2), -1);
     testing::internal::GetCapturedStdout();
+
+    // a continent count beyond any map, and a section that ends early
+    EXPECT_EQ(host.loadContinents(empty, -1), WorldMap::LOAD_CORRUPT);
+    EXPECT_EQ(host.loadContinents(empty, 0x7FFFFFFF), WorldMap::LOAD_CORRUPT);
+    EXPECT_EQ(host.conts.size(), 2u);
+    MemFile one(RecordBuilder().i32(1).i32(5).record());
+    EXPECT_EQ(host.loadContinents(one, 3), WorldMap::LOAD_STREAM_ERROR);
+    ASSERT_EQ(host.conts.size(), 1u);
+    EXPECT_EQ(host.conts[0].getSize(), 5);
 
     // forest on a desert floor gets grassland when read
     host.at(2, 2).changeTerrain(TERRAIN_DESERT, -1, -1);
