@@ -42,6 +42,32 @@ GovernmentType& GovernmentType::operator=(const GovernmentType& src)
     return *this;
 }
 
+GovernmentType::GovernmentType(GovernmentType&& src) noexcept
+{
+    copyValues(src);
+    takeTable(src);
+}
+
+GovernmentType& GovernmentType::operator=(GovernmentType&& src) noexcept
+{
+    if (this != &src) {
+        freeTable();
+        copyValues(src);
+        takeTable(src);
+    }
+    return *this;
+}
+
+void GovernmentType::takeTable(GovernmentType& src)
+{
+    m_nNumGovernmentTypes = src.m_nNumGovernmentTypes;
+    m_pgmGovernmentalModifiers = src.m_pgmGovernmentalModifiers;
+    m_bBorrowedTable = src.m_bBorrowedTable;
+    src.m_pgmGovernmentalModifiers = NULL;
+    src.m_nNumGovernmentTypes = 0;
+    src.m_bBorrowedTable = FALSE;
+}
+
 GovernmentType::~GovernmentType()
 {
     setNumGovernmentTypes(0, true);
@@ -49,6 +75,22 @@ GovernmentType::~GovernmentType()
 
 // Copies every member; the table becomes this record's own copy, so no two records share one.
 void GovernmentType::copyFrom(const GovernmentType& src)
+{
+    copyValues(src);
+    m_nNumGovernmentTypes = src.m_nNumGovernmentTypes;
+    m_bBorrowedTable = FALSE;
+    m_pgmGovernmentalModifiers = NULL;
+    if (src.m_pgmGovernmentalModifiers != NULL && src.m_nNumGovernmentTypes > 0) {
+        m_pgmGovernmentalModifiers = newTable(src.m_nNumGovernmentTypes);
+        std::copy_n(src.m_pgmGovernmentalModifiers, src.m_nNumGovernmentTypes, m_pgmGovernmentalModifiers);
+    } else if (m_nNumGovernmentTypes > 0) {
+        // The source only counted entries it did not hold: the copy holds default ones.
+        m_pgmGovernmentalModifiers = newTable(m_nNumGovernmentTypes);
+    }
+}
+
+// Every member but the table and its count.
+void GovernmentType::copyValues(const GovernmentType& src)
 {
     m_dwDataLength = src.m_dwDataLength;
     m_bDefaultType = src.m_bDefaultType;
@@ -77,17 +119,6 @@ void GovernmentType::copyFrom(const GovernmentType& src)
     m_nNumActiveTitles = src.m_nNumActiveTitles;
     m_nPreq = src.m_nPreq;
     std::copy_n(src.m_anSupportBonus, NUM_POP_LEVELS, m_anSupportBonus);
-
-    m_nNumGovernmentTypes = src.m_nNumGovernmentTypes;
-    m_bBorrowedTable = FALSE;
-    m_pgmGovernmentalModifiers = NULL;
-    if (src.m_pgmGovernmentalModifiers != NULL && src.m_nNumGovernmentTypes > 0) {
-        m_pgmGovernmentalModifiers = newTable(src.m_nNumGovernmentTypes);
-        std::copy_n(src.m_pgmGovernmentalModifiers, src.m_nNumGovernmentTypes, m_pgmGovernmentalModifiers);
-    } else if (m_nNumGovernmentTypes > 0) {
-        // The source only counted entries it did not hold: the copy holds default ones.
-        m_pgmGovernmentalModifiers = newTable(m_nNumGovernmentTypes);
-    }
 }
 
 void GovernmentType::freeTable()

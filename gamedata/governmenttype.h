@@ -50,6 +50,9 @@ public:
     // Copies are deep: every record owns the table it holds.
     GovernmentType(const GovernmentType& src);
     GovernmentType& operator=(const GovernmentType& src);
+    // Moves hand the table over (the list relocates its elements through them).
+    GovernmentType(GovernmentType&& src) noexcept;
+    GovernmentType& operator=(GovernmentType&& src) noexcept;
     virtual ~GovernmentType();
 
     // Sets the number of modifier entries. With bAllocate a fresh owned table of zero entries;
@@ -169,6 +172,8 @@ private:
 
     GovernmentalModifier& entry(int type) const;
     void copyFrom(const GovernmentType& src);
+    void copyValues(const GovernmentType& src);
+    void takeTable(GovernmentType& src);
     void freeTable();
 
     BOOL_WIN32 m_bBorrowedTable = FALSE;

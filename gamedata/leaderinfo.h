@@ -36,6 +36,10 @@ public:
     // Deep copy; keeps free-unit counts in 1..25, the treasury in 0..1000000 and the team colour
     // in 0..MAX_TEAM_COLORS - 1.
     LeaderInfo& operator=(const LeaderInfo& src);
+    // Moves keep every value exactly: the player list relocates its elements through them, and
+    // that must not change a loaded player.
+    LeaderInfo(LeaderInfo&& src) noexcept = default;
+    LeaderInfo& operator=(LeaderInfo&& src) noexcept = default;
 
     // The defaults, with the given human flag; the length counter stays.
     void init(int human);

@@ -152,6 +152,27 @@ TEST(GovernmentType, CopiesOwnTheirTables)
     EXPECT_EQ(borrowed.getModifierBribe(2), 3);
 }
 
+TEST(GovernmentType, MovesHandTheTableOver)
+{
+    GovernmentType src;
+    src.setNumGovernmentTypes(2, true);
+    src.setModifierBribe(1, 33);
+    src.setName("Despotism");
+    const Bytes stored = savedBytes(src);
+    GovernmentType moved(std::move(src));
+    EXPECT_EQ(savedBytes(moved), stored);
+    GovernmentType target;
+    target.setNumGovernmentTypes(4, true);
+    target = std::move(moved);
+    EXPECT_EQ(target.getModifierBribe(1), 33);
+    EXPECT_EQ(savedBytes(target), stored);
+    std::vector<GovernmentType> list(3);
+    list[1] = target;
+    list.erase(list.begin());
+    list.resize(20);
+    EXPECT_EQ(savedBytes(list[0]), stored);
+}
+
 TEST(GovernmentType, EntriesThatDoNotFitLeaveZeroEntries)
 {
     // Ten entries announced (120 bytes), only the 68-byte tail present: it is read from where

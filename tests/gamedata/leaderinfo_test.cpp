@@ -96,6 +96,20 @@ TEST(LeaderInfo, CopyClampsAndOwnsItsLists)
     EXPECT_EQ(c.m_nTeamColor, 0);
 }
 
+TEST(LeaderInfo, MovesKeepLoadedValuesExactly)
+{
+    // Lists relocate their players by moving them; a move must not clamp like a copy.
+    const Bytes stored = RecordBuilder().i32(1).i32(1).text("Otto", 40).i32(1).i32(40).i32(8).i32(1).i32(1).i32(5)
+                             .i32(2).i32(1).i32(2000000).i32(3).i32(-2).i32(40).record();
+    LeaderInfo l;
+    ASSERT_EQ(loadFrom(l, stored), 0);
+    LeaderInfo moved(std::move(l));
+    EXPECT_EQ(savedBytes(moved), stored);
+    LeaderInfo target;
+    target = std::move(moved);
+    EXPECT_EQ(savedBytes(target), stored);
+}
+
 TEST(LeaderInfo, RemovingEntriesKeepsTheOrder)
 {
     LeaderInfo l;
