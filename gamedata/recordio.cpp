@@ -143,6 +143,9 @@ int RecordWriter::finish()
     int nResult = fseeko(m_pfiFile, off_t(m_nStart), SEEK_SET);
     if (nResult == 0 && write32(m_dwLength, 1, 4, m_pfiFile) != 4)
         m_bFailed = true;
+    // A stream in append mode writes the length at the end instead of over the placeholder.
+    if (nResult == 0 && ftello(m_pfiFile) != m_nStart + 4)
+        m_bFailed = true;
     nResult |= fseeko(m_pfiFile, off_t(nEnd), SEEK_SET);
     if (std::ferror(m_pfiFile))
         m_bFailed = true;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <unistd.h>
 
 #include "tests/gamedata/record_builder.h"
 
@@ -196,6 +198,17 @@ TEST(RecordIo, ShortWriteIsReported)
     Sample x;
     EXPECT_NE(x.save(pf), 0);
     std::fclose(pf);
+
+    // A stream in append mode cannot patch the length in place.
+    char szPath[] = "/tmp/recordio_appendXXXXXX";
+    const int fd = mkstemp(szPath);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    FILE* pa = std::fopen(szPath, "ab");
+    ASSERT_NE(pa, nullptr);
+    EXPECT_NE(x.save(pa), 0);
+    std::fclose(pa);
+    std::remove(szPath);
 
     // A stream open for reading only takes no writes.
     FILE* pr = std::fopen("/proc/self/exe", "r");
