@@ -51,6 +51,10 @@ public:
 
     constexpr BOOL operator==(tagSIZE size) const { return cx == size.cx && cy == size.cy; }
     constexpr BOOL operator!=(tagSIZE size) const { return cx != size.cx || cy != size.cy; }
+    constexpr CSize& operator+=(tagSIZE size) { cx += size.cx; cy += size.cy; return *this; }
+    constexpr CSize& operator-=(tagSIZE size) { cx -= size.cx; cy -= size.cy; return *this; }
+    constexpr CSize operator+(tagSIZE size) const { return CSize(cx + size.cx, cy + size.cy); }
+    constexpr CSize operator-(tagSIZE size) const { return CSize(cx - size.cx, cy - size.cy); }
 };
 
 class CPoint : public tagPOINT {
@@ -63,8 +67,14 @@ public:
 
     constexpr CPoint& operator+=(tagPOINT point) { x += point.x; y += point.y; return *this; }
     constexpr CPoint& operator-=(tagPOINT point) { x -= point.x; y -= point.y; return *this; }
+    constexpr CPoint& operator+=(tagSIZE size) { x += size.cx; y += size.cy; return *this; }
+    constexpr CPoint& operator-=(tagSIZE size) { x -= size.cx; y -= size.cy; return *this; }
+    constexpr void Offset(int xOffset, int yOffset) { x += xOffset; y += yOffset; }
     constexpr CPoint operator+(tagPOINT point) const { return CPoint(x + point.x, y + point.y); }
-    constexpr CPoint operator-(tagPOINT point) const { return CPoint(x - point.x, y - point.y); }
+    constexpr CPoint operator+(tagSIZE size) const { return CPoint(x + size.cx, y + size.cy); }
+    constexpr CPoint operator-(tagSIZE size) const { return CPoint(x - size.cx, y - size.cy); }
+    // The distance between two points.
+    constexpr CSize operator-(tagPOINT point) const { return CSize(x - point.x, y - point.y); }
     constexpr BOOL operator==(tagPOINT point) const { return x == point.x && y == point.y; }
     constexpr BOOL operator!=(tagPOINT point) const { return x != point.x || y != point.y; }
 };
@@ -90,6 +100,10 @@ public:
     constexpr CRect() = default;
     constexpr CRect(int l, int t, int r, int b) : tagRECT{l, t, r, b} {}
     constexpr CRect(const tagRECT& srcRect) : tagRECT(srcRect) {}
+    constexpr CRect(tagPOINT topLeft, tagSIZE size)
+        : tagRECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
+    constexpr CRect(tagPOINT topLeft, tagPOINT bottomRight)
+        : tagRECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
@@ -106,6 +120,10 @@ public:
     BOOL PtInRect(tagPOINT point) const { return ::PtInRect(this, point); }
     void SetRect(int x1, int y1, int x2, int y2) { ::SetRect(this, x1, y1, x2, y2); }
     void OffsetRect(int dx, int dy) { ::OffsetRect(this, dx, dy); }
+    void SetRectEmpty() { left = top = right = bottom = 0; }
+    void InflateRect(int dx, int dy) { left -= dx; top -= dy; right += dx; bottom += dy; }
+    void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
+    constexpr CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
     void operator+=(tagPOINT point) { ::OffsetRect(this, point.x, point.y); }
     void operator&=(const tagRECT& rect) { ::IntersectRect(this, this, &rect); }
 

@@ -88,6 +88,14 @@ TEST(Geometry, RectArithmetic)
     pt -= CPoint(1, 1);
     EXPECT_TRUE(pt == CPoint(10, 21));
     EXPECT_TRUE(pt + CPoint(1, 1) == CPoint(11, 22));
+    const CSize delta = CPoint(5, 7) - CPoint(2, 3);
+    EXPECT_TRUE(delta == CSize(3, 4));
+    EXPECT_TRUE(CPoint(1, 1) + delta == CPoint(4, 5));
+    EXPECT_TRUE(CRect(CPoint(1, 2), CSize(3, 4)) == CRect(1, 2, 4, 6));
+    CRect grown(2, 2, 4, 4);
+    grown.InflateRect(1, 2);
+    EXPECT_TRUE(grown == CRect(1, 0, 5, 6));
+    EXPECT_TRUE(grown.CenterPoint() == CPoint(3, 3));
 
     // A CRect stands wherever a RECT* is taken.
     EXPECT_TRUE(OffsetRect(rect, 1, 1));
