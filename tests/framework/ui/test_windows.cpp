@@ -79,8 +79,8 @@ MFCWindowController* MakeKinds() { return new DialogController("F2Kinds"); }
 MFCWindowController* MakeRules() { return new RulesLikeController(); }
 MFCWindowController* MakeTile() { return new TileLikeController(); }
 MFCWindowController* MakeAddRename() { return new DialogController("F2AddRename"); }
-MFCWindowController* MakeAbout() { return new DialogController("F2About", false); }
-MFCWindowController* MakeProgress() { return new DialogController("F2Progress", false); }
+MFCWindowController* MakeAbout() { return new DialogController("F2About", true, false); }
+MFCWindowController* MakeProgress() { return new DialogController("F2Progress", false, false); }
 }  // namespace
 
 void RegisterTestWindows()
@@ -90,8 +90,8 @@ void RegisterTestWindows()
         NSRegisterWindowDescription(d);
 }
 
-DialogController::DialogController(const std::string& nib, bool hasCancel)
-    : MFCWindowController(nib), m_bHasCancel(hasCancel)
+DialogController::DialogController(const std::string& nib, bool hasOK, bool hasCancel)
+    : MFCWindowController(nib), m_bHasOK(hasOK), m_bHasCancel(hasCancel)
 {
 }
 
@@ -110,6 +110,8 @@ void DialogController::OnInitDialog()
 
 void DialogController::OnOK(NSObject*)
 {
+    if (!m_bHasOK)
+        return;
     NSApp()->stopModalWithCode(1);
     if (CDialog* pDialog = Dialog())
         pDialog->OnOK();

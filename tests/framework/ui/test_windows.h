@@ -64,7 +64,7 @@ void RegisterTestWindows();
 class DialogController : public MFCWindowController
 {
 public:
-    explicit DialogController(const std::string& nib, bool hasCancel = true);
+    explicit DialogController(const std::string& nib, bool hasOK = true, bool hasCancel = true);
 
     void attachToMFC(CWnd* pDialog) override;
     void OnInitDialog() override;
@@ -74,6 +74,7 @@ public:
 
     CDialog* Dialog() const { return dynamic_cast<CDialog*>(MFCDialog()); }
 
+    bool m_bHasOK;
     bool m_bHasCancel;
     int m_nAttached = 0;
     int m_nInitDialog = 0;

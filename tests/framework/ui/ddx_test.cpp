@@ -1,0 +1,297 @@
+// Dialog data exchange both ways for every DDX_ call, and the checks.
+#include <gtest/gtest.h>
+
+#include "framework/core/diagnostics.h"
+#include "framework/ui/ddx.h"
+#include "framework/ui/dialog.h"
+#include "framework/ui/progress.h"
+#include "platform/cocoa/nsbutton.h"
+#include "platform/cocoa/nsmatrix.h"
+#include "platform/cocoa/nspopupbutton.h"
+#include "platform/cocoa/nsprogressindicator.h"
+#include "platform/cocoa/nsslider.h"
+#include "platform/cocoa/nsstepper.h"
+#include "platform/cocoa/nstableviewex.h"
+#include "platform/cocoa/nstextfield.h"
+#include "platform/cocoa/nstextview.h"
+#include "tests/framework/ui/test_windows.h"
+#include "tests/support/alert_script.h"
+
+namespace {
+
+// A dialog that exchanges one field with every control kind of the test window.
+class ExchangeDialog : public CDialog
+{
+public:
+    ExchangeDialog() : CDialog(kRulesDialog) {}
+
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, kRiotChance, m_byte);
+        DDX_Text(pDX, kCorruptionLabel, m_text);
+        DDX_Text(pDX, kRiotChanceSpin, m_int);
+        DDX_Text(pDX, kWidthSpin, m_unsigned);
+        DDX_Check(pDX, kAdvDiplomats, m_check);
+        DDX_Radio(pDX, kCorrMinimal, m_radio);
+        DDX_CBIndex(pDX, kCombSelect, m_index);
+        DDX_Slider(pDX, kAggression, m_slider);
+        DDX_LBSelItems(pDX, kAvailableTo, m_selection);
+        DDX_MultiLines(pDX, kCityNames, m_lines);
+        // Ids whose controls are missing: 0 or empty when saving, nothing when loading.
+        DDX_Text(pDX, kNoSuchControl, m_missingInt);
+        DDX_Text(pDX, kNoSuchControl, m_missingText);
+        DDX_Check(pDX, kNoSuchControl, m_missingCheck);
+        DDX_CBIndex(pDX, kNoSuchControl, m_missingIndex);
+        DDX_Radio(pDX, kNoSuchControl, m_missingRadio);
+        DDX_LBSelItems(pDX, kNoSuchControl, m_missingSelection);
+        DDX_MultiLines(pDX, kNoSuchControl, m_missingLines);
+        DDV_MinMaxInt(pDX, m_int, 0, 10);
+        DDV_MinMaxByte(pDX, m_byte, 0, 10);
+        DDV_MaxChars(pDX, m_text, 2);
+        DDV_MaxLineLength(pDX, m_lines, 1);
+        DDV_NumLines(pDX, 40);
+    }
+
+    BYTE m_byte = 0;
+    CString m_text;
+    int m_int = 0;
+    uint32_t m_unsigned = 0;
+    int m_check = 0;
+    int m_radio = 0;
+    int m_index = 0;
+    int m_slider = 0;
+    CArray<int, int&> m_selection;
+    CStringArrayEx m_lines;
+    int m_missingInt = 9;
+    CString m_missingText{"kept"};
+    int m_missingCheck = 9;
+    int m_missingIndex = 9;
+    int m_missingRadio = 9;
+    CArray<int, int&> m_missingSelection;
+    CStringArrayEx m_missingLines;
+};
+
+class DdxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AfxResetCheckAlerts();
+        m_pController = dynamic_cast<DialogController*>(m_dlg.GetWindowController());
+        ASSERT_NE(m_pController, nullptr);
+        m_pController->window();
+        NSTableViewEx* pTable = Outlet<NSTableViewEx>("unit_AvailableTo");
+        for (const char* row : {"a", "b", "c", "d"}) {
+            pTable->tableData().push_back(row);
+            pTable->refCon().push_back(0);
+        }
+        pTable->noteNumberOfRowsChanged();
+    }
+    template <class T>
+    T* Outlet(const char* name)
+    {
+        return m_pController->outlet<T>(name);
+    }
+
+    TestControllers m_controllers{true};
+    ExchangeDialog m_dlg;
+    DialogController* m_pController = nullptr;
+};
+
+TEST_F(DdxTest, SavingReadsEveryControl)
+{
+    Outlet<NSTextField>("rule_RiotChance")->setStringValue("  300 apples");
+    Outlet<NSTextField>("diff_CorruptionLabel")->setStringValue("Caf\xe9 \x80\xff");
+    Outlet<NSStepper>("rule_RiotChanceSpin")->setMaxValue(1000);
+    Outlet<NSStepper>("rule_RiotChanceSpin")->setIntValue(77);
+    Outlet<NSStepper>("wsiz_WidthSpin")->setMinValue(-10);
+    Outlet<NSStepper>("wsiz_WidthSpin")->setIntValue(-1);
+    Outlet<NSButton>("adv_Diplomats")->setAllowsMixedState(true);
+    Outlet<NSButton>("adv_Diplomats")->setState(NSMixedState);
+    Outlet<NSMatrix>("govt_CorrMinimal")->selectCellWithTag(3);
+    Outlet<NSPopUpButton>("comb_Select")->selectItemAtIndex(2);
+    Outlet<NSSlider>("orv_Aggression")->setIntValue(4);
+    Outlet<NSTableViewEx>("unit_AvailableTo")->selectRowByExtendingSelection(3, true);
+    Outlet<NSTableViewEx>("unit_AvailableTo")->selectRowByExtendingSelection(1, true);
+    Outlet<NSTextView>("orv_CityNames")->setString("Rome\r\nVeii");
+
+    m_dlg.m_selection.SetSize(0, 7);
+    EXPECT_TRUE(m_dlg.UpdateData(TRUE));
+    EXPECT_EQ(m_dlg.m_byte, 44);  // 300 keeps its low 8 bits
+    EXPECT_EQ(std::string(m_dlg.m_text, m_dlg.m_text.GetLength()), "Caf\xe9 \x80\xff");
+    EXPECT_EQ(m_dlg.m_int, 77);
+    EXPECT_EQ(m_dlg.m_unsigned, 0xFFFFFFFFu);
+    EXPECT_EQ(m_dlg.m_check, 2);
+    EXPECT_EQ(m_dlg.m_radio, 3);
+    EXPECT_EQ(m_dlg.m_index, 2);
+    EXPECT_EQ(m_dlg.m_slider, 4);
+    ASSERT_EQ(m_dlg.m_selection.GetSize(), 2);
+    EXPECT_EQ(m_dlg.m_selection[0], 1);
+    EXPECT_EQ(m_dlg.m_selection[1], 3);
+    ASSERT_EQ(m_dlg.m_lines.GetSize(), 2);
+    EXPECT_STREQ(m_dlg.m_lines[0], "Rome");
+    EXPECT_STREQ(m_dlg.m_lines[1], "Veii");
+
+    EXPECT_EQ(m_dlg.m_missingInt, 0);
+    EXPECT_STREQ(m_dlg.m_missingText, "");
+    EXPECT_EQ(m_dlg.m_missingCheck, 0);
+    EXPECT_EQ(m_dlg.m_missingIndex, 0);
+    EXPECT_EQ(m_dlg.m_missingRadio, 0);
+    EXPECT_EQ(m_dlg.m_missingSelection.GetSize(), 0);
+    EXPECT_EQ(m_dlg.m_missingLines.GetSize(), 0);
+}
+
+TEST_F(DdxTest, LoadingWritesEveryControl)
+{
+    m_dlg.m_byte = 200;
+    m_dlg.m_text = "Na\xefve";
+    m_dlg.m_int = 12;
+    m_dlg.m_unsigned = 130;
+    m_dlg.m_check = 2;
+    m_dlg.m_radio = 4;
+    m_dlg.m_index = 1;
+    m_dlg.m_slider = 3;
+    int rows[] = {2, 0};
+    for (int& r : rows)
+        m_dlg.m_selection.Add(r);
+    m_dlg.m_lines.Add("a");
+    m_dlg.m_lines.Add("b");
+    Outlet<NSTableViewEx>("unit_AvailableTo")->selectRowByExtendingSelection(3, true);
+
+    EXPECT_TRUE(m_dlg.UpdateData(FALSE));
+    EXPECT_EQ(Outlet<NSTextField>("rule_RiotChance")->stringValue(), "200");
+    EXPECT_EQ(Outlet<NSTextField>("diff_CorruptionLabel")->stringValue(), "Na\xefve");
+    EXPECT_EQ(Outlet<NSStepper>("rule_RiotChanceSpin")->intValue(), 12);
+    EXPECT_EQ(Outlet<NSStepper>("wsiz_WidthSpin")->intValue(), 130);
+    EXPECT_EQ(Outlet<NSButton>("adv_Diplomats")->state(), NSMixedState);
+    EXPECT_EQ(Outlet<NSMatrix>("govt_CorrMinimal")->selectedTag(), 4);
+    EXPECT_EQ(Outlet<NSPopUpButton>("comb_Select")->indexOfSelectedItem(), 1);
+    EXPECT_EQ(Outlet<NSSlider>("orv_Aggression")->intValue(), 3);
+    EXPECT_EQ(Outlet<NSTableViewEx>("unit_AvailableTo")->selectedRowIndexes(), (std::vector<NSInteger>{0, 2}));
+    EXPECT_EQ(Outlet<NSTextView>("orv_CityNames")->string(), "a\r\nb");
+    EXPECT_EQ(m_dlg.m_missingSelection.GetSize(), 0);
+
+    // A pop-up index at or above the count changes nothing.
+    m_dlg.m_index = 3;
+    m_dlg.UpdateData(FALSE);
+    EXPECT_EQ(Outlet<NSPopUpButton>("comb_Select")->indexOfSelectedItem(), 1);
+}
+
+TEST_F(DdxTest, EmptyControlsAndEmptyArrays)
+{
+    Outlet<NSPopUpButton>("comb_Select")->removeAllItems();
+    m_dlg.UpdateData(FALSE);  // an empty selection array leaves no row selected
+    EXPECT_EQ(Outlet<NSTableViewEx>("unit_AvailableTo")->numberOfSelectedRows(), 0);
+    m_dlg.m_index = 5;
+    m_dlg.m_selection.SetSize(3);
+    m_dlg.UpdateData(TRUE);
+    EXPECT_EQ(m_dlg.m_index, 0);  // an empty pop-up saves 0
+    EXPECT_EQ(m_dlg.m_selection.GetSize(), 0);
+    EXPECT_EQ(m_dlg.m_lines.GetSize(), 0);  // an empty text view has no lines
+}
+
+TEST_F(DdxTest, MultiLineRoundTripsWithEveryLineEnd)
+{
+    struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\nb\n", {"a", "b", ""}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"one line", {"one line"}},
+        {"\n", {"", ""}},
+    };
+    NSTextView* pView = Outlet<NSTextView>("orv_CityNames");
+    for (const auto& c : cases) {
+        pView->setString(c.text);
+        m_dlg.UpdateData(TRUE);
+        std::vector<std::string> got;
+        for (int i = 0; i < m_dlg.m_lines.GetSize(); ++i)
+            got.emplace_back(static_cast<const char*>(m_dlg.m_lines[i]));
+        EXPECT_EQ(got, c.lines) << c.text;
+    }
+    // A long line is read whole into a buffer sized for it and its zero byte.
+    const std::string longLine(300, 'x');
+    pView->setString(longLine + "\r\n" + "y");
+    m_dlg.UpdateData(TRUE);
+    ASSERT_EQ(m_dlg.m_lines.GetSize(), 2);
+    EXPECT_EQ(std::string(m_dlg.m_lines[0]), longLine);
+    m_dlg.UpdateData(FALSE);
+    EXPECT_EQ(pView->string(), longLine + "\r\ny");
+}
+
+TEST_F(DdxTest, ProgressBarsAreBoundAndReleasedByTheExchange)
+{
+    CProgressCtrl bar;
+    CWnd other;
+    CDataExchange load(&m_dlg, FALSE);
+    DDX_Control(&load, kAggression, other);
+    EXPECT_EQ(other.GetAttachedControl(), nullptr);
+
+    // The progress window's bar.
+    CDialog progressDialog(kProgressDialog);
+    dynamic_cast<DialogController*>(progressDialog.GetWindowController())->window();
+    NSProgressIndicator* pIndicator =
+        dynamic_cast<DialogController*>(progressDialog.GetWindowController())->outlet<NSProgressIndicator>("progress_bar");
+    pIndicator->setDoubleValue(55);
+    DDX_Control(&load, kProgressBar, bar);
+    EXPECT_EQ(bar.GetAttachedControl(), pIndicator);
+    EXPECT_EQ(pIndicator->doubleValue(), 0.0);
+    EXPECT_EQ(pIndicator->maxValue(), 100.0);
+    bar.StepIt();
+    EXPECT_EQ(pIndicator->doubleValue(), 10.0);
+    CDataExchange save(&m_dlg, TRUE);
+    DDX_Control(&save, kProgressBar, bar);
+    EXPECT_EQ(bar.GetAttachedControl(), nullptr);
+}
+
+TEST(DdvMaxCharsMultiString, PacksOfStringsWithinTheLimits)
+{
+    AfxResetCheckAlerts();
+    struct {
+        const char* text;
+        bool passes;
+    } cases[] = {
+        {"ab,cd", true}, {"ab,cd,ef", false}, {"abcd", false}, {"ab,cd,", true}, {"", true},
+        {"abc", true},   {"abc,abcd", false}, {",", true},     {",,", true},      {",,,", false},
+    };
+    CWnd wnd;
+    for (const auto& c : cases) {
+        ScriptedAlerts alerts;
+        if (!c.passes)
+            alerts.press("OK");
+        CDataExchange dx(&wnd, TRUE);
+        DDV_MaxCharsMultiString(&dx, c.text, 3, 2, ',');
+        ASSERT_EQ(alerts.count(), c.passes ? 0u : 1u) << c.text;
+        if (!c.passes) {
+            EXPECT_EQ(alerts[0].message,
+                      "Please enter no more than 2 strings, separated by ',', and no more than 3 characters for each "
+                      "string.");
+            EXPECT_EQ(alerts[0].icon, NSAlertIconExclamation);
+        }
+    }
+    // Loading checks nothing.
+    ScriptedAlerts none;
+    CDataExchange load(&wnd, FALSE);
+    DDV_MaxCharsMultiString(&load, "ab,cd,ef,gh", 3, 2, ',');
+    EXPECT_EQ(none.count(), 0u);
+}
+
+TEST(FillFromResource, OnlyPiecesEndedByALineFeed)
+{
+    CStringArrayEx lines;
+    lines.Add("stale");
+    lines.FillFromResource(0x2B12);  // "Conscript\nRegular\nVeteran\nElite\n"
+    ASSERT_EQ(lines.GetSize(), 4);
+    EXPECT_STREQ(lines[0], "Conscript");
+    EXPECT_STREQ(lines[3], "Elite");
+    // The last piece has no line feed after it: not added.
+    lines.FillFromResource(0x0693);  // "Edit the selected page\nEdit Rules"
+    ASSERT_EQ(lines.GetSize(), 1);
+    EXPECT_STREQ(lines[0], "Edit the selected page");
+    lines.FillFromResource(0xFFFF);  // "<unknown string>": no line feed at all
+    EXPECT_EQ(lines.GetSize(), 0);
+}
+
+}  // namespace
