@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cocoa/nsscrollview.h"
+#include "platform/cocoa/nswindow.h"
 
 NSView::NSView(NSRect frame) : m_frame(frame) {}
 
@@ -52,14 +53,50 @@ void NSView::display()
     m_needsDisplay = false;
     ++m_displayCount;
     drawRect(bounds());
+    if (m_displayHandler)
+        m_displayHandler(this);
 }
 
 void NSView::displayIfNeeded()
 {
     if (m_needsDisplay)
+    {
         display();
-    else
-        ++m_displayCount;
+        return;
+    }
+    ++m_displayCount;
+    if (m_displayHandler)
+        m_displayHandler(this);
+}
+
+namespace
+{
+// The offset from a view's coordinates to its window's: a point p of the view lies at
+// p + offset in the window.
+NSPoint offsetToWindow(const NSView* view)
+{
+    NSPoint offset;
+    for (const NSView* v = view; v; v = v->superview())
+    {
+        offset.x += v->frame().origin.x - v->bounds().origin.x;
+        offset.y += v->frame().origin.y - v->bounds().origin.y;
+    }
+    return offset;
+}
+}  // namespace
+
+NSPoint NSView::convertPointFromView(NSPoint point, const NSView* view) const
+{
+    NSPoint from = view ? offsetToWindow(view) : NSPoint{};
+    NSPoint to = offsetToWindow(this);
+    return NSPoint{point.x + from.x - to.x, point.y + from.y - to.y};
+}
+
+NSPoint NSView::convertPointToView(NSPoint point, const NSView* view) const
+{
+    NSPoint from = offsetToWindow(this);
+    NSPoint to = view ? offsetToWindow(view) : NSPoint{};
+    return NSPoint{point.x + from.x - to.x, point.y + from.y - to.y};
 }
 
 void NSView::drawRect(NSRect dirtyRect)
@@ -84,6 +121,8 @@ void NSView::removeFromSuperview()
     NSView* parent = m_superview;
     if (!parent)
         return;
+    if (NSWindow* w = window())
+        w->viewWillLeave(this);
     auto it = std::find(parent->m_subviews.begin(), parent->m_subviews.end(), this);
     if (it != parent->m_subviews.end())
         parent->m_subviews.erase(it);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cocoa/nsevent.h"
 #include "platform/cocoa/nsgeometry.h"
 #include "platform/cocoa/nsobject.h"
 
@@ -43,6 +44,9 @@ public:
     // Drawing hook: the default calls the draw handler, when one is set.
     virtual void drawRect(NSRect dirtyRect);
     void setDrawHandler(std::function<void(NSView*, NSRect)> handler) { m_drawHandler = std::move(handler); }
+    // Called by display and displayIfNeeded, so that the front can repaint at once (a progress
+    // bar while the main thread is busy).
+    void setDisplayHandler(std::function<void(NSView*)> handler) { m_displayHandler = std::move(handler); }
 
     // The view tree. addSubview retains the view (and takes it from its former superview);
     // removeFromSuperview releases it.
@@ -71,6 +75,22 @@ public:
 
     // Whether the user can reach the view from the keyboard (table views answer isEnabled).
     virtual bool acceptsFirstResponder() const { return false; }
+    virtual bool becomeFirstResponder() { return true; }
+    virtual bool resignFirstResponder() { return true; }
+
+    // Events (NSResponder's): the Qt front delivers them to the view under the pointer or with
+    // the keyboard focus; the default does nothing.
+    virtual void mouseDown(const NSEvent& event) {}
+    virtual void mouseUp(const NSEvent& event) {}
+    virtual void mouseMoved(const NSEvent& event) {}
+    virtual void mouseDragged(const NSEvent& event) {}
+    virtual void rightMouseDown(const NSEvent& event) {}
+    virtual void keyDown(const NSEvent& event) {}
+
+    // A point in the window's coordinates (view nil) or in another view's, in this view's
+    // coordinates (frame origins and bounds origins of the views between them).
+    NSPoint convertPointFromView(NSPoint point, const NSView* view) const;
+    NSPoint convertPointToView(NSPoint point, const NSView* view) const;
 
     // Called after each change of the view's state.
     void setChangeHandler(std::function<void(NSView*)> handler) { m_changeHandler = std::move(handler); }
@@ -92,5 +112,6 @@ private:
     NSWindow* m_window = nullptr;  // set on the root (content) view only
     std::string m_identifier;
     std::function<void(NSView*, NSRect)> m_drawHandler;
+    std::function<void(NSView*)> m_displayHandler;
     std::function<void(NSView*)> m_changeHandler;
 };

@@ -69,6 +69,7 @@ void NSWindow::setContentView(NSView* view)
         return;
     view->retain();
     view->removeFromSuperview();
+    viewWillLeave(m_contentView);
     m_contentView->m_window = nullptr;
     m_contentView->release();
     m_contentView = view;
@@ -140,8 +141,21 @@ bool NSWindow::makeFirstResponder(NSView* view)
 {
     if (view && (view->window() != this || !view->acceptsFirstResponder()))
         return false;
+    if (view == m_firstResponder)
+        return true;
+    if (m_firstResponder && !m_firstResponder->resignFirstResponder())
+        return false;
+    m_firstResponder = nullptr;
+    if (view && !view->becomeFirstResponder())
+        return false;
     m_firstResponder = view;
     return true;
+}
+
+void NSWindow::viewWillLeave(NSView* view)
+{
+    if (m_firstResponder && m_firstResponder->isDescendantOf(view))
+        m_firstResponder = nullptr;
 }
 
 namespace

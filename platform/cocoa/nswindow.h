@@ -90,8 +90,11 @@ public:
 
     bool acceptsMouseMovedEvents() const { return m_mouseMoved; }
     void setAcceptsMouseMovedEvents(bool flag) { m_mouseMoved = flag; }
+    // Asks the old responder to resign and the new one to become; nil makes the window itself
+    // the responder. A view that leaves the window stops being its first responder.
     NSView* firstResponder() const { return m_firstResponder; }
     bool makeFirstResponder(NSView* view);
+    void viewWillLeave(NSView* view);
 
     // The buttons found by key equivalent ("\r", "\x1b") in the content, or nil.
     NSButton* defaultButton() const;

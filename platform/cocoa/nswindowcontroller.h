@@ -41,6 +41,9 @@ public:
     }
     const std::map<std::string, NSObject*>& outlets() const { return m_outlets; }
 
+    bool shouldCascadeWindows() const { return m_cascade; }
+    void setShouldCascadeWindows(bool flag) { m_cascade = flag; }
+
     // The document the window shows (an NSDocument of the document model); not retained.
     NSObject* document() const { return m_document; }
     void setDocument(NSObject* document) { m_document = document; }
@@ -61,4 +64,5 @@ private:
     std::map<std::string, NSObject*> m_outlets;
     NSObject* m_document = nullptr;
     int m_loadCount = 0;
+    bool m_cascade = true;
 };

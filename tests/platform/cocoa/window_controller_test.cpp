@@ -295,3 +295,54 @@ TEST(NSViewTest, TreeFrameAndDisplay)
     EXPECT_EQ(root->viewWithIdentifier(""), nullptr);
     root->release();
 }
+
+TEST(NSViewTest, PointsConvertBetweenWindowAndViews)
+{
+    auto* window = new NSWindow(NSMakeRect(0, 0, 300, 200));
+    auto* outer = new NSView(NSMakeRect(10, 20, 200, 100));
+    auto* inner = new NSView(NSMakeRect(5, 5, 50, 50));
+    window->contentView()->addSubview(outer);
+    outer->addSubview(inner);
+    outer->release();
+    inner->release();
+    EXPECT_EQ(inner->convertPointFromView(NSMakePoint(15, 25), nullptr), NSMakePoint(0, 0));
+    EXPECT_EQ(inner->convertPointToView(NSMakePoint(1, 1), outer), NSMakePoint(6, 6));
+    outer->setBoundsOrigin(NSMakePoint(0, 30));  // scrolled by 30
+    EXPECT_EQ(inner->convertPointFromView(NSMakePoint(15, 25), nullptr), NSMakePoint(0, 30));
+    window->release();
+}
+
+TEST(NSViewTest, FirstResponderLeavesWithItsView)
+{
+    struct Focusable : NSView
+    {
+        bool acceptsFirstResponder() const override { return true; }
+        bool becomeFirstResponder() override
+        {
+            ++became;
+            return true;
+        }
+        bool resignFirstResponder() override
+        {
+            ++resigned;
+            return true;
+        }
+        int became = 0;
+        int resigned = 0;
+    };
+    auto* window = new NSWindow;
+    auto* a = new Focusable;
+    auto* b = new Focusable;
+    window->contentView()->addSubview(a);
+    window->contentView()->addSubview(b);
+    EXPECT_FALSE(window->makeFirstResponder(window->contentView()));  // a plain view declines
+    EXPECT_TRUE(window->makeFirstResponder(a));
+    EXPECT_TRUE(window->makeFirstResponder(b));
+    EXPECT_EQ(a->resigned, 1);
+    EXPECT_EQ(b->became, 1);
+    b->removeFromSuperview();
+    EXPECT_EQ(window->firstResponder(), nullptr);
+    b->release();
+    a->release();
+    window->release();
+}
