@@ -28,6 +28,27 @@ std::map<std::string, const NSWindowDescription*>& registry()
     return *windows;
 }
 
+std::map<std::string, NSViewFactory>& viewClasses()
+{
+    static auto* classes = new std::map<std::string, NSViewFactory>;
+    return *classes;
+}
+
+NSView* makeView(const char* customClass)
+{
+    std::string name = customClass ? customClass : "";
+    if (name.empty())
+        return new NSView;
+    auto it = viewClasses().find(name);
+    NSView* view = it != viewClasses().end() && it->second ? it->second() : nullptr;
+    if (!view)
+    {
+        std::fprintf(stderr, "Window description: no view class \"%s\"\n", name.c_str());
+        return new NSView;
+    }
+    return view;
+}
+
 bool isSet(double value)
 {
     return !std::isnan(value);
@@ -35,7 +56,8 @@ bool isSet(double value)
 
 bool isContainer(NSControlKind kind)
 {
-    return kind == NSControlKind::View || kind == NSControlKind::Box || kind == NSControlKind::TabViewItem;
+    return kind == NSControlKind::View || kind == NSControlKind::Box || kind == NSControlKind::TabViewItem ||
+           kind == NSControlKind::ScrollView;
 }
 
 bool hasItems(NSControlKind kind)
@@ -88,6 +110,14 @@ const char* NSClassNameForControlKind(NSControlKind kind)
         return "NSScrollView";
     }
     return "NSView";
+}
+
+void NSRegisterViewClass(const std::string& name, NSViewFactory factory)
+{
+    if (factory)
+        viewClasses()[name] = std::move(factory);
+    else
+        viewClasses().erase(name);
 }
 
 void NSRegisterWindowDescription(const NSWindowDescription* description)
@@ -209,6 +239,9 @@ std::vector<std::string> NSCheckWindowDescription(const NSWindowDescription& des
             problems.push_back(label + ": a target without an action");
         if (!str(control.items).empty() && !hasItems(control.kind))
             problems.push_back(label + ": items on a control that has none");
+        if (!str(control.customClass).empty() && control.kind != NSControlKind::View &&
+            control.kind != NSControlKind::ScrollView)
+            problems.push_back(label + ": a custom class on a control that takes none");
     }
     return problems;
 }
@@ -223,6 +256,7 @@ struct Loader
     NSWindow* window = nullptr;
     std::map<std::string, NSObject*> named;      // name -> the object its outlet holds
     std::map<std::string, NSView*> containers;   // name -> the view its controls go into
+    std::map<std::string, NSScrollView*> scrolls; // name -> a scroll view (its control is its document)
     std::vector<std::pair<const NSControlDescription*, NSObject*>> made;
 
     NSView* parentView(const NSControlDescription& control)
@@ -236,7 +270,11 @@ struct Loader
         if (!NSIsEmptyRect(control.frame))
             view->setFrame(control.frame);
         view->setHidden(control.hidden);
-        parentView(control)->addSubview(view);
+        auto scroll = scrolls.find(str(control.parent));
+        if (scroll != scrolls.end())
+            scroll->second->setDocumentView(view);
+        else
+            parentView(control)->addSubview(view);
         view->release();
     }
 
@@ -248,7 +286,7 @@ struct Loader
         {
         case NSControlKind::View:
         {
-            auto* view = new NSView;
+            NSView* view = makeView(control.customClass);
             view->setIdentifier(name);
             place(control, view);
             containers[name] = view;
@@ -402,6 +440,7 @@ struct Loader
         case NSControlKind::TabView:
         {
             auto* tab = new NSTabView;
+            tab->setDrawsTabs(control.drawsTabs);
             tab->setIdentifier(name);
             place(control, tab);
             return tab;
@@ -429,11 +468,12 @@ struct Loader
             auto* scroll = new NSScrollView;
             scroll->setHasVerticalScroller(true);
             scroll->setHasHorizontalScroller(true);
-            auto* document = new NSView;
+            NSView* document = makeView(control.customClass);
             scroll->setDocumentView(document);
             document->release();
             scroll->setIdentifier(name);
             place(control, scroll);
+            scrolls[name] = scroll;
             return scroll;
         }
         }

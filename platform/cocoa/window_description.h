@@ -19,7 +19,8 @@
 // dropped from static libraries).
 //
 // Grouping: .parent names the container a control sits in: a Box, a TabViewItem (whose .parent
-// is its TabView) or a plain View; "" is the window's content view. A container comes before its
+// is its TabView) or a plain View; "" is the window's content view. A control whose parent is a
+// ScrollView becomes its document view (the last one wins). A container comes before its
 // controls. Targets: .action is sent to the control named by .target, or to the window's owner
 // (its controller) when .target is "". A stepper beside a text field typically has
 // .action = "takeIntValueFrom:", .target = <the field>.
@@ -40,6 +41,7 @@
 #include "platform/cocoa/nsgeometry.h"
 
 class NSObject;
+class NSView;
 class NSWindow;
 
 enum class NSControlKind
@@ -60,7 +62,7 @@ enum class NSControlKind
     TextView,           // NSTextView inside an NSScrollView (the outlet is the text view)
     TabView,            // NSTabView
     TabViewItem,        // NSTabViewItem of the TabView named by .parent
-    ScrollView,         // NSScrollView with both scrollers and an empty document view
+    ScrollView,         // NSScrollView with both scrollers; its document view is its child or a plain view
 };
 
 // The Cocoa class a kind makes ("NSTextField", "NSButton", "NSTableViewEx", ...).
@@ -87,6 +89,8 @@ struct NSControlDescription
     bool allowsMixedState = false;   // check boxes
     bool multipleSelection = false;  // tables
     bool hidden = false;
+    bool drawsTabs = true;           // tab views: false hides the tabs (a pop-up picks the pane)
+    const char* customClass = "";    // View: the view's class; ScrollView: its document view's
     NSRect frame = {};               // a layout hint; empty lets the front place the control
 };
 
@@ -97,6 +101,12 @@ struct NSWindowDescription
     NSSize size = {400, 300};
     std::span<const NSControlDescription> controls;
 };
+
+// Custom view classes by name, for .customClass (the editor's map view, ...): the factory makes
+// a new view (retain count 1). An unknown class name gives a plain NSView, with a line on
+// standard error. Registered by the libraries that define them, like the descriptions.
+using NSViewFactory = std::function<NSView*()>;
+void NSRegisterViewClass(const std::string& name, NSViewFactory factory);
 
 // The registry by name. Registering a second description of one name replaces the first (tests
 // use it); the description must outlive its registration.

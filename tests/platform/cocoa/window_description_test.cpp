@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/cocoa/nsmatrix.h"
+#include "platform/cocoa/nsscrollview.h"
+#include "platform/cocoa/nstabview.h"
 #include "platform/cocoa/nswindow.h"
 #include "platform/cocoa/test_window.h"
 
@@ -111,4 +113,39 @@ TEST(WindowDescriptionTest, RegistryReplacesByName)
     w->release();
     NSUnregisterWindowDescription("Temp");
     EXPECT_EQ(NSFindWindowDescription("Temp"), nullptr);
+}
+
+TEST(WindowDescriptionTest, CustomViewsAndScrollViewDocuments)
+{
+    struct MapView : NSView
+    {
+        const char* className() const override { return "MapView"; }
+    };
+    NSRegisterViewClass("MapView", [] { return new MapView; });
+    static constexpr NSControlDescription controls[] = {
+        {.kind = K::ScrollView, .name = "scroll"},
+        {.kind = K::View, .name = "map", .parent = "scroll", .customClass = "MapView"},
+        {.kind = K::View, .name = "plain", .customClass = "Unregistered"},
+        {.kind = K::TabView, .name = "panes", .drawsTabs = false},
+        {.kind = K::Label, .name = "bad", .customClass = "MapView"},
+    };
+    static constexpr NSWindowDescription window{.name = "Doc", .controls = controls};
+    auto problems = NSCheckWindowDescription(window);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(mentions(problems, "a custom class on a control that takes none"));
+
+    testing::internal::CaptureStderr();
+    NSWindow* w = NSLoadWindowDescription(window, nullptr, nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("no view class \"Unregistered\""), std::string::npos);
+    auto* scroll = nsCast<NSScrollView>(w->viewWithIdentifier("scroll"));
+    ASSERT_NE(scroll, nullptr);
+    NSView* map = w->viewWithIdentifier("map");
+    EXPECT_NE(nsCast<MapView>(map), nullptr);
+    EXPECT_EQ(scroll->documentView(), map);
+    EXPECT_EQ(map->enclosingScrollView(), scroll);
+    EXPECT_STREQ(w->viewWithIdentifier("plain")->className(), "NSView");
+    EXPECT_FALSE(nsCast<NSTabView>(w->viewWithIdentifier("panes"))->drawsTabs());
+    w->release();
+    NSRegisterViewClass("MapView", nullptr);
 }
