@@ -34,6 +34,8 @@ public:
     explicit MFCWindowController(const std::string& windowNibName);
 
     // Binding: the dialog or sheet object this controller serves (a later one replaces it).
+    // Subclasses keep their dialog through this base (MFCDialog()), so that a dialog object that
+    // ends is forgotten here and never left dangling.
     virtual void attachToMFC(CWnd* pDialog);
     virtual void detachFromMFC() {}
     CWnd* MFCDialog() const { return m_pMFCDialog; }

@@ -124,6 +124,24 @@ TEST_F(SheetTest, SwitchingThroughTheDelegateRunsTheSwitchTwice)
     EXPECT_EQ(sheet.m_log, (std::vector<std::string>{"kill 1759", "set 1749"}));
 }
 
+TEST_F(SheetTest, ActivationLoadsThePageTwiceUnlessSkippedOnce)
+{
+    TwoPageSheet sheet(kTileDialog, kTileTerrain, kTileIrrigation);
+    sheet.AddPages();
+    EXPECT_TRUE(sheet.m_first.OnSetActive());
+    EXPECT_EQ(sheet.m_first.m_nExchanges, 2);  // OnInitDialog's, then its own
+    sheet.m_first.m_bSkipOnce = TRUE;
+    sheet.m_first.OnSetActive();
+    EXPECT_EQ(sheet.m_first.m_nExchanges, 3);
+    EXPECT_FALSE(sheet.m_first.m_bSkipOnce);
+    EXPECT_TRUE(sheet.m_first.OnKillActive());
+    EXPECT_TRUE(sheet.m_first.OnApply());  // the page's OnOK
+    EXPECT_EQ(sheet.m_first.m_nOK, 1);
+    sheet.m_first.OnReset();  // the page's OnCancel
+    EXPECT_EQ(sheet.m_first.m_nCancel, 1);
+    EXPECT_TRUE(sheet.m_first.OnQueryCancel());
+}
+
 TEST_F(SheetTest, RemovedTabsLeaveThePageArrayAsItWas)
 {
     TwoPageSheet sheet(kTileDialog, kTileTerrain, kTileIrrigation);

@@ -227,6 +227,7 @@ LRESULT RulesLikeController::QuerySiblings(WPARAM wParam, LPARAM lParam)
 
 void CountingPage::DoDataExchange(CDataExchange* pDX)
 {
+    ++m_nExchanges;
     DDX_Text(pDX, m_nControlId, m_nValue);
 }
 

@@ -147,6 +147,7 @@ public:
 
     int m_nControlId;
     int m_nValue = 0;
+    int m_nExchanges = 0;
     int m_nSetActive = 0;
     int m_nKillActive = 0;
     int m_nOK = 0;

@@ -3,6 +3,7 @@
 
 #include "tests/support/alert_script.h"
 #include "framework/core/diagnostics.h"
+#include "framework/ui/cocoa_bridge.h"
 #include "framework/ui/dialog.h"
 #include "platform/cocoa/nsbox.h"
 #include "platform/cocoa/nsbutton.h"
@@ -41,6 +42,12 @@ TEST_F(WndTest, LookupOfAnIdWithoutARowLeavesNilAndTheTagMinusOne)
     dlg.SetWindowText("changed");
     EXPECT_FALSE(dlg.EnableWindow(FALSE));
     EXPECT_EQ(static_cast<NSObject*>(dlg.GetSafeHwnd()), nullptr);
+    // The handle reads as the editor's code uses it: tested, compared, passed on as an HWND.
+    EXPECT_TRUE(dlg.GetDlgItem(kNoSuchControl)->GetSafeHwnd() == NULL);
+    EXPECT_FALSE(dlg.GetDlgItem(kRiotChance)->GetSafeHwnd() == NULL);
+    HWND hField = dlg.GetDlgItem(kRiotChance)->GetSafeHwnd();
+    EXPECT_EQ(MFC_ObjectFromHandle(hField), ControllerOf(dlg)->outlet("rule_RiotChance"));
+    EXPECT_EQ(SendMessage(dlg.GetDlgItem(kAvailableTo)->GetSafeHwnd(), LB_GETCOUNT, 0, 0), 0);
 }
 
 TEST_F(WndTest, SetWindowTextActsOnTheLookedUpControlOnly)
