@@ -120,6 +120,15 @@ inline int latitudeOf(int y, int nMapHeight)
 // River sources per continent, in 8-bit arithmetic as the generator was designed: the wrap of the
 // running counts is what keeps every slot index below 256. counts gets one entry per size.
 void riverCounts(const std::vector<int>& sizes, int nBudget, std::vector<uint8_t>& counts);
+// River sources a map of nTiles tiles gets in all.
+inline int riverBudget(int nTiles)
+{
+    const int n = nTiles * 75 / 5000;
+    return n > 256 ? 256 : (n < 0 ? 0 : n);
+}
+// Fills the 256 source slots (tile index, 0 for empty, and score), walking the tiles in order.
+void chooseRiverSources(WorldMap& wm, const std::vector<unsigned short>& order, const std::vector<uint8_t>& counts,
+                        uint16_t* pwTiles, uint16_t* pwScores);
 // The slot range [lo, hi) continent c owns; empty when hi <= lo.
 inline void riverSlotRange(const std::vector<uint8_t>& counts, int c, int& lo, int& hi)
 {

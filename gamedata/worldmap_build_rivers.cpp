@@ -110,6 +110,95 @@ CornerTiles cornerBelow(const WorldMap& wm, int x, int y)
 
 } // namespace
 
+void mapgen::chooseRiverSources(WorldMap& wm, const std::vector<unsigned short>& order,
+                                const std::vector<uint8_t>& counts, uint16_t* pwTiles, uint16_t* pwScores)
+{
+    const int n = int(order.size());
+    const int nConts = int(counts.size());
+    for (int i = 0; i < n; ++i)
+    {
+        const int t = order[size_t(i)];
+        Tile* pTile = wm.getTilePtr(t);
+        const int c = pTile->getCont();
+        if (c < 0 || c >= nConts || counts[size_t(c)] == 0)
+            continue;
+        int x, y;
+        wm.tileCoords(t, x, y);
+        const CornerTiles ct = cornerBelow(wm, x, y);
+        if (!ct.bOnMap)
+            continue;
+        bool abWater[4];
+        int nWater = 0;
+        for (int q = 0; q < 4; ++q)
+        {
+            abWater[q] = wm.getTilePtr(ct.ax[q], ct.ay[q])->isWater();
+            nWater += abWater[q] ? 1 : 0;
+        }
+        if (nWater != 2 || abWater[0] == abWater[3])
+            continue;
+
+        uint16_t wScore = 0;
+        for (int k = 0; k <= 120; ++k)
+        {
+            int nx, ny;
+            if (!neighbourAt(wm, x, y, k, nx, ny))
+                continue;
+            Tile* pNb = wm.getTilePtr(nx, ny);
+            if (pNb->getCont() != c)
+                continue;
+            int nAdd = 8;
+            const int nTerrain = pNb->getTerrain();
+            int nBonus = 0;
+            if (k == 0)
+                nBonus += 32;
+            if (k <= 8)
+                nBonus += 16;
+            if (k <= 24)
+                nBonus += 8;
+            if (nTerrain == TERRAIN_JUNGLE)
+                nAdd += 2 * nBonus;
+            else if (!pNb->isWater() && nTerrain != TERRAIN_FLOOD_PLAIN)
+                nAdd += nBonus;
+            wScore = uint16_t(wScore + nAdd);
+        }
+
+        int lo, hi;
+        mapgen::riverSlotRange(counts, c, lo, hi);
+        int nFound = -1;
+        for (int s = lo; s < hi; ++s)
+        {
+            if (pwScores[s] < wScore)
+            {
+                nFound = s;
+                break;
+            }
+        }
+        if (nFound < 0)
+            continue;
+        bool bTooClose = false;
+        for (int s = lo; s < hi && !bTooClose; ++s)
+        {
+            if (pwTiles[s] == 0)
+                continue;
+            int sx, sy;
+            wm.tileCoords(pwTiles[s], sx, sy);
+            const int dx = mapgen::wrapDelta(x, sx, wm.getWidth(), wm.wrapsX());
+            const int dy = mapgen::wrapDelta(y, sy, wm.getHeight(), wm.wrapsY());
+            if ((dx + dy) / 2 <= 3)
+                bTooClose = true;
+        }
+        if (bTooClose)
+            continue;
+        for (int s = hi - 1; s > nFound; --s)
+        {
+            pwTiles[s] = pwTiles[s - 1];
+            pwScores[s] = pwScores[s - 1];
+        }
+        pwTiles[nFound] = static_cast<uint16_t>(t);
+        pwScores[nFound] = wScore;
+    }
+}
+
 void WorldMap::buildFreshWater()
 {
     GD_CHECK(isValid());
@@ -192,11 +281,7 @@ void WorldMap::buildRivers()
     GD_CHECK(isValid());
     mapgen::StateGuard guard(m_pBuildState);
     const int n = numTiles();
-    int nBudget = n * 75 / 5000;
-    if (nBudget > 256)
-        nBudget = 256;
-    if (nBudget < 0)
-        nBudget = 0;
+    const int nBudget = mapgen::riverBudget(n);
 
     std::vector<unsigned short> order(static_cast<size_t>(n));
     for (int t = 0; t < n; ++t)
@@ -213,89 +298,7 @@ void WorldMap::buildRivers()
 
     uint16_t awSlotTile[256] = {};
     uint16_t awSlotScore[256] = {};
-
-    for (int i = 0; i < n; ++i)
-    {
-        const int t = order[size_t(i)];
-        Tile* pTile = getTilePtr(t);
-        const int c = pTile->getCont();
-        if (c < 0 || c >= nConts || counts[size_t(c)] == 0)
-            continue;
-        int x, y;
-        tileCoords(t, x, y);
-        const CornerTiles ct = cornerBelow(*this, x, y);
-        if (!ct.bOnMap)
-            continue;
-        bool abWater[4];
-        int nWater = 0;
-        for (int q = 0; q < 4; ++q)
-        {
-            abWater[q] = getTilePtr(ct.ax[q], ct.ay[q])->isWater();
-            nWater += abWater[q] ? 1 : 0;
-        }
-        if (nWater != 2 || abWater[0] == abWater[3])
-            continue;
-
-        uint16_t wScore = 0;
-        for (int k = 0; k <= 120; ++k)
-        {
-            int nx, ny;
-            if (!neighbourAt(*this, x, y, k, nx, ny))
-                continue;
-            Tile* pNb = getTilePtr(nx, ny);
-            if (pNb->getCont() != c)
-                continue;
-            int nAdd = 8;
-            const int nTerrain = pNb->getTerrain();
-            int nBonus = 0;
-            if (k == 0)
-                nBonus += 32;
-            if (k <= 8)
-                nBonus += 16;
-            if (k <= 24)
-                nBonus += 8;
-            if (nTerrain == TERRAIN_JUNGLE)
-                nAdd += 2 * nBonus;
-            else if (!pNb->isWater() && nTerrain != TERRAIN_FLOOD_PLAIN)
-                nAdd += nBonus;
-            wScore = uint16_t(wScore + nAdd);
-        }
-
-        int lo, hi;
-        mapgen::riverSlotRange(counts, c, lo, hi);
-        int nFound = -1;
-        for (int s = lo; s < hi; ++s)
-        {
-            if (awSlotScore[s] < wScore)
-            {
-                nFound = s;
-                break;
-            }
-        }
-        if (nFound < 0)
-            continue;
-        bool bTooClose = false;
-        for (int s = lo; s < hi && !bTooClose; ++s)
-        {
-            if (awSlotTile[s] == 0)
-                continue;
-            int sx, sy;
-            tileCoords(awSlotTile[s], sx, sy);
-            const int dx = mapgen::wrapDelta(x, sx, m_nWidth, wrapsX());
-            const int dy = mapgen::wrapDelta(y, sy, m_nHeight, wrapsY());
-            if ((dx + dy) / 2 <= 3)
-                bTooClose = true;
-        }
-        if (bTooClose)
-            continue;
-        for (int s = hi - 1; s > nFound; --s)
-        {
-            awSlotTile[s] = awSlotTile[s - 1];
-            awSlotScore[s] = awSlotScore[s - 1];
-        }
-        awSlotTile[nFound] = static_cast<uint16_t>(t);
-        awSlotScore[nFound] = wScore;
-    }
+    mapgen::chooseRiverSources(*this, order, counts, awSlotTile, awSlotScore);
 
     for (int s = 0; s < 256; ++s)
     {
