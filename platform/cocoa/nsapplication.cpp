@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/cocoa/nsmenu.h"
+#include "platform/cocoa/nsview.h"
 #include "platform/cocoa/nswindow.h"
 #include "platform/cocoa/nswindowcontroller.h"
 
@@ -164,16 +165,28 @@ NSObject* NSApplication::targetForAction(const SEL& action, NSObject* target) co
 {
     if (target)
         return target;
+    auto responds = [&](NSObject* o) { return o && o->respondsToSelector(action); };
     NSWindow* key = modalWindow() ? modalWindow() : m_keyWindow;
     if (key)
     {
-        NSObject* controller = key->windowController();
-        if (controller && controller->respondsToSelector(action))
-            return controller;
-        if (key->delegate() && key->delegate()->respondsToSelector(action))
+        for (NSView* view = key->firstResponder(); view; view = view->superview())
+        {
+            if (responds(view))
+                return view;
+        }
+        if (responds(key))
+            return key;
+        if (responds(key->delegate()))
             return key->delegate();
+        NSWindowController* controller = key->windowController();
+        if (responds(controller))
+            return controller;
+        if (controller && responds(controller->document()))
+            return controller->document();
     }
-    if (m_delegate && m_delegate->respondsToSelector(action))
+    if (responds(const_cast<NSApplication*>(this)))
+        return const_cast<NSApplication*>(this);
+    if (responds(m_delegate))
         return m_delegate;
     return nullptr;
 }

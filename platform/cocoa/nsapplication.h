@@ -107,9 +107,10 @@ public:
     bool isRunningModalForWindow(const NSWindow* window) const;
     size_t modalDepth() const { return m_sessions.size(); }
 
-    // Sends an action: to the target when one is given, else along the responder chain (the key
-    // window's controller, then its delegate, then the application's delegate), to the first
-    // that understands it. Answers whether someone took it.
+    // Sends an action: to the target when one is given, else along the responder chain of the
+    // modal window, or else the key window (its first responder and that view's superviews, the
+    // window, its delegate, its controller, the controller's document), then the application
+    // and its delegate, to the first that understands it. Answers whether someone took it.
     bool sendAction(const SEL& action, NSObject* target, NSObject* sender);
     NSObject* targetForAction(const SEL& action, NSObject* target = nullptr) const;
 
@@ -147,6 +148,9 @@ private:
     bool m_terminate = false;
     std::function<void()> m_terminateHandler;
 };
+
+// The toolkit's version as the editor asks for it (above 620: the small toolbar size).
+inline constexpr double NSAppKitVersionNumber = 824.0;
 
 inline NSApplication* NSApp()
 {

@@ -5,6 +5,7 @@
 #include "platform/cocoa/nsmenu.h"
 #include "platform/cocoa/nstoolbar.h"
 #include "platform/cocoa/nsview.h"
+#include "platform/cocoa/nswindow.h"
 #include "tests/platform/cocoa/recorder.h"
 
 TEST(NSMenuTest, ItemsKeepOrderTagsAndStates)
@@ -167,4 +168,36 @@ TEST(NSToolbarTest, FillsFromItsDelegateAndValidates)
         owner->release();
     }
     EXPECT_EQ(NSObject::liveObjectCount(), live);
+}
+
+TEST(NSMenuTest, ActionsWithoutTargetReachTheFirstResponderFirst)
+{
+    struct MapView : NSView
+    {
+        bool acceptsFirstResponder() const override { return true; }
+        bool respondsToSelector(const SEL& s) const override { return s == "contextSelected:"; }
+        bool performSelector(const SEL& s, NSObject* sender) override
+        {
+            chosen = nsCast<NSMenuItem>(sender)->tag();
+            return true;
+        }
+        long chosen = -1;
+    };
+    auto* window = new NSWindow;
+    auto* map = new MapView;
+    window->contentView()->addSubview(map);
+    map->release();
+    window->makeKeyAndOrderFront(nullptr);
+    ASSERT_TRUE(window->makeFirstResponder(map));
+
+    auto* menu = new NSMenu("Menu");
+    menu->addItemWithTitle("Clear Tile", "contextSelected:")->setTag(3);
+    NSScriptedContextMenu()->reset();
+    NSScriptedContextMenu()->pushChoice(3);
+    EXPECT_NE(NSMenuPopUpContextMenu(menu, NSPoint{}, map), nullptr);
+    EXPECT_EQ(map->chosen, 3);
+    NSScriptedContextMenu()->reset();
+    menu->release();
+    window->orderOut(nullptr);
+    window->release();
 }
