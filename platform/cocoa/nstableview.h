@@ -77,6 +77,12 @@ public:
     virtual ~NSTableViewDelegate() = default;
     virtual bool selectionShouldChangeInTableView(NSTableView* table) { return true; }
     virtual bool tableViewShouldSelectRow(NSTableView* table, NSInteger row) { return true; }
+    // Asked by the front before a column is selected or a cell edited (the model edits no cells).
+    virtual bool tableViewShouldSelectTableColumn(NSTableView* table, NSTableColumn* column) { return true; }
+    virtual bool tableViewShouldEditTableColumnRow(NSTableView* table, NSTableColumn* column, NSInteger row)
+    {
+        return true;
+    }
     virtual void tableViewSelectionDidChange(const NSNotification& notification) {}
 };
 
