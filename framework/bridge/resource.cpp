@@ -172,3 +172,15 @@ MFCControlTableCheck MFC_CheckControlRows(MFCControllerKind controllerKind)
     }
     return check;
 }
+
+MFCControlTableCheck MFC_CheckAllControlRows()
+{
+    MFCControlTableCheck all;
+    for (int k = 0; k < static_cast<int>(MFCControllerKind::Count); ++k)
+    {
+        MFCControlTableCheck one = MFC_CheckControlRows(static_cast<MFCControllerKind>(k));
+        all.found = all.found || one.found;
+        all.problems.insert(all.problems.end(), one.problems.begin(), one.problems.end());
+    }
+    return all;
+}

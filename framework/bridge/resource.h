@@ -67,3 +67,6 @@ struct MFCControlTableCheck
     std::vector<std::string> problems;
 };
 MFCControlTableCheck MFC_CheckControlRows(MFCControllerKind controller);
+// The same for every controller: `found` when at least one window was checked, with the
+// problems of all of them.
+MFCControlTableCheck MFC_CheckAllControlRows();

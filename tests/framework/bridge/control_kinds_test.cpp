@@ -24,17 +24,10 @@ bool contains(const std::vector<std::string>& problems, const std::string& text)
 // written; every one that exists must hold each row's outlet with the table's kinds.
 TEST(ControlKindsTest, RegisteredWindowsMatchTheControlTable)
 {
-    int checked = 0;
-    for (int k = 0; k < static_cast<int>(MFCControllerKind::Count); ++k)
-    {
-        MFCControlTableCheck check = MFC_CheckControlRows(static_cast<MFCControllerKind>(k));
-        if (!check.found)
-            continue;
-        ++checked;
-        EXPECT_EQ(check.problems, std::vector<std::string>{});
-    }
-    if (checked == 0)
+    MFCControlTableCheck check = MFC_CheckAllControlRows();
+    if (!check.found)
         GTEST_SKIP() << "no window of the dialog table is registered in this program";
+    EXPECT_EQ(check.problems, std::vector<std::string>{});
 }
 
 TEST(ControlKindsTest, CheckFindsMissingOutletsWrongKindsAndMissingCells)
@@ -72,5 +65,8 @@ TEST(ControlKindsTest, CheckFindsMissingOutletsWrongKindsAndMissingCells)
     EXPECT_TRUE(contains(check.problems, "\"orv_Male\" has no radio cell tagged 1"));
     EXPECT_FALSE(contains(check.problems, "has no radio cell tagged 0"));
     EXPECT_TRUE(contains(check.problems, "2 rows name an NSMatrix, the table wants 27"));
+    MFCControlTableCheck all = MFC_CheckAllControlRows();
+    EXPECT_TRUE(all.found);
+    EXPECT_EQ(all.problems.size(), check.problems.size());
     NSUnregisterWindowDescription("O3EditRules");
 }
