@@ -78,7 +78,7 @@ void CPropertyPage::SetModified(BOOL bChanged)
     m_pSheet->SendMessage(bChanged ? PSM_CHANGED : PSM_UNCHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }
 
-LRESULT CPropertyPage::QuerySiblings(WPARAM wParam, LPARAM lParam)
+LRESULT CPropertyPage::QuerySiblings(UINT nMessage, LPARAM lParam)
 {
     if (!IsWindow(m_hWnd))
         AfxAssertFailedLine(kDialogsModule, 172);
@@ -86,5 +86,5 @@ LRESULT CPropertyPage::QuerySiblings(WPARAM wParam, LPARAM lParam)
         AfxAssertFailedLine(kDialogsModule, 173);
         return 0;
     }
-    return m_pSheet->SendMessage(PSM_QUERYSIBLINGS, wParam, lParam);
+    return m_pSheet->SendMessage(PSM_QUERYSIBLINGS, nMessage, lParam);
 }

@@ -24,7 +24,7 @@ public:
     // Reports a change (TRUE) or its withdrawal (FALSE) to the sheet's controller.
     void SetModified(BOOL bChanged = TRUE);
     // A sibling query through the sheet's controller; the answer comes back unchanged.
-    LRESULT QuerySiblings(WPARAM wParam, LPARAM lParam);
+    LRESULT QuerySiblings(UINT nMessage, LPARAM lParam);
 
     CPropertySheet* GetSheet() const { return m_pSheet; }
 

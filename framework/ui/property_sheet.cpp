@@ -32,7 +32,7 @@ MFCWindowController* CPropertySheet::Controller() const
     return nsCast<MFCWindowController>(m_pController);
 }
 
-LRESULT CPropertySheet::QuerySiblings(WPARAM, LPARAM)
+LRESULT CPropertySheet::QuerySiblings(UINT, LPARAM)
 {
     std::fputs("CPropertySheet::QuerySiblings base class called\n", stderr);
     return 0;

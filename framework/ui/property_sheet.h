@@ -14,7 +14,8 @@ public:
     explicit CPropertySheet(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
     ~CPropertySheet() override;  // the pages are not deleted
 
-    virtual LRESULT QuerySiblings(WPARAM wParam, LPARAM lParam);  // nobody answers (0)
+    // A page's sibling query (a message id and its data); the base answers 0: nobody answered.
+    virtual LRESULT QuerySiblings(UINT nMessage, LPARAM lParam);
 
     void AddPage(CPropertyPage* pPage);
     void RemovePage(int nPage);  // removes the tab only; the page array keeps the page

@@ -39,10 +39,10 @@ public:
         SetActivePage(0);
         return TRUE;
     }
-    LRESULT QuerySiblings(WPARAM wParam, LPARAM lParam) override
+    LRESULT QuerySiblings(UINT nMessage, LPARAM lParam) override
     {
-        m_queries.push_back(wParam);
-        return wParam == 0x8021 ? lParam * 2 : 0;
+        m_queries.push_back(nMessage);
+        return nMessage == 0x8021 ? lParam * 2 : 0;
     }
     BOOL DestroyWindow() override
     {
@@ -54,7 +54,7 @@ public:
     CountingPage m_first;
     CountingPage m_second;
     std::vector<std::string> m_log;
-    std::vector<WPARAM> m_queries;
+    std::vector<UINT> m_queries;
     int m_nDestroy = 0;
 };
 
@@ -235,7 +235,7 @@ TEST_F(SheetTest, ChangeReportsAndSiblingQueriesReachTheSheetThroughItsControlle
         EXPECT_EQ(pController->m_changes.size(), 2u);
         EXPECT_EQ(sheet.m_first.QuerySiblings(0x8021, 21), 42);
         EXPECT_EQ(sheet.m_second.QuerySiblings(0x800E, 0), 0);
-        EXPECT_EQ(sheet.m_queries, (std::vector<WPARAM>{0x8021, 0x800E}));
+        EXPECT_EQ(sheet.m_queries, (std::vector<UINT>{0x8021, 0x800E}));
         EXPECT_EQ(pController->MFCDialog(), &sheet);
     }
     // The controller lives on without a pointer to the sheet that has gone.

@@ -184,7 +184,7 @@ void TileLikeController::OnCancel(NSObject*)
 LRESULT TileLikeController::QuerySiblings(WPARAM wParam, LPARAM lParam)
 {
     CPropertySheet* pSheet = Sheet();
-    return pSheet != nullptr ? pSheet->QuerySiblings(wParam, lParam) : 0;
+    return pSheet != nullptr ? pSheet->QuerySiblings(static_cast<UINT>(wParam), lParam) : 0;
 }
 
 RulesLikeController::RulesLikeController() : NSWindowController_MFC("F2Rules") {}
@@ -222,7 +222,7 @@ LRESULT RulesLikeController::OnChanged(WPARAM wParam, LPARAM)
 LRESULT RulesLikeController::QuerySiblings(WPARAM wParam, LPARAM lParam)
 {
     CPropertySheet* pSheet = Sheet();
-    return pSheet != nullptr ? pSheet->QuerySiblings(wParam, lParam) : 0;
+    return pSheet != nullptr ? pSheet->QuerySiblings(static_cast<UINT>(wParam), lParam) : 0;
 }
 
 void CountingPage::DoDataExchange(CDataExchange* pDX)
