@@ -58,7 +58,12 @@ class CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
 public:
     CWnd();
-    ~CWnd() override;  // releases nothing: the Cocoa objects belong to Cocoa and the controllers
+    // Tells the controller that this dialog has gone and lets go of it; the controls and views
+    // belong to Cocoa and the controllers.
+    ~CWnd() override;
+    // A window record is bound to its controller: it is never copied.
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
 
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
