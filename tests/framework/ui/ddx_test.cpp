@@ -278,6 +278,35 @@ TEST(DdvMaxCharsMultiString, PacksOfStringsWithinTheLimits)
     EXPECT_EQ(none.count(), 0u);
 }
 
+TEST_F(DdxTest, LineChecksActOnlyOnARecordedEditControl)
+{
+    NSTextView* pView = Outlet<NSTextView>("orv_CityNames");
+    pView->setString("Rome\r\nAntium");
+    CStringArrayEx lines;
+    lines.FillFromEditCtrl(pView);
+    CDataExchange dx(&m_dlg, TRUE);
+    {
+        ScriptedAlerts none;  // the prepare calls record no control: nothing is checked
+        DDV_MaxLineLength(&dx, lines, 3);
+        DDV_NumLines(&dx, 5);
+        EXPECT_EQ(none.count(), 0u);
+    }
+    // Where a control is recorded as the last edit, the checks speak.
+    dx.m_hWndLastControl = pView;
+    dx.m_bEditLastControl = TRUE;
+    ScriptedAlerts alerts;
+    alerts.press("OK");
+    alerts.press("OK");
+    DDV_MaxLineLength(&dx, lines, 5);  // "Antium" has 6
+    DDV_NumLines(&dx, 5);              // the view has 2
+    DDV_NumLines(&dx, 2);
+    DDV_MaxLineLength(&dx, lines, 6);
+    ASSERT_EQ(alerts.count(), 2u);
+    EXPECT_EQ(alerts[0].message, "Please enter no more than 5 characters per line.");
+    EXPECT_EQ(alerts[1].message, "Please enter exactly 5 lines.");
+    EXPECT_EQ(alerts[1].icon, NSAlertIconExclamation);
+}
+
 TEST(FillFromResource, OnlyPiecesEndedByALineFeed)
 {
     CStringArrayEx lines;
