@@ -2,6 +2,7 @@
 
 #include "framework/core/diagnostics.h"
 #include "platform/cocoa/alert_panel.h"
+#include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nsbundle.h"
 #include "tests/support/alert_script.h"
 
@@ -30,5 +31,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStatePerTest);
     NSSetAlertAnswerer(FailOnUnscriptedAlert);
+    // The shared application lives for the whole program. Made before any test, it is not
+    // counted against the tests that check that they leave no Cocoa object behind, whether a
+    // test runs alone or after others.
+    NSApplication::sharedApplication();
     return RUN_ALL_TESTS();
 }
