@@ -252,3 +252,15 @@ TEST(MapgenDriver, KnownFirstOutputs)
     for (int s = 0; s < 6; ++s)
         EXPECT_EQ(host.getStartLoc(s), starts[s]) << "slot " << s;
 }
+
+TEST(MapgenDriver, RecordsAreFetchedOncePerGeneration)
+{
+    TestWorldHost host;
+    applySettings(host, kCases[0]);
+    host.scenarioQueries = 0;
+    host.buildWorld(kCases[0].seed);
+    // One count and one address per record of each type, instead of one per tile and neighbour.
+    const int nRecords = int(host.goods.size() + host.terrains.size());
+    EXPECT_LE(host.scenarioQueries, nRecords + 8);
+    EXPECT_GT(host.scenarioQueries, 0);
+}

@@ -369,3 +369,102 @@ TEST(MapgenRivers, GeneratedRiversAreConsistent)
         EXPECT_GT(nRiverTiles, 0) << "seed " << c.seed;
     }
 }
+
+namespace {
+
+// Every river (its edges joined through the corners they share) has a mouth: a corner whose
+// other two tiles are water.
+void expectEveryRiverHasAMouth(TestWorldHost& host, const char* what)
+{
+    const int w = host.getWidth(), h = host.getHeight();
+    // Nodes are map corners (cx, cy), numbered cy * w + cx.
+    std::vector<int> parent(static_cast<size_t>(w * h));
+    for (int i = 0; i < w * h; ++i)
+        parent[size_t(i)] = i;
+    auto find = [&](int i) {
+        while (parent[size_t(i)] != i)
+            i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
+        return i;
+    };
+    auto waterAround = [&](int cx, int cy) {
+        int nWater = 0;
+        for (auto [dx, dy] : {std::pair{0, -1}, {-1, 0}, {1, 0}, {0, 1}})
+        {
+            Tile* p = host.getWrappedTile(cx + dx, cy + dy);
+            nWater += p != nullptr && p->isWater();
+        }
+        return nWater;
+    };
+    std::vector<std::pair<int, int>> corners; // both ends of every river edge
+    for (int i = 0; i < host.numTiles(); ++i)
+    {
+        int x, y;
+        host.tileCoords(i, x, y);
+        const uint8_t river = host.getTilePtr(i)->getRiver();
+        // The NE edge runs from the tile's north corner to its east corner, the SE edge from the
+        // east corner to the south corner.
+        if (river & RIVER_NE)
+            corners.emplace_back((y - 1) * w + x, y * w + x + 1);
+        if (river & RIVER_SE)
+            corners.emplace_back(y * w + x + 1, (y + 1) * w + x);
+    }
+    for (auto [a, b] : corners)
+    {
+        if (a >= 0 && a < w * h && b >= 0 && b < w * h)
+            parent[size_t(find(a))] = find(b);
+    }
+    std::vector<char> hasMouth(static_cast<size_t>(w * h), 0);
+    for (auto [a, b] : corners)
+        for (int c : {a, b})
+            if (c >= 0 && c < w * h && waterAround(c % w, c / w) == 2)
+                hasMouth[size_t(find(c))] = 1;
+    for (auto [a, b] : corners)
+    {
+        if (a < 0 || a >= w * h)
+            continue;
+        EXPECT_TRUE(hasMouth[size_t(find(a))]) << what << ": river through corner " << a % w << "," << a / w
+                                               << " has no mouth";
+    }
+}
+
+} // namespace
+
+TEST(MapgenRivers, NoSourceAcrossTheWrapSeam)
+{
+    // Diagonal water stripes on a map that wraps east-west. At (0, 8) the corner below has land
+    // at N and at W, but W is found only across the seam (x = 39): its doubled position would put
+    // the river's first segment in the middle of the map, far from any coast.
+    TestWorldHost host(40, 40, WMAP_WRAP_X);
+    setUpRules(host);
+    for (int i = 0; i < host.numTiles(); ++i)
+    {
+        int x, y;
+        host.tileCoords(i, x, y);
+        const int g = (x + y) % 40;
+        host.getTilePtr(i)->changeTerrain(g >= 10 && g < 14 ? TERRAIN_COAST : TERRAIN_GRASSLAND, -1, -1);
+    }
+    host.findContinents();
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u})
+    {
+        for (int i = 0; i < host.numTiles(); ++i)
+            host.getTilePtr(i)->clearRiver(0xFF);
+        host.setSeed(seed);
+        host.buildRivers();
+        expectEveryRiverHasAMouth(host, "seam map");
+    }
+}
+
+TEST(MapgenRivers, GeneratedRiversHaveMouths)
+{
+    const GenCase cases[] = {
+        {100, 100, WMAP_WRAP_X | WMAP_POLAR_ICE, 1, 1, 1, 1, 1, 1, 12345u, 8},
+        {100, 100, WMAP_WRAP_X | WMAP_WRAP_Y, 2, 2, 2, 2, 2, 1, 777u, 8},
+        {256, 256, WMAP_WRAP_X, 1, 1, 1, 0, 1, 1, 99u, 8},
+    };
+    for (const GenCase& c : cases)
+    {
+        TestWorldHost host;
+        generate(host, c);
+        expectEveryRiverHasAMouth(host, "generated map");
+    }
+}
