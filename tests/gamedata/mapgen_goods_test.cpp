@@ -330,3 +330,28 @@ TEST(MapgenGoods, StartDistance)
     EXPECT_EQ(mapgen::wrapDelta(2, 98, 100, true), 4);
     EXPECT_EQ(mapgen::wrapDelta(2, 98, 100, false), 96);
 }
+
+TEST(MapgenGoods, BonusGoodsGetOneSweepEvenWhenResourcesFillTheQuota)
+{
+    // The sweep runs before its stop test: with strategic resources already at one per 32 tiles,
+    // each bonus good is still placed once.
+    TestWorldHost host;
+    grassContinent(host, 48, 48);
+    std::vector<int> strategic;
+    for (int i = 0; i < 8; ++i)
+    {
+        strategic.push_back(host.addGood(GOOD_STRATEGIC, {TERRAIN_GRASSLAND}));
+        host.goods.back().setAppearanceRatio(100000);
+    }
+    const int nWheat = host.addGood(GOOD_BONUS, {TERRAIN_GRASSLAND});
+    const int nCattle = host.addGood(GOOD_BONUS, {TERRAIN_GRASSLAND});
+    host.setNumPlayers(8);
+    host.setSeed(21);
+    host.placeGoodies();
+    int nStrategic = 0;
+    for (int g : strategic)
+        nStrategic += copiesOf(host, g);
+    ASSERT_GE(nStrategic, host.numTiles() >> 5);
+    EXPECT_EQ(copiesOf(host, nWheat), 1);
+    EXPECT_EQ(copiesOf(host, nCattle), 1);
+}

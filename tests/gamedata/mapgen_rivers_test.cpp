@@ -468,3 +468,36 @@ TEST(MapgenRivers, GeneratedRiversHaveMouths)
         expectEveryRiverHasAMouth(host, "generated map");
     }
 }
+
+TEST(MapgenRivers, SourceScoreCountsOnlyItsOwnContinent)
+{
+    // Land where x + y <= 40; a one-tile island two rings south-east of the source, across the
+    // water. The island is within the scored area but on another continent: it adds nothing.
+    TestWorldHost host(60, 60, 0);
+    for (int i = 0; i < host.numTiles(); ++i)
+    {
+        int x, y;
+        host.tileCoords(i, x, y);
+        host.getTilePtr(i)->changeTerrain(x + y <= 40 ? TERRAIN_GRASSLAND : TERRAIN_OCEAN, -1, -1);
+    }
+    const int tx = 20, ty = 20;
+    host.at(tx + 2, ty + 2).changeTerrain(TERRAIN_JUNGLE, -1, -1);
+    host.findContinents();
+    const int nCont = host.at(tx, ty).getCont();
+    ASSERT_NE(host.at(tx + 2, ty + 2).getCont(), nCont);
+    std::vector<uint8_t> counts(size_t(host.getNumConts()), 0);
+    for (int c = nCont; c < host.getNumConts(); ++c)
+        counts[size_t(c)] = 10;
+    uint16_t tiles[256] = {}, scores[256] = {};
+    mapgen::chooseRiverSources(host, {(unsigned short)host.tileIndex(tx, ty)}, counts, tiles, scores);
+    ASSERT_EQ(tiles[0], host.tileIndex(tx, ty));
+    int expected = 0;
+    for (int k = 0; k <= 120; ++k)
+    {
+        int nx, ny;
+        if (!mapgen::neighbourAt(host, tx, ty, k, nx, ny) || host.at(nx, ny).getCont() != nCont)
+            continue;
+        expected += 8 + (k == 0 ? 32 : 0) + (k <= 8 ? 16 : 0) + (k <= 24 ? 8 : 0);
+    }
+    EXPECT_EQ(scores[0], expected);
+}
