@@ -1,6 +1,7 @@
 // Climate bands, pine marks, forests and snow.
 #include <gtest/gtest.h>
 
+#include "gamedata/fractal.h"
 #include "gamedata/worldmap_build.h"
 #include "tests/gamedata/mapgen_rules.h"
 
@@ -177,4 +178,44 @@ TEST(MapgenClimate, SnowSpreadsFromASnowyMountain)
             EXPECT_EQ(nSnowy, 0);
         }
     }
+}
+
+TEST(MapgenClimate, ForestsByTheForestField)
+{
+    // Forest grows where the forest field reaches its 70th percentile (plains need 10 more). The
+    // plains test is made in int: a plains tile whose height is below 10 must not wrap round to
+    // a high value and turn into forest.
+    const GenCase cases[] = {
+        {100, 100, WMAP_WRAP_X, 2, 1, 1, 2, 1, 1, 12u, 8},
+        {100, 100, 0, 2, 0, 1, 2, 2, 1, 1234u, 8},
+        {128, 128, WMAP_WRAP_X | WMAP_WRAP_Y, 2, 2, 1, 2, 1, 1, 77u, 8},
+    };
+    int nLowTiles = 0;
+    for (const GenCase& c : cases)
+    {
+        TestWorldHost host;
+        buildClimate(host, c);
+        PlasmaFractal forest;
+        const int flags = PlasmaFractal::FRAC_WRAP_X | (host.wrapsY() ? PlasmaFractal::FRAC_WRAP_Y : PlasmaFractal::FRAC_SEA_BORDER);
+        forest.fracInit(c.width, c.height, 5, flags, c.seed + 3454366u, nullptr);
+        const int f = forest.getHeightFromPercent(70);
+        for (int i = 0; i < host.numTiles(); ++i)
+        {
+            int x, y;
+            host.tileCoords(i, x, y);
+            Tile* p = host.getTilePtr(i);
+            const int h = forest.getHeight(x, y);
+            nLowTiles += h < 10 && !p->isWater();
+            const int t = p->getTerrain();
+            if (t == TERRAIN_FOREST)
+            {
+                EXPECT_GE(h, f) << x << "," << y;
+            }
+            else if (t == TERRAIN_GRASSLAND || t == TERRAIN_PLAINS || t == TERRAIN_TUNDRA)
+            {
+                EXPECT_LT(t == TERRAIN_PLAINS ? h - 10 : h, f) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(nLowTiles, 0) << "the maps should hold land with forest heights below 10";
 }
