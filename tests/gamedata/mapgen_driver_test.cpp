@@ -264,3 +264,53 @@ TEST(MapgenDriver, RecordsAreFetchedOncePerGeneration)
     EXPECT_LE(host.scenarioQueries, nRecords + 8);
     EXPECT_GT(host.scenarioQueries, 0);
 }
+
+namespace {
+
+// Keeps the terrain as it stands at the second report (after the continents).
+class SnapshotHost : public TestWorldHost
+{
+public:
+    std::vector<std::string> afterContinents;
+    void onProgressChange() override
+    {
+        TestWorldHost::onProgressChange();
+        if (progressCalls == 2)
+            afterContinents = terrainRows();
+    }
+};
+
+} // namespace
+
+TEST(MapgenDriver, ContinentGapOnlyForTheContinentsLandmass)
+{
+    // The phases one by one, with and without the gap.
+    auto land = [](const GenCase& c, bool bGap) {
+        TestWorldHost steps;
+        applySettings(steps, c);
+        steps.clearAll(TERRAIN_OCEAN, false);
+        steps.setSeed(c.seed);
+        steps.pickRandomCharacteristics();
+        steps.buildContinents();
+        if (bGap)
+            steps.buildContGap();
+        return steps.terrainRows();
+    };
+    for (int landmass : {0, 1, 2})
+    {
+        // A seed whose two largest land masses lie close enough for the gap to flood something.
+        GenCase c = kCases[0];
+        c.landmass = landmass;
+        bool bFound = false;
+        for (uint32_t seed = 1; seed < 200 && !bFound; ++seed)
+        {
+            c.seed = seed;
+            bFound = land(c, true) != land(c, false);
+        }
+        ASSERT_TRUE(bFound) << "landmass " << landmass;
+        SnapshotHost whole;
+        applySettings(whole, c);
+        whole.buildWorld(c.seed);
+        EXPECT_EQ(whole.afterContinents, land(c, landmass == 1)) << "landmass " << landmass << " seed " << c.seed;
+    }
+}
