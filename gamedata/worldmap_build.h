@@ -24,6 +24,9 @@ struct WorldBuildState
     };
     std::vector<RiverMark> riverMarks;
 
+    // The land height of each try of the continents, in order (the last one was taken).
+    std::vector<int> landHeights;
+
     // Work counters, for the benchmark and the tests.
     uint64_t nRiverSteps = 0;
     uint64_t nTileValueCalls = 0;

@@ -67,6 +67,8 @@ void WorldMap::buildContinents()
         nLake = main.getHeightFromPercent(kLakePercent);
         nLand = main.getHeightFromPercent(static_cast<unsigned char>(nLandPct));
         nShallow = main.getHeightFromPercent(static_cast<unsigned char>(nShallowPct));
+        if (m_pBuildState != nullptr)
+            m_pBuildState->landHeights.push_back(nLand);
         if (i <= 9 ? (nLand < 70 || nLand > 130) : (i <= 14 ? (nLand < 80 || nLand > 120) : true))
             break;
     }

@@ -272,11 +272,15 @@ class SnapshotHost : public TestWorldHost
 {
 public:
     std::vector<std::string> afterContinents;
+    std::vector<int> landHeights;
     void onProgressChange() override
     {
         TestWorldHost::onProgressChange();
         if (progressCalls == 2)
+        {
             afterContinents = terrainRows();
+            landHeights = m_pBuildState->landHeights;
+        }
     }
 };
 
@@ -313,4 +317,34 @@ TEST(MapgenDriver, ContinentGapOnlyForTheContinentsLandmass)
         whole.buildWorld(c.seed);
         EXPECT_EQ(whole.afterContinents, land(c, landmass == 1)) << "landmass " << landmass << " seed " << c.seed;
     }
+}
+
+TEST(MapgenDriver, ContinentTriesUntilTheLandHeightLeavesTheBand)
+{
+    // A land height from 70 to 130 (80 to 120 from the eleventh try on) asks for another field;
+    // the sixteenth is taken whatever it gives.
+    auto inBand = [](size_t i, int h) { return i <= 9 ? (h >= 70 && h <= 130) : (i <= 14 ? (h >= 80 && h <= 120) : false); };
+    int nRetried = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed)
+    {
+        for (int landmass : {0, 1, 2})
+        {
+            // The thresholds come from the field's grid, whatever the map's size.
+            GenCase c = {32, 32, WMAP_WRAP_X, 1, 1, 1, 1, 1, 1, 0u, 4};
+            c.seed = seed;
+            c.landmass = landmass;
+            c.ocean = int(seed % 3);
+            SnapshotHost host;
+            applySettings(host, c);
+            host.buildWorld(c.seed);
+            const std::vector<int>& h = host.landHeights;
+            ASSERT_GE(h.size(), 1u);
+            ASSERT_LE(h.size(), 16u);
+            for (size_t i = 0; i + 1 < h.size(); ++i)
+                EXPECT_TRUE(inBand(i, h[i])) << "seed " << seed << " try " << i << " height " << h[i];
+            EXPECT_FALSE(inBand(h.size() - 1, h.back())) << "seed " << seed;
+            nRetried += h.size() > 1;
+        }
+    }
+    EXPECT_GT(nRetried, 0);
 }
