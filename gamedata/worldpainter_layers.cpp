@@ -133,6 +133,8 @@ void WorldPainter::drawRivers(int x, int y, CDC* pbufBuffer, int px, int py, uns
             bMarked = true;
     }
 
+    if (arms == 0 && !bMarked)
+        return;
     // The generator belongs to the tile north of the vertex, taken as plain numbers.
     Random_Orv3 r = positionRandom(x, y - 1, RANDOM_RIVERS, 4);
     int style = r.get(2);
