@@ -48,3 +48,5 @@ typedef CArray<Continent, Continent&> CContinentArray;
 // be copied there would duplicate (and, for clamping copies, change) them on every growth.
 static_assert(std::is_nothrow_move_constructible_v<TerrainInfo>);
 static_assert(std::is_nothrow_move_constructible_v<Race>);
+static_assert(std::is_nothrow_move_constructible_v<GovernmentType>);
+static_assert(std::is_nothrow_move_constructible_v<LeaderInfo>);

@@ -129,7 +129,7 @@ void Rules::setCulturalLevelName(int nLevel, const char* pszName)
 
 void Rules::setNumSpaceshipPartTypes(int nNum)
 {
-    GD_CHECK(nNum >= 0);
+    GD_CHECK(( nNum >= 0 ) && ( nNum <= MAX_SPACESHIP_PART_TYPES ));
     m_anNumSpaceshipPartsNeeded.resize(size_t(nNum), 0);
 }
 

@@ -96,7 +96,8 @@ public:
     void setCulturalLevelName(int nLevel, const char* pszName);
 
     int getNumSpaceshipPartTypes() const { return int(m_anNumSpaceshipPartsNeeded.size()); }
-    // Keeps the numbers of the part types that stay; new part types need 0 parts.
+    // Keeps the numbers of the part types that stay; new part types need 0 parts. At most 100:
+    // readers keep only the first 100 numbers of a record and take the rest for later fields.
     void setNumSpaceshipPartTypes(int nNum);
     int getNumSpaceshipPartsNeeded(int nPartType) const;
     void setNumSpaceshipPartsNeeded(int nPartType, int nNum);

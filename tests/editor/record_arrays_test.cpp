@@ -89,6 +89,22 @@ TEST(RecordArrays, GrowingKeepsEveryRecordsOwnLists)
     }
 }
 
+TEST(RecordArrays, GrowingKeepsLoadedPlayersAsTheyAre)
+{
+    // Player copies clamp; relocating the players of a growing list must not.
+    CLeaderInfoArray players;
+    players.SetSize(1);
+    players[0].m_nTreasury = 2000000;
+    players[0].m_nTeamColor = 40;
+    players[0].setNumFreeUnits(1);
+    players[0].setFreeUnit(0, 3, 7);
+    for (int n = 2; n <= 40; ++n)
+        players.SetSize(n);
+    EXPECT_EQ(players[0].m_nTreasury, 2000000);
+    EXPECT_EQ(players[0].m_nTeamColor, 40);
+    EXPECT_EQ(players[0].getFreeUnit(0, nullptr), 7);
+}
+
 TEST(RecordArrays, StoringCopiesDeeply)
 {
     CRaceArray races;

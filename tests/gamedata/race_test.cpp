@@ -42,21 +42,17 @@ RecordBuilder racePayload(int nCities, int nLeaders)
 
 TEST(Race, DefaultRecordIs2372Bytes)
 {
+    RecordBuilder expected;
+    expected.i32(0).i32(0);                    // no city names, no great leaders
+    expected.zeros(208).zeros(2 * 4 * 260);    // names, then both sets of animations
+    expected.i32(-1).i32(0).i32(0).i32(0);     // culture group, leader and noun gender, aggression
+    expected.i32(0).i32(-1).i32(-1);           // ID, shunned and favourite government
+    expected.i32(0).i32(0);                    // colours
+    expected.i32(-1).i32(-1).i32(-1).i32(-1);  // free advances
+    expected.u32(0).u32(0x11).u32(0).u32(0).i32(0);
+    ASSERT_EQ(expected.size(), 2368u);
     Race race;
-    const Bytes b = savedBytes(race);
-    ASSERT_EQ(b.size(), 2372u);
-    EXPECT_EQ(i32At(b, 0), 2368);
-    const size_t B = 4 + 8;  // after the length word and both counts
-    EXPECT_EQ(i32At(b, 4), 0);
-    EXPECT_EQ(i32At(b, 8), 0);
-    EXPECT_EQ(i32At(b, B + 2288), -1);          // culture group
-    EXPECT_EQ(i32At(b, B + 2308), -1);          // shunned government
-    EXPECT_EQ(i32At(b, B + 2312), -1);          // favourite government
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(i32At(b, B + 2324 + 4 * i), -1);  // free advances
-    EXPECT_EQ(i32At(b, B + 2344), 0x11);        // governor settings
-    for (size_t i = B; i < B + 2288; ++i)
-        ASSERT_EQ(b[i], 0) << i;                // every text zero
+    EXPECT_EQ(savedBytes(race), expected.record());
 }
 
 TEST(Race, NameListsSizeThePayloadAndRoundTrip)

@@ -32,19 +32,23 @@ RecordBuilder rulesPayload(int32_t nStoredParts, int nParts, int nLevels)
 
 TEST(Rules, FreshRecordIs288BytesAndRoundTrips)
 {
+    RecordBuilder expected;
+    expected.zeros(96).i32(0);                       // level names, no part types
+    expected.i32(-1).i32(-1).i32(-1).i32(1);         // barbarian units, cities per army
+    expected.i32(0).i32(0).i32(1).i32(0).i32(1);     // riot, draft, shield cost, fortress, happy face
+    expected.i32(0).i32(0);                          // spare A and B start as 0
+    expected.i32(0).i32(1).i32(1).i32(0);            // forest, hurry shield, hurry citizen, difficulty
+    expected.i32(-1).i32(-1).i32(0).i32(0).i32(-1);  // battle-created, army, building, citizen, money
+    expected.i32(0).i32(0).i32(0).i32(0);            // interceptions, treasury, spare C
+    expected.i32(1).i32(0).i32(0);                   // food consumption, river, sacrifice
+    expected.i32(-1).i32(-1).i32(1).i32(-1).i32(-1); // scout, captured, movement, start units
+    expected.i32(0).zeros(24).i32(0).i32(0);         // minimum population, bonuses, sizes, fortification, no levels
+    expected.i32(1).i32(1).i32(0).i32(0).i32(1).i32(1);
+    ASSERT_EQ(expected.size(), 288u);
+
     Rules rules;
     const Bytes b = savedBytes(rules);
-    ASSERT_EQ(b.size(), 292u);
-    EXPECT_EQ(i32At(b, 0), 288);
-    EXPECT_EQ(i32At(b, 4 + 96), 0);          // no part types
-    EXPECT_EQ(i32At(b, 4 + 100), -1);        // advanced barbarian
-    EXPECT_EQ(i32At(b, 4 + 100 + 12), 1);    // cities per army
-    EXPECT_EQ(i32At(b, 4 + 100 + 36), 0);    // spare A starts as 0
-    EXPECT_EQ(i32At(b, 4 + 100 + 76), -1);   // default money resource
-    EXPECT_EQ(i32At(b, 4 + 100 + 116), 1);   // movement rate
-    EXPECT_EQ(i32At(b, 4 + 100 + 160), 0);   // no culture levels
-    EXPECT_EQ(i32At(b, 4 + 264), 1);         // culture multiplier
-    EXPECT_EQ(i32At(b, 4 + 284), 1);         // minimum research time
+    EXPECT_EQ(b, expected.record());
 
     Rules other;
     ASSERT_EQ(loadFrom(other, b), 0);
@@ -100,6 +104,7 @@ TEST(Rules, MoreThanAHundredPartTypesKeepTheFieldsBehindInLine)
     ASSERT_EQ(loadFrom(rules, rulesPayload(103, 103, 1).record()), 0);
     ASSERT_EQ(rules.getNumSpaceshipPartTypes(), 100);
     EXPECT_EQ(rules.getNumSpaceshipPartsNeeded(99), 109);
+    EXPECT_EQ(i32At(savedBytes(rules), 4 + 96), 100);  // saved back as readers keep it
     EXPECT_EQ(rules.getValue(RULES_ADVANCED_BARBARIAN), 100);
     EXPECT_STREQ(rules.getCulturalLevelName(0), "Level 0");
     EXPECT_EQ(rules.getMinResearchTime(), 4);
@@ -166,4 +171,9 @@ TEST(RulesDeathTest, IndexesAreCheckedOnBothSides)
     EXPECT_DEATH(rules.setCityDefensiveBonus(NUM_POP_LEVELS, 0), "ePopLevel < NUM_POP_LEVELS");
     EXPECT_DEATH(rules.setCulturalLevelName(1, "x"), "nLevel < getNumCulturalLevels");
     EXPECT_DEATH(rules.getNumSpaceshipPartsNeeded(0), "nPartType < getNumSpaceshipPartTypes");
+    // A record with more part types than readers keep would shift every field behind them.
+    EXPECT_DEATH(rules.setNumSpaceshipPartTypes(Rules::MAX_SPACESHIP_PART_TYPES + 1),
+                 "nNum <= MAX_SPACESHIP_PART_TYPES");
+    rules.setNumSpaceshipPartTypes(Rules::MAX_SPACESHIP_PART_TYPES);
+    EXPECT_EQ(i32At(savedBytes(rules), 4 + 96), Rules::MAX_SPACESHIP_PART_TYPES);
 }
