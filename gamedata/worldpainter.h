@@ -198,6 +198,7 @@ protected:
         SKIP_STALE_GOOD = 2,
         SKIP_TERRITORY_OWNER = 4,
         SKIP_FOREST_BASE = 8,
+        SKIP_GOOD_ICON = 16,
     };
     // True the first time a kind is met in the current paint.
     bool firstSkipThisPaint(SkipKind kind);

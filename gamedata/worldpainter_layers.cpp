@@ -466,5 +466,13 @@ void WorldPainter::drawGoods(int nWho, int x, int y, CDC* pbufBuffer, int px, in
                      good);
         return;
     }
-    drawGoodSprite(pGood->getIconIndex(), nWho, x, y, pbufBuffer, px, py);
+    const int icon = pGood->getIconIndex();
+    if (icon < 0)
+    {
+        // Read from a file as it stood; no icon sheet has a cell before the first.
+        if (firstSkipThisPaint(SKIP_GOOD_ICON))
+            AfxTrace("Map painter: good %d on tile (%d, %d) has icon %d; not drawn\n", good, x, y, icon);
+        return;
+    }
+    drawGoodSprite(icon, nWho, x, y, pbufBuffer, px, py);
 }

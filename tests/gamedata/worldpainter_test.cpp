@@ -1047,6 +1047,25 @@ TEST_F(PainterFixture, GoodsDrawTheRecordIconAndSkipStaleGoods)
         EXPECT_EQ(g[0].x, 6);
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     }
+    // A record whose icon (as a file gave it) names no cell is not drawn either.
+    {
+        unsigned char rec[4 + 88] = {88};
+        for (int i = 0; i < 4; ++i)
+            rec[4 + 24 + 32 + 12 + i] = 0xFF; // icon index -1
+        FILE* f = fmemopen(rec, sizeof rec, "rb");
+        ASSERT_NE(f, nullptr);
+        host.goods[0].load(f);
+        std::fclose(f);
+    }
+    ASSERT_EQ(host.goods[0].getIconIndex(), -1);
+    host.at(8, 6).setGood(0);
+    ::testing::internal::CaptureStdout();
+    painter.clear();
+    painter.paint();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(painter.of("Good").size(), 1u);
+    EXPECT_NE(out.find("icon -1"), std::string::npos) << out;
+
     // No rules answer at all: the same.
     host.answerGoods = false;
     painter.clear();
