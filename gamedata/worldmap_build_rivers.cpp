@@ -43,12 +43,33 @@ void riverCounts(const std::vector<int>& sizes, int nBudget, std::vector<uint8_t
 
 namespace {
 
-int bonusFoodOf(WorldMap& wm, Tile* pTile)
+const TerrainInfo* terrainRecord(WorldMap& wm, int t)
 {
-    const int t = pTile->getTerrainChangeTo() == -1 ? pTile->getTerrain() : pTile->getBaseType();
     void* pv = nullptr;
     wm.scenarioData(FOURCC_TERR, t, &pv);
-    const TerrainInfo* pTerr = static_cast<const TerrainInfo*>(pv);
+    return static_cast<const TerrainInfo*>(pv);
+}
+
+// The terrain a worker job turns the tile into, or -1, from this map's own records (a tile asks
+// the last map constructed, which need not be this one).
+int terrainChangeTo(WorldMap& wm, const Tile* pTile)
+{
+    const TerrainInfo* pTerr = terrainRecord(wm, pTile->getTerrain());
+    if (pTerr == nullptr)
+        return -1;
+    const int job = pTerr->getTerraformType();
+    if (job <= TERRAFORM_NONE || job >= NUM_TERRAFORM || !wm.getTerrainImpInfo(job).isInitialized())
+        return -1;
+    int to = wm.getTerrainImpInfo(job).getTerrainChangeTo();
+    if (to == TERRAIN_BASE)
+        to = pTile->getBaseType();
+    return (to >= 0 && to < NUM_TERRAINS) ? to : -1;
+}
+
+int bonusFoodOf(WorldMap& wm, const Tile* pTile)
+{
+    const int t = terrainChangeTo(wm, pTile) == -1 ? pTile->getTerrain() : pTile->getBaseType();
+    const TerrainInfo* pTerr = terrainRecord(wm, t);
     GD_CHECK(pTerr != NULL);
     return pTerr->getBonusFood();
 }
