@@ -654,6 +654,18 @@ TEST(WorldPainterZoom, ZoomedOffsets)
     EXPECT_EQ(painter.of("Hill").at(0).py, 4 * 16 - 4);
     EXPECT_EQ(painter.of("ForestLarge").at(0).py, 4 * 16 - 12);
     EXPECT_EQ(painter.of("TerritoryBoundary").at(0).py, 8 * 16 - 4);
+
+    // Polar ice sits half a (zoomed) tile up and left of the top row's vertices.
+    host.setFlags(WMAP_POLAR_ICE);
+    painter.clear();
+    painter.paint();
+    const std::vector<PaintCall> ice = painter.of("PolarIce");
+    ASSERT_FALSE(ice.empty());
+    EXPECT_EQ(ice[0].x, 1);
+    EXPECT_EQ(ice[0].y, 0);
+    EXPECT_EQ(ice[0].px, 1 * 32 - 32);
+    EXPECT_EQ(ice[0].py, 0 - 16);
+    EXPECT_EQ(ice.back().py, 15 * 16 + 16);
 }
 
 // --- irrigation, tufts, forests
