@@ -7,8 +7,8 @@
 #include "gamedata/check.h"
 
 // The set is owned or empty: no caller can point a record at another record's bytes, so a
-// borrowed mark always comes with no set, and every routine below takes a missing set for
-// "no good allowed".
+// borrowed mark always comes with no set. Copying, saving, adding and removing take a missing set
+// for "no good allowed"; asking for or setting one good's bit needs a set.
 
 TerrainInfo::TerrainInfo()
     : m_bGoodsBorrowed(FALSE),
