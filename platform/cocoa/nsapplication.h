@@ -135,6 +135,24 @@ public:
     // Windows tell the application they leave the screen or go away.
     void windowWillGo(NSWindow* window);
 
+    // One observer of every window's coming on screen, leaving it and being freed (the Qt front,
+    // which keeps a real window for each model window on screen). Empty: none.
+    enum class WindowEvent
+    {
+        OrderedFront,
+        OrderedOut,
+        WillDealloc,
+    };
+    void setWindowObserver(std::function<void(NSWindow*, WindowEvent)> observer)
+    {
+        m_windowObserver = std::move(observer);
+    }
+    void notifyWindowObserver(NSWindow* window, WindowEvent event)
+    {
+        if (m_windowObserver)
+            m_windowObserver(window, event);
+    }
+
 protected:
     ~NSApplication() override;
 
@@ -147,6 +165,7 @@ private:
     NSWindow* m_keyWindow = nullptr;
     bool m_terminate = false;
     std::function<void()> m_terminateHandler;
+    std::function<void(NSWindow*, WindowEvent)> m_windowObserver;
 };
 
 // The toolkit's version as the editor asks for it (above 620: the small toolbar size).

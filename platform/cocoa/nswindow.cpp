@@ -25,6 +25,7 @@ NSWindow::NSWindow(NSRect frame) : m_frame(frame), m_contentView(new NSView(NSRe
 NSWindow::~NSWindow()
 {
     NSApplication::sharedApplication()->windowWillGo(this);
+    NSApplication::sharedApplication()->notifyWindowObserver(this, NSApplication::WindowEvent::WillDealloc);
     m_contentView->m_window = nullptr;
     m_contentView->release();
     NSRelease(m_toolbar);
@@ -100,12 +101,14 @@ void NSWindow::makeKeyAndOrderFront(NSObject*)
     m_visible = true;
     NSApplication::sharedApplication()->setKeyWindow(this);
     didChange();
+    NSApplication::sharedApplication()->notifyWindowObserver(this, NSApplication::WindowEvent::OrderedFront);
 }
 
 void NSWindow::orderFront(NSObject*)
 {
     m_visible = true;
     didChange();
+    NSApplication::sharedApplication()->notifyWindowObserver(this, NSApplication::WindowEvent::OrderedFront);
 }
 
 void NSWindow::orderOut(NSObject*)
@@ -113,6 +116,7 @@ void NSWindow::orderOut(NSObject*)
     m_visible = false;
     NSApplication::sharedApplication()->windowWillGo(this);
     didChange();
+    NSApplication::sharedApplication()->notifyWindowObserver(this, NSApplication::WindowEvent::OrderedOut);
 }
 
 void NSWindow::close()
@@ -126,6 +130,7 @@ void NSWindow::close()
     m_visible = false;
     NSApplication::sharedApplication()->windowWillGo(this);
     didChange();
+    NSApplication::sharedApplication()->notifyWindowObserver(this, NSApplication::WindowEvent::OrderedOut);
     release();
 }
 
