@@ -1,0 +1,124 @@
+#pragma once
+// CDocument: a document's title, path, template and views, and the framework's roads for new,
+// open, save and close (a CArchive over a file handed to Serialize, failures reported to the
+// user, the save question before a document is replaced). Each document may be bridged to one
+// Cocoa document (its shell): the shell's file name gives the title the framework reports, and
+// every change of the modified flag reaches the shell's change count.
+//
+// CMirrorFile is the file a document opens and saves through. Saving never empties the user's
+// file first: a file opened with modeCreate writes to a temporary file beside the target (while
+// reporting the target's name and path), and only a complete, successfully closed write replaces
+// the target, by renaming. An abandoned or failed write leaves the target as it was.
+#include "framework/core/afx_string.h"
+#include "framework/core/exceptions.h"
+#include "framework/core/file.h"
+#include "framework/core/object.h"
+#include "framework/core/ptr_list.h"
+
+class CDocTemplate;
+class CFrameWnd;
+class CView;
+class NSDocument;
+
+class CMirrorFile : public CFile {
+public:
+    CMirrorFile();
+    ~CMirrorFile() override;  // an open temporary file is closed and deleted
+
+    // With modeCreate: the target is not touched; a temporary file beside it is opened (readable
+    // and writable as the flags ask), and the file reports the target's path and name. Without
+    // it: CFile::Open of the path itself.
+    BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr) override;
+    void Write(const void* lpBuf, UINT nCount) override;
+    // On a temporary file: closes it (a failed close throws, and the temporary is deleted);
+    // then renames it over the target when something was written through it or the write was
+    // marked complete (SetCommitOnClose), otherwise deletes it. A failed rename throws.
+    void Close() override;
+    // Closes and deletes a temporary file; the target stays as it was.
+    void Abort() override;
+
+    // Whether a temporary file is open for the target.
+    BOOL IsMirroring() const { return !m_strMirrorName.IsEmpty(); }
+    const CString& GetMirrorName() const { return m_strMirrorName; }
+    // Marks the write complete even when nothing was written (an empty document's file).
+    void SetCommitOnClose(BOOL bCommit) { m_bCommitOnClose = bCommit; }
+
+protected:
+    void DiscardMirror();
+
+    CString m_strMirrorName;  // the temporary file while one is open
+    CString m_strTargetName;  // the file it replaces
+    BOOL m_bWritten = FALSE;
+    BOOL m_bCommitOnClose = FALSE;
+};
+
+class CDocument : public CCmdTarget {
+    DECLARE_DYNAMIC(CDocument)
+public:
+    CDocument();
+    ~CDocument() override;
+
+    // The shell's file name without its folder, or "Untitled" (a copy: every call its own).
+    CString GetTitle() const;
+    virtual void SetTitle(LPCTSTR lpszTitle);
+    const CString& GetPathName() const { return m_strPathName; }
+    // Also gives the shell the path, so its file name and window title follow.
+    virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
+    CDocTemplate* GetDocTemplate() const;
+    virtual BOOL IsModified();
+    virtual void SetModifiedFlag(BOOL bModified = TRUE);
+
+    void AddView(CView* pView);
+    void RemoveView(CView* pView);
+    virtual POSITION GetFirstViewPosition() const;
+    virtual CView* GetNextView(POSITION& rPosition) const;
+    void UpdateAllViews(CView* pSender, LPARAM lHint = 0L, CObject* pHint = nullptr);
+    void DisconnectViews();
+    virtual void OnChangedViewList();
+
+    virtual void DeleteContents();
+    virtual BOOL OnNewDocument();
+    virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
+    virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+    virtual void OnCloseDocument();
+    void OnFinalRelease() override;
+    virtual void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault);
+    virtual CFile* GetFile(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError);
+    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
+    virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
+    virtual BOOL SaveModified();
+    virtual void PreCloseFrame(CFrameWnd* pFrame);
+    virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
+    virtual BOOL DoFileSave();
+    virtual void UpdateFrameCounts();
+    virtual void* GetDefaultMenu();
+    virtual void* GetDefaultAccelerator();
+    virtual void OnIdle();
+
+    // The File menu's commands.
+    void OnFileSave();
+    void OnFileSaveAs();
+    // The save question, then the close: through the shell when there is one (its end closes
+    // this document, exactly once), else OnCloseDocument.
+    void OnFileClose();
+
+    // The Cocoa shell (not retained: the shell owns this document, not the other way round).
+    NSDocument* GetCocoaDocument() const { return m_pCocoaDoc; }
+    void SetCocoaDocument(NSDocument* pDocument) { m_pCocoaDoc = pDocument; }
+
+    void AssertValid() const override;
+    void Dump(CDumpContext& dc) const override;
+
+    CString m_strTitle;
+    CString m_strPathName;
+    CDocTemplate* m_pDocTemplate;
+    CPtrList m_viewList;
+    BOOL m_bModified;
+    BOOL m_bAutoDelete;
+    BOOL m_bEmbedded;  // the hidden flag: set for a document made without being shown
+    NSDocument* m_pCocoaDoc;
+
+protected:
+    // TRUE while the destructor runs: a view leaving then must not close the document again.
+    BOOL m_bDestroying = FALSE;
+};
