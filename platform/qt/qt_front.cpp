@@ -1,0 +1,323 @@
+#include "platform/qt/qt_front.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/core/diagnostics.h"
+#include "platform/cocoa/context_menu.h"
+#include "platform/cocoa/nsapplication.h"
+#include "platform/cocoa/nswindow.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_panels.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window.h"
+
+namespace
+{
+bool gInstalled = false;
+int gSyncDepth = 0;
+int gDeliveryDepth = 0;
+// The delivery depth at which each running modal session began: an event that ends at that
+// depth ends one event of the innermost session (whose own autorelease pool gets drained).
+std::vector<int> gSessionBase{0};
+std::map<const NSWindow*, QtWindow*>& windows()
+{
+    static std::map<const NSWindow*, QtWindow*> map;
+    return map;
+}
+NSAlertAnswerer gPreviousAnswerer;
+#if ORV3_HAVE_FILE_PANELS
+NSFilePanelAnswerer gPreviousPanels;
+#endif
+QMetaObject::Connection gIdleConnection;
+
+class QtModalDriver : public NSModalDriver
+{
+public:
+    void runModalSession(NSApplication&, NSModalSession& session) override
+    {
+        QtWindow* window = QtFront::windowFor(session.window);
+        if (!window)
+            return;
+        gSessionBase.push_back(gDeliveryDepth);
+        {
+            NSAutoreleasePool pool;
+            window->syncAll();
+            if (!session.stopped)
+                window->runModal();
+        }
+        gSessionBase.pop_back();
+        if (!session.stopped)
+            std::fprintf(stderr, "Modal window \"%s\" went away without an answer\n", session.window->title().c_str());
+        // Qt hid the dialog when its loop ended; Cocoa keeps a window up until it is closed, so
+        // the window follows the model again once the caller has had its say.
+        QPointer<QtWindow> guard(window);
+        QTimer::singleShot(0, window, [guard] {
+            if (guard && QtFront::existingWindow(guard->modelWindow()) == guard)
+                guard->syncWindow();
+        });
+    }
+    void modalSessionStopped(NSModalSession& session) override
+    {
+        if (QtWindow* window = QtFront::existingWindow(session.window))
+            window->stopModal(int(session.code));
+    }
+};
+
+QtModalDriver& driver()
+{
+    static QtModalDriver d;
+    return d;
+}
+
+QtContextMenuService& contextMenus()
+{
+    static QtContextMenuService s;
+    return s;
+}
+
+bool qtDebugWanted()
+{
+    const char* value = std::getenv("ORV3_QT_DEBUG");
+    return value && *value && std::string(value) != "0";
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    const char* kind = "warning";
+    switch (type)
+    {
+    case QtDebugMsg:
+    case QtInfoMsg:
+        if (!qtDebugWanted())
+            return;
+        kind = type == QtDebugMsg ? "debug" : "info";
+        break;
+    case QtWarningMsg:
+        // The off-screen platform's notes on what it cannot do say nothing about the program.
+        if (message.startsWith(QLatin1String("This plugin does not support")) && !qtDebugWanted())
+            return;
+        kind = "warning";
+        break;
+    case QtCriticalMsg: kind = "critical"; break;
+    case QtFatalMsg: kind = "fatal"; break;
+    }
+    std::fprintf(stderr, "[qt] %s: %s\n", kind, message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+void setScreenFrames()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect all = screen->geometry();
+    const QRect free = screen->availableGeometry();
+    NSScreen::mainScreen()->setFrames(
+        NSMakeRect(0, 0, all.width(), all.height()),
+        NSMakeRect(free.x(), all.height() - (free.y() + free.height()), free.width(), free.height()));
+}
+}  // namespace
+
+QtSyncScope::QtSyncScope()
+{
+    ++gSyncDepth;
+}
+
+QtSyncScope::~QtSyncScope()
+{
+    --gSyncDepth;
+}
+
+bool QtSyncScope::active()
+{
+    return gSyncDepth > 0;
+}
+
+void qtInstallMessageHandler()
+{
+    qInstallMessageHandler(messageHandler);
+}
+
+void QtFront::install()
+{
+    if (gInstalled)
+        return;
+    gInstalled = true;
+    qtInstallMessageHandler();
+    // QApplication takes the user's locale for everything; numbers in our files and fields are
+    // written and read the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+    setScreenFrames();
+    NSApp()->setModalDriver(&driver());
+    gPreviousAnswerer = NSSetAlertAnswerer(qtRunAlert);
+    NSSetContextMenuService(&contextMenus());
+#if ORV3_HAVE_FILE_PANELS
+    gPreviousPanels = NSSetFilePanelAnswerer(qtRunFilePanel);
+#endif
+    NSApp()->setTerminateHandler([] { QCoreApplication::quit(); });
+    AfxSetPendingAlertPoster([] { QTimer::singleShot(0, [] { AfxShowPendingAlerts(); }); });
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        gIdleConnection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                           [] { QtFront::showPendingWindows(); });
+}
+
+void QtFront::uninstall()
+{
+    if (!gInstalled)
+        return;
+    gInstalled = false;
+    QObject::disconnect(gIdleConnection);
+    NSApp()->setModalDriver(nullptr);
+    NSSetAlertAnswerer(gPreviousAnswerer);
+    NSSetContextMenuService(nullptr);
+#if ORV3_HAVE_FILE_PANELS
+    NSSetFilePanelAnswerer(gPreviousPanels);
+#endif
+    NSApp()->setTerminateHandler(nullptr);
+    AfxSetPendingAlertPoster(nullptr);
+    auto all = windows();
+    windows().clear();
+    for (auto& [model, window] : all)
+        delete window;
+}
+
+bool QtFront::isInstalled()
+{
+    return gInstalled;
+}
+
+QtWindow* QtFront::windowFor(NSWindow* window)
+{
+    if (!window)
+        return nullptr;
+    if (QtWindow* existing = existingWindow(window))
+        return existing;
+    auto* qt = new QtWindow(window);
+    windows()[window] = qt;
+    return qt;
+}
+
+QtWindow* QtFront::existingWindow(const NSWindow* window)
+{
+    auto it = windows().find(window);
+    return it == windows().end() ? nullptr : it->second;
+}
+
+void QtFront::showWindow(NSWindow* window)
+{
+    QtWindow* qt = windowFor(window);
+    if (!qt)
+        return;
+    if (NSMenu* menu = NSApp()->mainMenu(); menu && !qt->menuBarWidget())
+        qt->setMainMenu(menu);
+    qt->syncAll();
+}
+
+QWidget* QtFront::widgetFor(const NSObject* object)
+{
+    if (!object)
+        return nullptr;
+    for (auto& [model, window] : windows())
+    {
+        if (QWidget* widget = window->widgetFor(object))
+            return widget;
+    }
+    return nullptr;
+}
+
+void QtFront::showPendingWindows()
+{
+    NSWindow* key = NSApp()->keyWindow();
+    if (key && key->isVisible() && !existingWindow(key) && !NSApp()->isRunningModalForWindow(key))
+        showWindow(key);
+}
+
+void QtFront::afterUserEvent()
+{
+    NSApp()->endOfEvent();
+    for (auto& [model, window] : windows())
+        window->syncToolbar();
+}
+
+void QtFront::windowGone(QtWindow* window)
+{
+    auto it = windows().find(window->modelWindow());
+    if (it == windows().end() || it->second != window)
+        return;
+    windows().erase(it);
+    // The model is still inside the change that took the window away: the Qt window lets go
+    // of it once that call is over.
+    window->setEnabled(false);
+    window->deleteLater();
+}
+
+void qtDeliver(const std::function<void()>& action)
+{
+    if (QtSyncScope::active())
+        return;  // a widget answering the program's own change, not the user
+    ++gDeliveryDepth;
+    action();
+    --gDeliveryDepth;
+    if (gDeliveryDepth == gSessionBase.back())
+        QtFront::afterUserEvent();
+}
+
+int qtRunAlert(const NSAlertPanelRequest& request)
+{
+    QMessageBox box;
+    box.setObjectName("orv3Alert");
+    box.setWindowTitle(qtText(request.title.empty() ? std::string("Orv3 Editor") : request.title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(qtText(request.message));
+    switch (request.icon)
+    {
+    case NSAlertIconStop: box.setIcon(QMessageBox::Critical); break;
+    case NSAlertIconQuestion: box.setIcon(QMessageBox::Question); break;
+    case NSAlertIconExclamation: box.setIcon(QMessageBox::Warning); break;
+    case NSAlertIconNone: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    std::vector<std::string> titles = request.buttons;
+    if (titles.empty())
+        titles.push_back("OK");
+    std::vector<QPushButton*> buttons;
+    int escape = -1;
+    for (size_t i = 0; i < titles.size(); ++i)
+    {
+        // One role for all keeps the buttons in the order given.
+        QPushButton* button = box.addButton(qtText(titles[i]), QMessageBox::ActionRole);
+        button->setObjectName(qtText("alert_" + titles[i]));
+        buttons.push_back(button);
+    }
+    // Escape is Cancel, or else No: never a button that goes ahead (a "Don't Save").
+    for (const char* title : {"Cancel", "No"})
+    {
+        for (size_t i = 0; i < titles.size() && escape < 0; ++i)
+        {
+            if (titles[i] == title)
+                escape = int(i);
+        }
+    }
+    box.setDefaultButton(buttons.front());
+    if (escape >= 0)
+        box.setEscapeButton(buttons[size_t(escape)]);
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i)
+    {
+        if (box.clickedButton() == buttons[i])
+            return int(i);
+    }
+    return escape >= 0 ? escape : 0;
+}

@@ -1,0 +1,161 @@
+#include "platform/qt/qt_menu.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "platform/cocoa/nsmenu.h"
+#include "platform/cocoa/nsview.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_front.h"
+#include "platform/qt/qt_painter.h"
+#include "platform/qt/qt_text.h"
+
+namespace
+{
+const char* const kItemProperty = "orv3MenuItem";
+
+// Cocoa's key equivalents are Command plus the key; a capital letter adds Shift.
+QKeySequence shortcutFor(const std::string& key)
+{
+    if (key.size() != 1 || key[0] < 0x20 || key[0] > 0x7e)
+        return QKeySequence();
+    const char c = key[0];
+    int code = QChar(c).toUpper().unicode();
+    int modifiers = Qt::CTRL;
+    if (c >= 'A' && c <= 'Z')
+        modifiers |= Qt::SHIFT;
+    return QKeySequence(modifiers | code);
+}
+
+void chooseFromModel(NSMenuItem* item)
+{
+    // A shortcut reaches an item without its menu having opened: validate first, as Cocoa does.
+    if (NSMenu* menu = item->menu())
+        menu->update();
+    qtDeliver([&] { item->userChoose(); });
+}
+
+void attach(QAction* action, NSMenuItem* item)
+{
+    item->retain();
+    action->setProperty(kItemProperty, QVariant::fromValue(static_cast<void*>(item)));
+    QObject::connect(action, &QObject::destroyed, [item] { item->release(); });
+}
+
+QMenu* submenuFor(NSMenu* menu, const QString& title, QWidget* parent, bool sendActions)
+{
+    auto* qmenu = new QMenu(title, parent);
+    menu->retain();
+    QObject::connect(qmenu, &QObject::destroyed, [menu] { menu->release(); });
+    QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [qmenu, menu, sendActions] {
+        menu->update();
+        qtFillMenu(qmenu, menu, sendActions);
+    });
+    qtFillMenu(qmenu, menu, sendActions);
+    return qmenu;
+}
+}  // namespace
+
+NSMenuItem* qtMenuItemOf(const QAction* action)
+{
+    if (!action)
+        return nullptr;
+    return static_cast<NSMenuItem*>(action->property(kItemProperty).value<void*>());
+}
+
+void qtFillMenu(QMenu* qmenu, NSMenu* menu, bool sendActions)
+{
+    // Actions from the last fill may be the one that is being triggered: let them go later.
+    for (QAction* old : qmenu->actions())
+    {
+        qmenu->removeAction(old);
+        if (auto* child = qobject_cast<QMenu*>(old->parent()); child && child != qmenu)
+            child->deleteLater();
+        else if (old->parent() == qmenu)
+            old->deleteLater();
+    }
+    for (NSMenuItem* item : menu->itemArray())
+    {
+        if (item->isHidden())
+            continue;
+        if (item->isSeparatorItem())
+        {
+            qmenu->addSeparator();
+            continue;
+        }
+        QAction* action = nullptr;
+        if (NSMenu* sub = item->submenu())
+        {
+            QMenu* child = submenuFor(sub, qtText(item->title()), qmenu, sendActions);
+            action = child->menuAction();
+            qmenu->addAction(action);
+        }
+        else
+        {
+            action = new QAction(qtText(item->title()), qmenu);
+            qmenu->addAction(action);
+            if (sendActions)
+            {
+                action->setShortcut(shortcutFor(item->keyEquivalent()));
+                QObject::connect(action, &QAction::triggered, action, [item] { chooseFromModel(item); });
+            }
+        }
+        attach(action, item);
+        action->setData(qlonglong(item->tag()));
+        action->setEnabled(item->isEnabled());
+        if (item->state() != 0)
+        {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        const QImage image = qtImageOf(item->image());
+        if (!image.isNull())
+            action->setIcon(QIcon(QPixmap::fromImage(image)));
+    }
+}
+
+QMenuBar* qtBuildMenuBar(NSMenu* mainMenu, QWidget* parent)
+{
+    auto* bar = new QMenuBar(parent);
+    for (NSMenuItem* item : mainMenu->itemArray())
+    {
+        if (item->isSeparatorItem() || item->isHidden())
+            continue;
+        QAction* action = nullptr;
+        if (NSMenu* sub = item->submenu())
+        {
+            QMenu* qmenu = submenuFor(sub, qtText(item->title().empty() ? sub->title() : item->title()), bar, true);
+            bar->addMenu(qmenu);
+            action = qmenu->menuAction();
+        }
+        else
+        {
+            action = bar->addAction(qtText(item->title()));
+            QObject::connect(action, &QAction::triggered, action, [item] { chooseFromModel(item); });
+        }
+        attach(action, item);
+        action->setData(qlonglong(item->tag()));
+    }
+    return bar;
+}
+
+NSMenuItem* QtContextMenuService::popUpContextMenu(NSMenu* menu, NSPoint locationInView, NSView* view)
+{
+    if (!menu)
+        return nullptr;
+    QMenu qmenu;
+    qmenu.setObjectName(qtText(menu->title()));
+    qtFillMenu(&qmenu, menu, false);
+    QPoint global = QCursor::pos();
+    if (QWidget* widget = QtFront::widgetFor(view))
+    {
+        if (auto* canvas = qobject_cast<QtCanvas*>(widget))
+            global = canvas->mapToGlobal(canvas->widgetPointForViewPoint(locationInView)).toPoint();
+        else
+            global = widget->mapToGlobal(QPoint(int(locationInView.x), widget->height() - int(locationInView.y)));
+    }
+    QAction* chosen = qmenu.exec(global);
+    return qtMenuItemOf(chosen);
+}

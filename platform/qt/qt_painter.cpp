@@ -1,0 +1,124 @@
+#include "platform/qt/qt_painter.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "platform/cocoa/nsimage.h"
+#include "platform/qt/qt_text.h"
+
+namespace
+{
+QColor qtColor(const NSRGBA& c)
+{
+    auto unit = [](double v) { return std::clamp(v, 0.0, 1.0); };
+    return QColor::fromRgbF(float(unit(c.red)), float(unit(c.green)), float(unit(c.blue)), float(unit(c.alpha)));
+}
+}  // namespace
+
+QImage qtImageOverRep(const NSBitmapImageRep& rep)
+{
+    const auto* bits = rep.bitmapData();
+    const int w = int(rep.pixelsWide());
+    const int h = int(rep.pixelsHigh());
+    const qsizetype stride = qsizetype(rep.bytesPerRow());
+    if (!bits || w <= 0 || h <= 0 || rep.bitsPerSample() != 8)
+        return QImage();
+    if (rep.bitsPerPixel() == 32 && rep.samplesPerPixel() == 4)
+        return QImage(bits, w, h, stride, rep.hasAlpha() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    if (rep.bitsPerPixel() == 32 && rep.samplesPerPixel() == 3)
+        return QImage(bits, w, h, stride, QImage::Format_RGBX8888);
+    if (rep.bitsPerPixel() == 24 && rep.samplesPerPixel() == 3)
+        return QImage(bits, w, h, stride, QImage::Format_RGB888);
+    return QImage();
+}
+
+QImage qtImageOf(const NSObject* image)
+{
+    if (const auto* rep = nsCast<NSBitmapImageRep>(image))
+        return qtImageOverRep(*rep).copy();
+    if (const auto* img = nsCast<NSImage>(image))
+    {
+        if (const NSBitmapImageRep* rep = img->firstRepresentation())
+            return qtImageOverRep(*rep).copy();
+    }
+    return QImage();
+}
+
+void qtPaintOperations(QPainter& painter, const std::vector<NSDrawOperation>& operations, NSRect bounds)
+{
+    const double height = bounds.size.height;
+    const double bx = bounds.origin.x;
+    const double by = bounds.origin.y;
+    // The pixel whose lower-left corner is the view point, by its centre.
+    auto pixelCentre = [&](NSPoint p) {
+        return QPointF(std::floor(p.x - bx) + 0.5, height - 1 - std::floor(p.y - by) + 0.5);
+    };
+
+    painter.save();
+    for (const NSDrawOperation& op : operations)
+    {
+        switch (op.kind)
+        {
+        case NSDrawOperation::Stroke:
+        {
+            QPen pen(qtColor(op.color));
+            pen.setWidthF(op.lineWidth > 1 ? op.lineWidth : 1.0);
+            pen.setCapStyle(Qt::SquareCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            QPointF from;
+            bool haveFrom = false;
+            for (const NSBezierPath::Element& e : op.path)
+            {
+                const QPointF to = pixelCentre(e.point);
+                if (e.kind == NSBezierPath::LineTo && haveFrom)
+                {
+                    if (from == to)
+                        painter.drawPoint(to);
+                    else
+                        painter.drawLine(from, to);
+                }
+                from = to;
+                haveFrom = true;
+            }
+            break;
+        }
+        case NSDrawOperation::Text:
+        {
+            painter.setPen(qtColor(op.color));
+            const QFontMetricsF metrics(painter.font());
+            // The model gives the text's lower-left corner; the painter wants the baseline.
+            const QPointF baseline(op.origin.x - bx, height - (op.origin.y - by) - metrics.descent());
+            painter.drawText(baseline, qtText(op.text));
+            break;
+        }
+        case NSDrawOperation::Image:
+        {
+            if (!op.image)
+                break;
+            const QImage image = qtImageOverRep(*op.image.get());
+            if (image.isNull())
+                break;
+            const NSRect& s = op.source;
+            // The source rectangle is bottom-up in the image; QImage rows run from the top.
+            const QRectF source(s.origin.x, image.height() - (s.origin.y + s.size.height), s.size.width,
+                                s.size.height);
+            const QRectF target(std::floor(op.origin.x - bx),
+                                height - (std::floor(op.origin.y - by) + s.size.height), s.size.width,
+                                s.size.height);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.setOpacity(std::clamp(double(op.fraction), 0.0, 1.0));
+            painter.drawImage(target, image, source);
+            painter.setOpacity(1.0);
+            break;
+        }
+        }
+    }
+    painter.restore();
+}

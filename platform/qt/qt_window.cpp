@@ -1,0 +1,1276 @@
+#include "platform/qt/qt_window.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/cocoa/nsapplication.h"
+#include "platform/cocoa/nsbox.h"
+#include "platform/cocoa/nsbutton.h"
+#include "platform/cocoa/nsimageview.h"
+#include "platform/cocoa/nsmatrix.h"
+#include "platform/cocoa/nspopupbutton.h"
+#include "platform/cocoa/nsprogressindicator.h"
+#include "platform/cocoa/nsscrollview.h"
+#include "platform/cocoa/nsslider.h"
+#include "platform/cocoa/nsstepper.h"
+#include "platform/cocoa/nstableviewex.h"
+#include "platform/cocoa/nstabview.h"
+#include "platform/cocoa/nstextfield.h"
+#include "platform/cocoa/nstextview.h"
+#include "platform/cocoa/nstoolbar.h"
+#include "platform/cocoa/nswindow.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_front.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_painter.h"
+#include "platform/qt/qt_text.h"
+
+namespace
+{
+// A model object has one change handler. A Qt window that is going away may still hold handlers
+// when a new Qt window of the same model window has taken them over; it only clears its own.
+std::map<const void*, const void*>& handlerOwners()
+{
+    static std::map<const void*, const void*> owners;
+    return owners;
+}
+
+template <class M, class F>
+void claimHandler(M* model, const void* owner, F handler)
+{
+    handlerOwners()[model] = owner;
+    model->setChangeHandler(std::move(handler));
+}
+
+template <class M>
+void dropHandler(M* model, const void* owner)
+{
+    auto it = handlerOwners().find(model);
+    if (it == handlerOwners().end() || it->second != owner)
+        return;
+    handlerOwners().erase(it);
+    model->setChangeHandler(nullptr);
+}
+}  // namespace
+
+// One model view and the widget that shows it. The binder retains the view, and the view's
+// change handler (which the model calls after every change of its state) writes the widget.
+class QtBinder
+{
+public:
+    QtBinder(QtWindow* window, NSView* view, QWidget* widget) : m_window(window), m_view(NSRetain(view)), m_widget(widget)
+    {
+        widget->setObjectName(qtText(view->identifier()));
+        window->registerWidget(view, widget);
+        claimHandler(view, this, [this](NSView*) { syncNow(); });
+    }
+    virtual ~QtBinder()
+    {
+        dropHandler(m_view, this);
+        m_view->setDisplayHandler(nullptr);
+        m_window->unregisterWidget(m_view);
+        NSRelease(m_view);
+    }
+    QtBinder(const QtBinder&) = delete;
+    QtBinder& operator=(const QtBinder&) = delete;
+
+    void syncNow()
+    {
+        // A model change made while the widget is being written (a sync that reads the data
+        // source, which changes something) is picked up by the sync under way.
+        if (m_syncing)
+            return;
+        m_syncing = true;
+        const QtSyncScope scope;
+        const QSignalBlocker blocker(m_widget);
+        sync();
+        m_syncing = false;
+    }
+
+    NSView* view() const { return m_view; }
+    QWidget* widget() const { return m_widget; }
+    // Tab pages are shown by their tab widget, whatever the model's hidden flag of their view.
+    bool followsHidden = true;
+
+protected:
+    virtual void sync()
+    {
+        if (auto* control = nsCast<NSControl>(m_view))
+            m_widget->setEnabled(control->isEnabled());
+        // Showing a widget that has no parent yet would make it a window of its own.
+        if (followsHidden && (m_widget->parentWidget() || m_view->isHidden()))
+            m_widget->setHidden(m_view->isHidden());
+    }
+
+    QtWindow* m_window;
+    NSView* m_view;
+    QWidget* m_widget;
+
+private:
+    bool m_syncing = false;
+};
+
+namespace
+{
+// Qt's buttons change their own check state before they tell of a click; the model owns the
+// state, so these leave it alone and the binder writes the model's answer.
+class QtCheckBox : public QCheckBox
+{
+protected:
+    void nextCheckState() override {}
+};
+
+class QtRadioButton : public QRadioButton
+{
+protected:
+    void nextCheckState() override {}
+};
+
+class QtPushButton : public QPushButton
+{
+protected:
+    void nextCheckState() override {}
+};
+
+Qt::CheckState qtCheckState(int cocoaState)
+{
+    return cocoaState < 0 ? Qt::PartiallyChecked : cocoaState > 0 ? Qt::Checked : Qt::Unchecked;
+}
+
+bool isLabel(const NSView* view)
+{
+    const auto* field = nsCast<NSTextField>(view);
+    return field && !field->isEditable();
+}
+
+bool isPushButton(const NSView* view)
+{
+    const auto* button = nsCast<NSButton>(view);
+    return button && button->buttonType() != NSSwitchButton && button->buttonType() != NSRadioButton;
+}
+
+// --- Text fields and labels ------------------------------------------------------------------
+
+class TextFieldBinder : public QtBinder
+{
+public:
+    TextFieldBinder(QtWindow* w, NSTextField* model, QLineEdit* edit) : QtBinder(w, model, edit), m_edit(edit)
+    {
+        // textEdited is the user's typing only; textChanged would fire for the program's sets.
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
+            m_edited = true;
+            auto* f = field();
+            qtDeliver([&] { f->userType(qtBytes(text)); });
+            syncNow();
+        });
+        QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] {
+            m_edited = false;
+            auto* f = field();
+            qtDeliver([&] { f->userEndEditing(); });
+        });
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, [this] {
+            if (!m_edited)
+                return;
+            m_edited = false;
+            auto* f = field();
+            qtDeliver([&] { f->userEndEditing(); });
+        });
+    }
+
+protected:
+    NSTextField* field() const { return static_cast<NSTextField*>(m_view); }
+    void sync() override
+    {
+        QtBinder::sync();
+        const QString text = qtText(field()->stringValue());
+        // Rewriting an equal text would move the cursor of a user who is typing.
+        if (m_edit->text() != text)
+            m_edit->setText(text);
+        m_edit->setReadOnly(!field()->isEditable());
+    }
+
+private:
+    QLineEdit* m_edit;
+    bool m_edited = false;
+};
+
+class LabelBinder : public QtBinder
+{
+public:
+    LabelBinder(QtWindow* w, NSTextField* field, QLabel* label) : QtBinder(w, field, label), m_label(label)
+    {
+        label->setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        m_label->setText(qtText(static_cast<NSTextField*>(m_view)->stringValue()));
+    }
+
+private:
+    QLabel* m_label;
+};
+
+// --- Buttons ---------------------------------------------------------------------------------
+
+class ButtonBinder : public QtBinder
+{
+public:
+    ButtonBinder(QtWindow* w, NSButton* button, QAbstractButton* widget) : QtBinder(w, button, widget), m_button(widget)
+    {
+        if (auto* push = qobject_cast<QPushButton*>(widget))
+        {
+            // Return and Escape go to the model window, which presses its own default button.
+            push->setAutoDefault(false);
+            push->setDefault(button->keyEquivalent() == "\r");
+        }
+        QObject::connect(widget, &QAbstractButton::clicked, widget, [this] {
+            auto* b = static_cast<NSButton*>(m_view);
+            qtDeliver([&] { b->userClick(); });
+            syncNow();
+        });
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        auto* b = static_cast<NSButton*>(m_view);
+        m_button->setText(qtText(b->title()));
+        if (auto* check = qobject_cast<QCheckBox*>(m_button))
+        {
+            check->setTristate(b->allowsMixedState() || b->state() < 0);
+            check->setCheckState(qtCheckState(b->state()));
+        }
+        else if (m_button->isCheckable())
+        {
+            m_button->setChecked(b->state() != NSOffState);
+        }
+    }
+
+private:
+    QAbstractButton* m_button;
+};
+
+// --- Radio matrix ----------------------------------------------------------------------------
+
+class MatrixBinder : public QtBinder
+{
+public:
+    MatrixBinder(QtWindow* w, NSMatrix* matrix, QWidget* box) : QtBinder(w, matrix, box)
+    {
+        m_layout = new QVBoxLayout(box);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        auto* matrix = static_cast<NSMatrix*>(m_view);
+        const auto& cells = matrix->cells();
+        if (m_buttons.size() != cells.size())
+        {
+            for (QRadioButton* b : m_buttons)
+                delete b;
+            m_buttons.clear();
+            for (size_t i = 0; i < cells.size(); ++i)
+            {
+                auto* button = new QtRadioButton;
+                button->setAutoExclusive(false);
+                m_layout->addWidget(button);
+                m_buttons.push_back(button);
+                QObject::connect(button, &QAbstractButton::clicked, button, [this, button] {
+                    auto* m = static_cast<NSMatrix*>(m_view);
+                    const NSInteger tag = button->property("tag").toLongLong();
+                    qtDeliver([&] { m->userSelectCellWithTag(tag); });
+                    syncNow();
+                });
+            }
+        }
+        for (size_t i = 0; i < cells.size(); ++i)
+        {
+            const QSignalBlocker blocker(m_buttons[i]);
+            m_buttons[i]->setObjectName(qtText(matrix->identifier() + "." + std::to_string(cells[i]->tag())));
+            m_buttons[i]->setProperty("tag", qlonglong(cells[i]->tag()));
+            m_buttons[i]->setText(qtText(cells[i]->title()));
+            m_buttons[i]->setChecked(cells[i] == matrix->selectedCell());
+            m_buttons[i]->setEnabled(cells[i]->isEnabled());
+        }
+    }
+
+private:
+    QVBoxLayout* m_layout;
+    std::vector<QRadioButton*> m_buttons;
+};
+
+// --- Pop-up ----------------------------------------------------------------------------------
+
+class PopUpBinder : public QtBinder
+{
+public:
+    PopUpBinder(QtWindow* w, NSPopUpButton* popup, QComboBox* combo) : QtBinder(w, popup, combo), m_combo(combo)
+    {
+        combo->setEditable(false);
+        // activated is the user's choice only; currentIndexChanged fires for the program's too.
+        QObject::connect(combo, &QComboBox::activated, combo, [this](int index) {
+            auto* p = static_cast<NSPopUpButton*>(m_view);
+            qtDeliver([&] { p->userSelectItemAtIndex(index); });
+            syncNow();
+        });
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        auto* popup = static_cast<NSPopUpButton*>(m_view);
+        m_combo->clear();
+        for (NSMenuItem* item : popup->menu()->itemArray())
+        {
+            const int row = m_combo->count();
+            if (item->isSeparatorItem())
+            {
+                m_combo->insertSeparator(row);
+                continue;
+            }
+            const QImage image = qtImageOf(item->image());
+            if (image.isNull())
+                m_combo->addItem(qtText(item->title()), qlonglong(item->tag()));
+            else
+                m_combo->addItem(QIcon(QPixmap::fromImage(image)), qtText(item->title()), qlonglong(item->tag()));
+            if (!item->isEnabled())
+            {
+                if (auto* model = qobject_cast<QStandardItemModel*>(m_combo->model()))
+                    model->item(row)->setEnabled(false);
+            }
+        }
+        m_combo->setCurrentIndex(int(popup->indexOfSelectedItem()));
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+// --- Stepper ---------------------------------------------------------------------------------
+
+// The arrows only: the number belongs to the model (and usually shows in the field beside it).
+class QtStepper : public QAbstractSpinBox
+{
+public:
+    explicit QtStepper(NSStepper* stepper) : m_stepper(stepper)
+    {
+        setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        lineEdit()->setReadOnly(true);
+        setFixedWidth(22);
+        setFocusPolicy(Qt::TabFocus);
+    }
+    void stepBy(int steps) override
+    {
+        NSStepper* stepper = m_stepper;
+        for (int i = 0; i < std::abs(steps); ++i)
+            qtDeliver([&] { steps > 0 ? stepper->userIncrement() : stepper->userDecrement(); });
+    }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        return m_stepper->isEnabled() ? (StepUpEnabled | StepDownEnabled) : StepNone;
+    }
+
+private:
+    NSStepper* m_stepper;
+};
+
+class StepperBinder : public QtBinder
+{
+public:
+    StepperBinder(QtWindow* w, NSStepper* stepper, QtStepper* widget) : QtBinder(w, stepper, widget) {}
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        m_widget->update();
+    }
+};
+
+// --- Slider and progress bar -----------------------------------------------------------------
+
+class SliderBinder : public QtBinder
+{
+public:
+    SliderBinder(QtWindow* w, NSSlider* slider, QSlider* widget) : QtBinder(w, slider, widget), m_slider(widget)
+    {
+        QObject::connect(widget, &QSlider::valueChanged, widget, [this](int value) {
+            auto* s = static_cast<NSSlider*>(m_view);
+            qtDeliver([&] { s->userSetDoubleValue(value); });
+            syncNow();
+        });
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        auto* s = static_cast<NSSlider*>(m_view);
+        m_slider->setRange(int(std::lround(s->minValue())), int(std::lround(s->maxValue())));
+        m_slider->setValue(int(std::lround(s->doubleValue())));
+    }
+
+private:
+    QSlider* m_slider;
+};
+
+class ProgressBinder : public QtBinder
+{
+public:
+    static constexpr int kSteps = 1000;
+    ProgressBinder(QtWindow* w, NSProgressIndicator* bar, QProgressBar* widget) : QtBinder(w, bar, widget), m_bar(widget)
+    {
+        m_bar->setTextVisible(false);
+        // A busy caller asks for the bar to be drawn at once; the user's input waits meanwhile.
+        bar->setDisplayHandler([this](NSView*) {
+            syncNow();
+            m_bar->repaint();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        auto* p = static_cast<NSProgressIndicator*>(m_view);
+        if (p->isIndeterminate())
+        {
+            m_bar->setRange(0, 0);
+            return;
+        }
+        m_bar->setRange(0, kSteps);
+        const double span = p->maxValue() - p->minValue();
+        const double fraction = span > 0 ? (p->doubleValue() - p->minValue()) / span : 0;
+        m_bar->setValue(int(std::lround(std::clamp(fraction, 0.0, 1.0) * kSteps)));
+    }
+
+private:
+    QProgressBar* m_bar;
+};
+
+// --- Image view and box ----------------------------------------------------------------------
+
+class ImageBinder : public QtBinder
+{
+public:
+    ImageBinder(QtWindow* w, NSImageView* view, QLabel* label) : QtBinder(w, view, label), m_label(label)
+    {
+        label->setMinimumSize(32, 32);
+        label->setAlignment(Qt::AlignCenter);
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        const QImage image = qtImageOf(static_cast<NSImageView*>(m_view)->image());
+        if (image.isNull())
+            m_label->clear();
+        else
+            m_label->setPixmap(QPixmap::fromImage(image));
+    }
+
+private:
+    QLabel* m_label;
+};
+
+class BoxBinder : public QtBinder
+{
+public:
+    BoxBinder(QtWindow* w, NSBox* box, QGroupBox* group) : QtBinder(w, box, group), m_group(group) {}
+
+protected:
+    // A box has no enabled flag: its controls keep their own.
+    void sync() override
+    {
+        QtBinder::sync();
+        m_group->setTitle(qtText(static_cast<NSBox*>(m_view)->title()));
+    }
+
+private:
+    QGroupBox* m_group;
+};
+
+class ContainerBinder : public QtBinder
+{
+public:
+    using QtBinder::QtBinder;
+};
+
+// --- List table ------------------------------------------------------------------------------
+
+// Clicks and arrow keys go to the model's table, which decides the selection (its delegate may
+// refuse a row); the list only shows it.
+class QtList : public QListWidget
+{
+public:
+    explicit QtList(NSTableView* table) : m_table(table)
+    {
+        setSelectionMode(QAbstractItemView::MultiSelection);
+        setUniformItemSizes(true);
+    }
+    std::function<void()> afterUserChange;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        setFocus(Qt::MouseFocusReason);
+        const int row = indexAt(event->position().toPoint()).row();
+        if (row < 0 || event->button() != Qt::LeftButton)
+            return;
+        NSTableView* table = m_table;
+        const bool toggle = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+        qtDeliver([&] {
+            if (toggle && table->isRowSelected(row))
+                table->userDeselectRow(row);
+            else
+                table->userSelectRow(row, toggle);
+        });
+        if (afterUserChange)
+            afterUserChange();
+    }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
+        {
+            QListWidget::keyPressEvent(event);
+            return;
+        }
+        NSTableView* table = m_table;
+        const NSInteger current = table->selectedRow();
+        const NSInteger row = event->key() == Qt::Key_Up ? std::max<NSInteger>(0, current - 1)
+                                                        : std::min(table->numberOfRows() - 1, current + 1);
+        if (row >= 0)
+            qtDeliver([&] { table->userSelectRow(row, (event->modifiers() & Qt::ShiftModifier) != 0); });
+        if (afterUserChange)
+            afterUserChange();
+    }
+
+private:
+    NSTableView* m_table;
+};
+
+class TableBinder : public QtBinder
+{
+public:
+    TableBinder(QtWindow* w, NSTableView* table, QtList* list) : QtBinder(w, table, list), m_list(list)
+    {
+        list->afterUserChange = [this] { syncNow(); };
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        auto* table = static_cast<NSTableView*>(m_view);
+        auto* ex = nsCast<NSTableViewEx>(table);
+        const NSInteger rows = table->numberOfRows();
+        const NSInteger columns = std::max<NSInteger>(1, NSInteger(table->tableColumns().size()));
+        while (m_list->count() > rows)
+            delete m_list->takeItem(m_list->count() - 1);
+        while (m_list->count() < rows)
+            m_list->addItem(new QListWidgetItem);
+        for (NSInteger row = 0; row < rows; ++row)
+        {
+            std::string text = table->objectValueAt(0, row);
+            for (NSInteger c = 1; c < columns; ++c)
+                text += "\t" + table->objectValueAt(c, row);
+            QListWidgetItem* item = m_list->item(int(row));
+            item->setText(qtText(text));
+            if (ex && size_t(row) < ex->refCon().size())
+                item->setData(Qt::UserRole, quint32(ex->refCon()[size_t(row)]));
+            else
+                item->setData(Qt::UserRole, QVariant());
+            item->setSelected(table->isRowSelected(row));
+        }
+        if (table->lastRowScrolledToVisible() != m_scrolled)
+        {
+            m_scrolled = table->lastRowScrolledToVisible();
+            if (m_scrolled >= 0 && m_scrolled < rows)
+                m_list->scrollToItem(m_list->item(int(m_scrolled)));
+        }
+    }
+
+private:
+    QtList* m_list;
+    NSInteger m_scrolled = -1;
+};
+
+// --- Text view -------------------------------------------------------------------------------
+
+// The widget knows only "\n" line ends; the model keeps the exact bytes. Edits are written back
+// with the line end the model's text uses.
+std::string shownText(const std::string& bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        if (bytes[i] == '\r')
+        {
+            out += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        }
+        else
+            out += bytes[i];
+    }
+    return out;
+}
+
+std::string storedText(const std::string& shown, const std::string& model)
+{
+    std::string lineEnd = "\n";
+    if (model.find("\r\n") != std::string::npos)
+        lineEnd = "\r\n";
+    else if (model.find('\r') != std::string::npos && model.find('\n') == std::string::npos)
+        lineEnd = "\r";
+    std::string out;
+    for (char c : shown)
+    {
+        if (c == '\n')
+            out += lineEnd;
+        else
+            out += c;
+    }
+    return out;
+}
+
+class TextViewBinder : public QtBinder
+{
+public:
+    TextViewBinder(QtWindow* w, NSTextView* text, QPlainTextEdit* edit) : QtBinder(w, text, edit), m_edit(edit)
+    {
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
+            auto* t = static_cast<NSTextView*>(m_view);
+            const std::string stored = storedText(qtBytes(m_edit->toPlainText()), t->string());
+            qtDeliver([&] { t->userSetString(stored); });
+            syncNow();
+        });
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        auto* t = static_cast<NSTextView*>(m_view);
+        const QString shown = qtText(shownText(t->string()));
+        if (m_edit->toPlainText() != shown)
+            m_edit->setPlainText(shown);
+        m_edit->setReadOnly(!t->isEditable());
+    }
+
+private:
+    QPlainTextEdit* m_edit;
+};
+
+// --- Tab view --------------------------------------------------------------------------------
+
+class TabBinder : public QtBinder
+{
+public:
+    TabBinder(QtWindow* w, NSTabView* tab, QTabWidget* widget) : QtBinder(w, tab, widget), m_tabs(widget)
+    {
+        for (NSTabViewItem* item : tab->tabViewItems())
+        {
+            auto* page = new QWidget;
+            page->setObjectName(qtText(item->identifier()));
+            w->registerWidget(item, page);
+            m_pages.push_back(item);
+            widget->addTab(page, qtText(item->label()));
+            w->buildChildren(item->view(), page);
+        }
+        // Qt changes the page before it tells; the model's delegate must hear of the change
+        // while the old item is still the selected one, so the widget goes back to the model's
+        // page first and the model makes the change.
+        QObject::connect(widget, &QTabWidget::currentChanged, widget, [this](int index) {
+            auto* t = static_cast<NSTabView*>(m_view);
+            syncNow();
+            qtDeliver([&] { t->userSelectTabViewItemAtIndex(index); });
+            syncNow();
+        });
+    }
+    ~TabBinder() override
+    {
+        for (NSTabViewItem* item : m_pages)
+            m_window->unregisterWidget(item);
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        auto* t = static_cast<NSTabView*>(m_view);
+        m_tabs->tabBar()->setVisible(t->drawsTabs());
+        const auto& items = t->tabViewItems();
+        for (int i = 0; i < m_tabs->count(); ++i)
+        {
+            const NSTabViewItem* page = m_pages[size_t(i)];
+            const bool present = std::find(items.begin(), items.end(), page) != items.end();
+            m_tabs->setTabVisible(i, present);
+            m_tabs->setTabText(i, qtText(page->label()));
+        }
+        const NSTabViewItem* selected = t->selectedTabViewItem();
+        for (size_t i = 0; i < m_pages.size(); ++i)
+        {
+            if (m_pages[i] == selected)
+                m_tabs->setCurrentIndex(int(i));
+        }
+    }
+
+private:
+    QTabWidget* m_tabs;
+    std::vector<NSTabViewItem*> m_pages;
+};
+
+// --- Scroll view with a custom document view --------------------------------------------------
+
+class ScrollBinder : public QtBinder
+{
+public:
+    ScrollBinder(QtWindow* w, NSScrollView* scroll, QScrollArea* area, QtCanvas* canvas)
+        : QtBinder(w, scroll, area), m_area(area), m_canvas(canvas)
+    {
+        area->setWidget(canvas);
+        area->setWidgetResizable(false);
+        w->registerWidget(canvas->modelView(), canvas);
+        NSView* document = canvas->modelView();
+        claimHandler(document, this, [this](NSView*) { m_canvas->sync(); });
+        auto scrolled = [this](int) {
+            // The user scrolled: the clip view's bounds origin is the visible part's lower-left
+            // corner in the document.
+            NSScrollView* s = static_cast<NSScrollView*>(m_view);
+            const double docHeight = m_canvas->modelView()->frame().size.height;
+            const double x = m_area->horizontalScrollBar()->value();
+            const double y = docHeight - (m_area->verticalScrollBar()->value() + m_area->viewport()->height());
+            qtDeliver([&] { s->contentView()->scrollToPoint(NSMakePoint(x, std::max(0.0, y))); });
+        };
+        QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, area, scrolled);
+        QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area, scrolled);
+        claimHandler(scroll->contentView(), this, [this](NSView*) { syncNow(); });
+    }
+    ~ScrollBinder() override
+    {
+        auto* s = static_cast<NSScrollView*>(m_view);
+        dropHandler(s->contentView(), this);
+        dropHandler(m_canvas->modelView(), this);
+        m_window->unregisterWidget(m_canvas->modelView());
+    }
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        auto* s = static_cast<NSScrollView*>(m_view);
+        m_canvas->sync();
+        const QSignalBlocker h(m_area->horizontalScrollBar());
+        const QSignalBlocker v(m_area->verticalScrollBar());
+        const NSPoint origin = s->contentView()->bounds().origin;
+        const double docHeight = m_canvas->modelView()->frame().size.height;
+        m_area->horizontalScrollBar()->setValue(int(origin.x));
+        m_area->verticalScrollBar()->setValue(int(docHeight - origin.y - m_area->viewport()->height()));
+    }
+
+private:
+    QScrollArea* m_area;
+    QtCanvas* m_canvas;
+};
+
+class CanvasBinder : public QtBinder
+{
+public:
+    CanvasBinder(QtWindow* w, NSView* view, QtCanvas* canvas) : QtBinder(w, view, canvas), m_canvas(canvas) {}
+
+protected:
+    void sync() override
+    {
+        QtBinder::sync();
+        m_canvas->sync();
+    }
+
+private:
+    QtCanvas* m_canvas;
+};
+
+template <class B, class... A>
+B* keep(std::vector<std::unique_ptr<QtBinder>>& binders, A&&... args)
+{
+    auto binder = std::make_unique<B>(std::forward<A>(args)...);
+    B* raw = binder.get();
+    binders.push_back(std::move(binder));
+    raw->syncNow();
+    return raw;
+}
+}  // namespace
+
+// --- The window ------------------------------------------------------------------------------
+
+QtWindow::QtWindow(NSWindow* window) : m_window(NSRetain(window))
+{
+    setObjectName(qtText(window->identifier()));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_layout = new QVBoxLayout(this);
+    m_content = new QWidget(this);
+    m_content->setObjectName(qtText(window->contentView()->identifier()));
+    m_layout->addWidget(m_content, 1);
+    registerWidget(window->contentView(), m_content);
+    buildChildren(window->contentView(), m_content);
+    buildToolbar();
+    const NSSize size = window->frame().size;
+    resize(QSize(int(size.width), int(size.height)).expandedTo(sizeHint()));
+    claimHandler(window, this, [this](NSWindow*) { syncWindow(); });
+    syncWindow();
+}
+
+QtWindow::~QtWindow()
+{
+    dropHandler(m_window, this);
+    m_binders.clear();
+    m_widgets.clear();
+    NSRelease(m_window);
+}
+
+void QtWindow::registerWidget(const NSObject* object, QWidget* widget)
+{
+    m_widgets[object] = widget;
+}
+
+void QtWindow::unregisterWidget(const NSObject* object)
+{
+    m_widgets.erase(object);
+}
+
+QWidget* QtWindow::widgetFor(const NSObject* object) const
+{
+    auto it = m_widgets.find(object);
+    return it == m_widgets.end() ? nullptr : it->second;
+}
+
+QWidget* QtWindow::widgetNamed(const std::string& outlet) const
+{
+    if (outlet.empty())
+        return nullptr;
+    return findChild<QWidget*>(qtText(outlet));
+}
+
+QWidget* QtWindow::buildView(NSView* view, QWidget* parent)
+{
+    QWidget* widget = nullptr;
+    if (auto* scroll = nsCast<NSScrollView>(view))
+    {
+        NSView* document = scroll->documentView();
+        if (auto* table = nsCast<NSTableView>(document))
+        {
+            auto* list = new QtList(table);
+            keep<TableBinder>(m_binders, this, table, list);
+            widget = list;
+        }
+        else if (auto* text = nsCast<NSTextView>(document))
+        {
+            auto* edit = new QPlainTextEdit;
+            keep<TextViewBinder>(m_binders, this, text, edit);
+            widget = edit;
+        }
+        else
+        {
+            auto* area = new QScrollArea;
+            area->setMinimumSize(160, 100);
+            NSView* content = document ? document : scroll->contentView();
+            auto* canvas = new QtCanvas(content);
+            canvas->setObjectName(qtText(content->identifier()));
+            if (content->frame().size.width <= 0 || content->frame().size.height <= 0)
+                area->setWidgetResizable(true);
+            keep<ScrollBinder>(m_binders, this, scroll, area, canvas);
+            widget = area;
+        }
+    }
+    else if (auto* box = nsCast<NSBox>(view))
+    {
+        auto* group = new QGroupBox;
+        keep<BoxBinder>(m_binders, this, box, group);
+        buildChildren(box->contentView(), group);
+        widget = group;
+    }
+    else if (auto* tab = nsCast<NSTabView>(view))
+    {
+        auto* tabs = new QTabWidget;
+        keep<TabBinder>(m_binders, this, tab, tabs);
+        widget = tabs;
+    }
+    else if (auto* matrix = nsCast<NSMatrix>(view))
+    {
+        auto* box = new QWidget;
+        keep<MatrixBinder>(m_binders, this, matrix, box);
+        widget = box;
+    }
+    else if (auto* popup = nsCast<NSPopUpButton>(view))
+    {
+        auto* combo = new QComboBox;
+        keep<PopUpBinder>(m_binders, this, popup, combo);
+        widget = combo;
+    }
+    else if (auto* stepper = nsCast<NSStepper>(view))
+    {
+        auto* arrows = new QtStepper(stepper);
+        keep<StepperBinder>(m_binders, this, stepper, arrows);
+        widget = arrows;
+    }
+    else if (auto* slider = nsCast<NSSlider>(view))
+    {
+        auto* s = new QSlider(Qt::Horizontal);
+        keep<SliderBinder>(m_binders, this, slider, s);
+        widget = s;
+    }
+    else if (auto* bar = nsCast<NSProgressIndicator>(view))
+    {
+        auto* p = new QProgressBar;
+        keep<ProgressBinder>(m_binders, this, bar, p);
+        widget = p;
+    }
+    else if (auto* image = nsCast<NSImageView>(view))
+    {
+        auto* label = new QLabel;
+        keep<ImageBinder>(m_binders, this, image, label);
+        widget = label;
+    }
+    else if (auto* button = nsCast<NSButton>(view))
+    {
+        QAbstractButton* b = nullptr;
+        switch (button->buttonType())
+        {
+        case NSSwitchButton: b = new QtCheckBox; break;
+        case NSRadioButton: b = new QtRadioButton; break;
+        case NSPushOnPushOffButton:
+        case NSToggleButton:
+            b = new QtPushButton;
+            b->setCheckable(true);
+            break;
+        default: b = new QtPushButton; break;
+        }
+        if (auto* radio = qobject_cast<QRadioButton*>(b))
+            radio->setAutoExclusive(false);
+        keep<ButtonBinder>(m_binders, this, button, b);
+        widget = b;
+    }
+    else if (auto* field = nsCast<NSTextField>(view))
+    {
+        if (field->isEditable())
+        {
+            auto* edit = new QLineEdit;
+            keep<TextFieldBinder>(m_binders, this, field, edit);
+            widget = edit;
+        }
+        else
+        {
+            auto* label = new QLabel;
+            keep<LabelBinder>(m_binders, this, field, label);
+            widget = label;
+        }
+    }
+    else if (view->subviews().empty())
+    {
+        // A plain view with nothing in it is somewhere to draw (a custom view).
+        auto* canvas = new QtCanvas(view);
+        keep<CanvasBinder>(m_binders, this, view, canvas);
+        widget = canvas;
+    }
+    else
+    {
+        auto* host = new QWidget;
+        keep<ContainerBinder>(m_binders, this, view, host);
+        buildChildren(view, host);
+        widget = host;
+    }
+    if (parent && !widget->parentWidget())
+        widget->setParent(parent);
+    if (widget->parentWidget())
+        widget->setHidden(view->isHidden());
+    return widget;
+}
+
+void QtWindow::buildChildren(NSView* container, QWidget* host)
+{
+    const std::vector<NSView*> children = container->subviews();
+    const NSSize hostSize = container->frame().size;
+    bool allFramed = !children.empty() && hostSize.width > 0 && hostSize.height > 0;
+    for (NSView* child : children)
+    {
+        const NSSize s = child->frame().size;
+        allFramed = allFramed && s.width > 0 && s.height > 0;
+    }
+    if (allFramed)
+    {
+        host->setMinimumSize(int(hostSize.width), int(hostSize.height));
+        for (NSView* child : children)
+        {
+            QWidget* widget = buildView(child, host);
+            const NSRect f = child->frame();
+            widget->setGeometry(int(f.origin.x), int(hostSize.height - f.origin.y - f.size.height), int(f.size.width),
+                                int(f.size.height));
+        }
+        return;
+    }
+
+    auto* column = new QVBoxLayout(host);
+    const bool isContent = container == m_window->contentView();
+    if (!isContent)
+        column->setContentsMargins(6, 6, 6, 6);
+    // The push buttons that end the window form its button row.
+    size_t buttonsFrom = children.size();
+    if (isContent)
+    {
+        while (buttonsFrom > 0 && isPushButton(children[buttonsFrom - 1]))
+            --buttonsFrom;
+    }
+    for (size_t i = 0; i < buttonsFrom; ++i)
+    {
+        NSView* child = children[i];
+        const bool labelled = isLabel(child) && i + 1 < buttonsFrom && !isLabel(children[i + 1]) &&
+                              !nsCast<NSBox>(children[i + 1]) && !nsCast<NSTabView>(children[i + 1]);
+        const bool fieldWithStepper = !isLabel(child) && nsCast<NSTextField>(child) && i + 1 < buttonsFrom &&
+                                      nsCast<NSStepper>(children[i + 1]);
+        if (!labelled && !fieldWithStepper)
+        {
+            column->addWidget(buildView(child, host));
+            continue;
+        }
+        auto* row = new QHBoxLayout;
+        column->addLayout(row);
+        row->addWidget(buildView(child, host), labelled ? 0 : 1);
+        ++i;
+        row->addWidget(buildView(children[i], host), 1);
+        if (labelled && i + 1 < buttonsFrom && nsCast<NSTextField>(children[i]) && nsCast<NSStepper>(children[i + 1]))
+        {
+            ++i;
+            row->addWidget(buildView(children[i], host));
+        }
+    }
+    if (buttonsFrom < children.size())
+    {
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        for (size_t i = buttonsFrom; i < children.size(); ++i)
+            row->addWidget(buildView(children[i], host));
+        column->addLayout(row);
+    }
+}
+
+void QtWindow::buildToolbar()
+{
+    NSToolbar* toolbar = m_window->toolbar();
+    if (!toolbar)
+        return;
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(qtText(toolbar->identifier()));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_layout->insertWidget(0, m_toolBar);
+    for (NSToolbarItem* item : toolbar->items())
+    {
+        const std::string& id = item->itemIdentifier();
+        if (id == NSToolbarSeparatorItemIdentifier)
+        {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        if (id == NSToolbarSpaceItemIdentifier || id == NSToolbarFlexibleSpaceItemIdentifier)
+        {
+            auto* spacer = new QWidget;
+            spacer->setSizePolicy(id == NSToolbarSpaceItemIdentifier ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+                                  QSizePolicy::Preferred);
+            spacer->setMinimumWidth(12);
+            m_toolBar->addWidget(spacer);
+            continue;
+        }
+        if (NSView* view = item->view())
+        {
+            QWidget* widget = buildView(view, nullptr);
+            QAction* action = m_toolBar->addWidget(widget);
+            action->setData(qlonglong(item->tag()));
+            registerWidget(item, widget);
+            continue;
+        }
+        QAction* action = m_toolBar->addAction(qtText(item->label()));
+        action->setObjectName(qtText(id));
+        action->setToolTip(qtText(item->toolTip()));
+        action->setData(qlonglong(item->tag()));
+        QObject::connect(action, &QAction::triggered, this, [item] { qtDeliver([&] { item->userClick(); }); });
+        if (QWidget* button = m_toolBar->widgetForAction(action))
+        {
+            button->setObjectName(qtText(id));
+            registerWidget(item, button);
+        }
+    }
+    syncToolbar();
+}
+
+void QtWindow::syncToolbar()
+{
+    NSToolbar* toolbar = m_window->toolbar();
+    if (!toolbar || !m_toolBar)
+        return;
+    toolbar->validateVisibleItems();
+    for (NSToolbarItem* item : toolbar->items())
+    {
+        QWidget* widget = widgetFor(item);
+        if (!widget)
+            continue;
+        if (item->view())
+            continue;  // a control item shows its own control's state
+        widget->setEnabled(item->isEnabled());
+        for (QAction* action : m_toolBar->actions())
+        {
+            if (m_toolBar->widgetForAction(action) != widget)
+                continue;
+            action->setEnabled(item->isEnabled());
+            action->setText(qtText(item->label()));
+            const QImage image = qtImageOf(item->image());
+            action->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+        }
+    }
+    m_toolBar->setVisible(toolbar->isVisible());
+}
+
+void QtWindow::setMainMenu(NSMenu* menu)
+{
+    delete m_menuBar;
+    m_menuBar = nullptr;
+    if (!menu)
+        return;
+    m_menuBar = qtBuildMenuBar(menu, this);
+    m_layout->setMenuBar(m_menuBar);
+}
+
+void QtWindow::syncAll()
+{
+    for (auto& binder : m_binders)
+        binder->syncNow();
+    syncToolbar();
+    syncWindow();
+}
+
+void QtWindow::syncWindow()
+{
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    setWindowTitle(qtText(m_window->title()));
+    if (!m_placed || m_window->centerCount() > 0)
+    {
+        // Cocoa's screen origin is the lower left of the main screen.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+        {
+            const NSRect f = m_window->frame();
+            const int screenHeight = screen->geometry().height();
+            if (f.origin.x != 0 || f.origin.y != 0)
+                move(int(f.origin.x), int(screenHeight - f.origin.y - f.size.height));
+        }
+        m_placed = true;
+    }
+    const bool visible = m_window->isVisible();
+    if (visible && !isVisible() && m_modalDepth == 0)
+    {
+        m_shown = true;
+        show();
+    }
+    else if (!visible && isVisible() && m_modalDepth == 0)
+        hide();
+    m_syncing = false;
+    if (!visible && m_shown && m_modalDepth == 0)
+        QtFront::windowGone(this);
+}
+
+int QtWindow::runModal()
+{
+    ++m_modalDepth;
+    m_shown = true;
+    const int code = exec();
+    --m_modalDepth;
+    return code;
+}
+
+void QtWindow::stopModal(int code)
+{
+    if (m_modalDepth > 0)
+        done(code);
+}
+
+void QtWindow::keyPressEvent(QKeyEvent* event)
+{
+    NSWindow* window = m_window;
+    switch (event->key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        qtDeliver([&] { window->userPressReturn(); });
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        qtDeliver([&] { window->userPressEscape(); });
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void QtWindow::reject()
+{
+    NSWindow* window = m_window;
+    qtDeliver([&] { window->userPressEscape(); });
+}
+
+void QtWindow::accept()
+{
+    NSWindow* window = m_window;
+    qtDeliver([&] { window->userPressReturn(); });
+}
+
+void QtWindow::closeEvent(QCloseEvent* event)
+{
+    // The model decides: a window with Cancel cancels, the rules window (OK only) takes OK, a
+    // plain window closes. Whatever it decides reaches the widget through the window's state.
+    event->ignore();
+    NSWindow* window = m_window;
+    qtDeliver([&] { window->userClose(); });
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The Qt window of a model window: a dialog with one widget per model control, built from the
+// window's view tree (which the model made from the window description) and laid out from it.
+//
+// Each widget shows its model control: the control's change handler writes the widget under a
+// signal blocker, so values the program sets never come back as user signals. A user's signal
+// becomes the model's user action (userType, userClick, userSelectItemAtIndex, ...), after which
+// the widget shows what the model made of it (a refused click leaves the check box as it was).
+//
+// Layout: when every control of a container has a frame, the frames are used (flipped to a
+// top-left origin); otherwise the controls flow top to bottom, a label sharing the row of the
+// control after it, a stepper the row of its field, and the push buttons at the end of the
+// window in one row on the right.
+//
+// Keys and closing go to the model window: Return presses its default button, Escape its cancel
+// button, and the window manager's close is the model's userClose (the model decides whether
+// the window goes).
+#include <QDialog>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class NSWindow;
+class NSView;
+class NSObject;
+class NSMenu;
+class QMenuBar;
+class QToolBar;
+class QBoxLayout;
+class QVBoxLayout;
+
+class QtBinder;
+
+class QtWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    // Retains the model window for the Qt window's lifetime.
+    explicit QtWindow(NSWindow* window);
+    ~QtWindow() override;
+
+    NSWindow* modelWindow() const { return m_window; }
+    // The widget that shows a model object (view, tab item, toolbar item), or nil.
+    QWidget* widgetFor(const NSObject* object) const;
+    // The widget of an outlet by its name (widgets are named for their outlets), or nil.
+    QWidget* widgetNamed(const std::string& outlet) const;
+
+    // Writes every widget from the model again, and the window's title, visibility and place.
+    void syncAll();
+    void syncWindow();
+    // The application's main menu as this window's menu bar (nil removes it).
+    void setMainMenu(NSMenu* menu);
+    QMenuBar* menuBarWidget() const { return m_menuBar; }
+    QToolBar* toolBarWidget() const { return m_toolBar; }
+    void syncToolbar();
+
+    // The nested loop of a modal session, and its end.
+    int runModal();
+    void stopModal(int code);
+    int modalDepth() const { return m_modalDepth; }
+
+    // Used by the binders.
+    void registerWidget(const NSObject* object, QWidget* widget);
+    void unregisterWidget(const NSObject* object);
+    QWidget* buildView(NSView* view, QWidget* parent);
+    void buildChildren(NSView* container, QWidget* host);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void accept() override;
+
+private:
+    void buildToolbar();
+    NSWindow* m_window;
+    QVBoxLayout* m_layout = nullptr;
+    QWidget* m_content = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    std::vector<std::unique_ptr<QtBinder>> m_binders;
+    std::map<const NSObject*, QWidget*> m_widgets;
+    int m_modalDepth = 0;
+    bool m_placed = false;
+    bool m_shown = false;
+    bool m_syncing = false;
+};

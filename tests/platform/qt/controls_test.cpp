@@ -1,0 +1,303 @@
+// The sample window driven through its real widgets: what the user does reaches the model as
+// the user's actions, and what the program sets shows without coming back as the user's.
+#include <QCheckBox>
+#include <QDir>
+#include <cstdlib>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTest>
+
+#include "platform/cocoa/nsbutton.h"
+#include "platform/cocoa/nsmatrix.h"
+#include "platform/cocoa/nspopupbutton.h"
+#include "platform/cocoa/nsprogressindicator.h"
+#include "platform/cocoa/nsslider.h"
+#include "platform/cocoa/nsstepper.h"
+#include "platform/cocoa/nstableviewex.h"
+#include "platform/cocoa/nstextfield.h"
+#include "platform/cocoa/nstextview.h"
+#include "tests/platform/qt/qt_test_support.h"
+
+namespace
+{
+class ControlsTest : public QtFrontTest
+{
+};
+
+// Where a person clicks a check box or radio button: on its indicator (the widget may be wider
+// than its text, and a click beside the text is no click).
+QPoint onIndicator(QWidget* button)
+{
+    return QPoint(6, button->height() / 2);
+}
+
+TEST_F(ControlsTest, EveryControlOfTheSampleHasItsWidgetShowingTheModel)
+{
+    QtWindow* window = showSample();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Cocoa Test Window");
+    EXPECT_EQ(widget<QLabel>(window, "test_label")->text(), "Name:");
+    EXPECT_EQ(widget<QLineEdit>(window, "test_name")->text(), "Sample");
+    EXPECT_EQ(widget<QLineEdit>(window, "test_count")->text(), "3");
+    EXPECT_NE(window->widgetNamed("test_countSpin"), nullptr);
+    auto* check = widget<QCheckBox>(window, "test_check");
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isTristate());
+    EXPECT_EQ(check->checkState(), Qt::Checked);
+    EXPECT_TRUE(widget<QRadioButton>(window, "test_radio.1")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(window, "test_radio.0")->isChecked());
+    auto* popup = widget<QComboBox>(window, "test_popup");
+    ASSERT_EQ(popup->count(), 3);
+    EXPECT_EQ(popup->currentText(), "Red");
+    EXPECT_EQ(widget<QSlider>(window, "test_slider")->value(), 25);
+    EXPECT_EQ(widget<QSlider>(window, "test_slider")->maximum(), 50);
+    EXPECT_NE(widget<QProgressBar>(window, "test_progress"), nullptr);
+    EXPECT_EQ(widget<QTabWidget>(window, "test_tab")->currentIndex(), 0);
+    EXPECT_NE(widget<QListWidget>(window, "test_table"), nullptr);
+    EXPECT_EQ(widget<QPlainTextEdit>(window, "test_text")->toPlainText(), "one\ntwo");
+    EXPECT_EQ(widget<QPushButton>(window, "test_ok")->text(), "OK");
+    EXPECT_TRUE(widget<QPushButton>(window, "test_ok")->isDefault());
+    // Every model view of the window has a widget.
+    for (const auto& [name, object] : controller->outlets())
+        EXPECT_NE(window->widgetFor(object), nullptr) << name;
+
+    if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
+    {
+        auto* table = model<NSTableViewEx>("test_table");
+        table->tableData() = {"Alpha", "Beta", "Gamma"};
+        table->refCon() = {1, 2, 3};
+        table->noteNumberOfRowsChanged();
+        table->selectRowByExtendingSelection(1, false);
+        model<NSProgressIndicator>("test_progress")->setDoubleValue(40);
+        window->grab().save(QDir(dir).filePath("sample-window.png"));
+    }
+}
+
+TEST_F(ControlsTest, TypingIsTheUsersEditAndProgramSetsStaySilent)
+{
+    QtWindow* window = showSample();
+    auto* edit = widget<QLineEdit>(window, "test_name");
+    auto* field = model<NSTextField>("test_name");
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "X");
+    EXPECT_EQ(field->stringValue(), "SampleX");
+    EXPECT_EQ(controller->textChanges, 1);
+
+    field->setStringValue("Program");
+    EXPECT_EQ(edit->text(), "Program");
+    EXPECT_EQ(controller->textChanges, 1);  // no user signal came back
+
+    // Texts cross as Latin-1 both ways.
+    field->setStringValue("caf\xe9");
+    EXPECT_EQ(edit->text(), QString::fromUtf8("caf\xc3\xa9"));
+    edit->end(false);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Udiaeresis, Qt::NoModifier, QString::fromUtf8("\xc3\xbc"));
+    QCoreApplication::sendEvent(edit, &press);
+    EXPECT_EQ(field->stringValue(), "caf\xe9\xfc");
+
+    // A disabled field takes nothing.
+    field->setEnabled(false);
+    EXPECT_FALSE(edit->isEnabled());
+}
+
+TEST_F(ControlsTest, StepperArrowsMoveTheModelAndTheFieldBesideIt)
+{
+    QtWindow* window = showSample();
+    QWidget* arrows = window->widgetNamed("test_countSpin");
+    QTest::keyClick(arrows, Qt::Key_Up);
+    EXPECT_EQ(model<NSStepper>("test_countSpin")->intValue(), 4);
+    EXPECT_EQ(model<NSTextField>("test_count")->intValue(), 4);
+    EXPECT_EQ(widget<QLineEdit>(window, "test_count")->text(), "4");
+    EXPECT_EQ(controller->textChanges, 1);  // the stepper's write posts the field's change
+    QTest::keyClick(arrows, Qt::Key_Down);
+    QTest::keyClick(arrows, Qt::Key_Down);
+    EXPECT_EQ(widget<QLineEdit>(window, "test_count")->text(), "2");
+}
+
+TEST_F(ControlsTest, CheckBoxFollowsCocoasCycleWithTheMixedState)
+{
+    QtWindow* window = showSample();
+    auto* check = widget<QCheckBox>(window, "test_check");
+    auto* button = model<NSButton>("test_check");
+    const std::vector<std::pair<int, Qt::CheckState>> cycle = {
+        {NSOffState, Qt::Unchecked}, {NSMixedState, Qt::PartiallyChecked}, {NSOnState, Qt::Checked}};
+    for (const auto& [state, shown] : cycle)
+    {
+        QTest::mouseClick(check, Qt::LeftButton, {}, onIndicator(check));
+        EXPECT_EQ(button->state(), state);
+        EXPECT_EQ(check->checkState(), shown);
+    }
+    EXPECT_EQ(controller->actions, (std::vector<std::string>{"onCheck:", "onCheck:", "onCheck:"}));
+
+    // The program's state shows without an action; a disabled box refuses the click.
+    button->setState(NSMixedState);
+    EXPECT_EQ(check->checkState(), Qt::PartiallyChecked);
+    button->setEnabled(false);
+    QTest::mouseClick(check, Qt::LeftButton, {}, onIndicator(check));
+    EXPECT_EQ(button->state(), NSMixedState);
+    EXPECT_EQ(controller->actions.size(), 3u);
+
+    // Without the mixed state the box is two-state.
+    button->setEnabled(true);
+    button->setAllowsMixedState(false);
+    EXPECT_FALSE(check->isTristate());
+    EXPECT_EQ(check->checkState(), Qt::Checked);
+}
+
+TEST_F(ControlsTest, RadioPopUpAndSliderChoicesBecomeTheModelsSelection)
+{
+    QtWindow* window = showSample();
+    QRadioButton* third = widget<QRadioButton>(window, "test_radio.2");
+    QTest::mouseClick(third, Qt::LeftButton, {}, onIndicator(third));
+    EXPECT_EQ(model<NSMatrix>("test_radio")->selectedTag(), 2);
+    EXPECT_TRUE(widget<QRadioButton>(window, "test_radio.2")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(window, "test_radio.1")->isChecked());
+
+    auto* combo = widget<QComboBox>(window, "test_popup");
+    auto* popup = model<NSPopUpButton>("test_popup");
+    popup->itemAtIndex(2)->setTag(77);
+    popup->selectItemAtIndex(0);
+    EXPECT_EQ(combo->itemData(2).toLongLong(), 77);  // item data is the item's tag
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(popup->indexOfSelectedItem(), 1);
+    EXPECT_EQ(popup->titleOfSelectedItem(), "Green");
+
+    popup->addItemWithTitle("Green");  // entries by position: the same title twice
+    EXPECT_EQ(combo->count(), 4);
+    popup->selectItemAtIndex(-1);
+    EXPECT_EQ(combo->currentIndex(), -1);
+
+    auto* slider = widget<QSlider>(window, "test_slider");
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(model<NSSlider>("test_slider")->intValue(), 26);
+    model<NSSlider>("test_slider")->setDoubleValue(80);  // kept in range by the model
+    EXPECT_EQ(slider->value(), 50);
+
+    EXPECT_EQ(controller->actions, (std::vector<std::string>{"onRadio:", "onPopUp:"}));
+
+    auto* bar = model<NSProgressIndicator>("test_progress");
+    bar->setDoubleValue(50);
+    EXPECT_EQ(widget<QProgressBar>(window, "test_progress")->value(), 500);
+    bar->setDoubleValue(150);  // shown pinned to the range
+    EXPECT_EQ(widget<QProgressBar>(window, "test_progress")->value(), 1000);
+}
+
+TEST_F(ControlsTest, ListTableShowsRowsWithItemDataAndTheModelDecidesTheSelection)
+{
+    QtWindow* window = showSample();
+    auto* table = model<NSTableViewEx>("test_table");
+    table->tableData() = {"Alpha", "Beta", "Gamma"};
+    table->refCon() = {10, 20, 30};
+    table->noteNumberOfRowsChanged();
+    auto* list = widget<QListWidget>(window, "test_table");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), "Beta");
+    EXPECT_EQ(list->item(2)->data(Qt::UserRole).toUInt(), 30u);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(table->selectedRowIndexes(), (std::vector<NSInteger>{0, 2}));
+    EXPECT_TRUE(list->item(0)->isSelected());
+    EXPECT_FALSE(list->item(1)->isSelected());
+    EXPECT_TRUE(list->item(2)->isSelected());
+    // A plain click makes one row the selection.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(table->selectedRowIndexes(), (std::vector<NSInteger>{1}));
+    EXPECT_EQ(list->selectedItems().size(), 1);
+
+    // Greyed when disabled; the program's selection shows.
+    table->setEnabled(false);
+    EXPECT_FALSE(list->isEnabled());
+    table->selectRowByExtendingSelection(2, false);
+    EXPECT_TRUE(list->item(2)->isSelected());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(table->selectedRowIndexes(), (std::vector<NSInteger>{2}));
+}
+
+TEST_F(ControlsTest, TabClickTellsTheDelegateBeforeTheSelectionChanges)
+{
+    QtWindow* window = showSample();
+    auto* tab = model<NSTabView>("test_tab");
+    tab->setDelegate(controller);
+    auto* tabs = widget<QTabWidget>(window, "test_tab");
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(tab->indexOfSelectedTabViewItem(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(controller->log, (std::vector<std::string>{"will test_tab_text from 0", "did test_tab_text now 1"}));
+
+    // The program's select shows too (the model tells the delegate itself).
+    tab->selectTabViewItemAtIndex(0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_F(ControlsTest, TextViewKeepsTheModelsExactBytes)
+{
+    QtWindow* window = showSample();
+    auto* text = model<NSTextView>("test_text");
+    auto* edit = widget<QPlainTextEdit>(window, "test_text");
+    // Writing the widget again from an unchanged model leaves the bytes alone.
+    window->syncAll();
+    EXPECT_EQ(text->string(), "one\r\ntwo");
+
+    edit->setFocus();
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, "!");
+    EXPECT_EQ(text->string(), "one\r\ntwo!");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, "3");
+    EXPECT_EQ(text->string(), "one\r\ntwo!\r\n3");
+
+    text->setString("a\nb");
+    EXPECT_EQ(edit->toPlainText(), "a\nb");
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(text->string(), "a\nb\n");
+}
+
+TEST_F(ControlsTest, ReturnAndEscapePressTheModelWindowsButtons)
+{
+    QtWindow* window = showSample();
+    testing::internal::CaptureStderr();  // no modal run is going on for OK and Cancel to stop
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::mouseClick(widget<QPushButton>(window, "test_cancel"), Qt::LeftButton);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(controller->actions, (std::vector<std::string>{"OnOK:", "OnCancel:", "OnCancel:"}));
+}
+
+TEST_F(ControlsTest, WindowLeavesWhenTheModelClosesIt)
+{
+    QtWindow* window = showSample();
+    NSWindow* nswindow = controller->window();
+    QPointer<QtWindow> guard(window);
+    controller->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(QtFront::existingWindow(nswindow), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    // Shown again, it gets a new Qt window made from the model's state.
+    model<NSTextField>("test_name")->setStringValue("Again");
+    controller->showWindow(nullptr);
+    QtFront::showWindow(nswindow);
+    QtWindow* again = QtFront::existingWindow(nswindow);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(widget<QLineEdit>(again, "test_name")->text(), "Again");
+}
+}  // namespace

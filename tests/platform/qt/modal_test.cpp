@@ -1,0 +1,183 @@
+// Modal sessions through the real nested loops (QDialog::exec), alerts as message boxes, and
+// Qt's own messages kept apart from the program's.
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <clocale>
+
+#include "platform/cocoa/alert_panel.h"
+#include "platform/cocoa/nstextfield.h"
+#include "tests/platform/qt/qt_test_support.h"
+
+namespace
+{
+class ModalTest : public QtFrontTest
+{
+};
+
+// Acts inside the loop that is about to run.
+void inLoop(std::function<void()> act)
+{
+    QTimer::singleShot(0, std::move(act));
+}
+
+TEST_F(ModalTest, TypingAndOkEndTheRealLoopWithTheControllersCode)
+{
+    controller = new SampleController;
+    NSWindow* window = controller->window();
+    bool acted = false;
+    inLoop([&] {
+        QtWindow* qt = QtFront::existingWindow(window);
+        ASSERT_NE(qt, nullptr);
+        EXPECT_TRUE(qt->isVisible());
+        EXPECT_EQ(qt->modalDepth(), 1);
+        EXPECT_EQ(NSApp()->modalWindow(), window);
+        auto* edit = qobject_cast<QLineEdit*>(qt->widgetNamed("test_name"));
+        edit->selectAll();
+        QTest::keyClicks(edit, "Typed");
+        QTest::mouseClick(qobject_cast<QPushButton*>(qt->widgetNamed("test_ok")), Qt::LeftButton);
+        acted = true;
+    });
+    EXPECT_EQ(NSApp()->runModalForWindow(window), 1);
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(controller->outlet<NSTextField>("test_name")->stringValue(), "Typed");
+    EXPECT_EQ(controller->actions, std::vector<std::string>{"OnOK:"});
+    EXPECT_EQ(NSApp()->modalWindow(), nullptr);
+}
+
+TEST_F(ModalTest, NestedSessionsEndInnermostFirst)
+{
+    controller = new SampleController;
+    auto* inner = new SampleController;
+    NSWindow* outerWindow = controller->window();
+    NSWindow* innerWindow = inner->window();
+    std::vector<NSInteger> codes;
+    controller->onCheck = [&] {
+        inLoop([&] {
+            EXPECT_EQ(NSApp()->modalDepth(), 2u);
+            QtWindow* qt = QtFront::existingWindow(innerWindow);
+            ASSERT_NE(qt, nullptr);
+            QTest::keyClick(qt, Qt::Key_Escape);
+        });
+        codes.push_back(NSApp()->runModalForWindow(innerWindow));
+        EXPECT_EQ(NSApp()->modalWindow(), outerWindow);
+    };
+    inLoop([&] {
+        QtWindow* qt = QtFront::existingWindow(outerWindow);
+        QWidget* check = qt->widgetNamed("test_check");
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));  // runs the inner session
+        QTest::keyClick(qt, Qt::Key_Return);
+    });
+    codes.push_back(NSApp()->runModalForWindow(outerWindow));
+    EXPECT_EQ(codes, (std::vector<NSInteger>{2, 1}));
+    EXPECT_EQ(inner->actions, std::vector<std::string>{"OnCancel:"});
+    EXPECT_EQ(controller->actions, (std::vector<std::string>{"onCheck:", "OnOK:"}));
+    inner->release();
+}
+
+TEST_F(ModalTest, WindowManagerCloseIsTheModelsCloseAndCancels)
+{
+    controller = new SampleController;
+    NSWindow* window = controller->window();
+    inLoop([&] { QtFront::existingWindow(window)->close(); });
+    EXPECT_EQ(NSApp()->runModalForWindow(window), 2);
+    EXPECT_EQ(controller->actions, std::vector<std::string>{"OnCancel:"});
+}
+
+TEST_F(ModalTest, AlertIsAPlainTextMessageBoxWithTheRequestsButtonsInOrder)
+{
+    const NSAlertAnswerer previous = NSSetAlertAnswerer(qtRunAlert);
+    struct Seen
+    {
+        QString title, text;
+        Qt::TextFormat format = Qt::AutoText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        QString defaultButton, escapeButton;
+    } seen;
+    auto look = [&seen](const char* press) {
+        inLoop([&seen, press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.format = box->textFormat();
+            seen.icon = box->icon();
+            seen.buttons.clear();
+            for (QAbstractButton* b : box->buttons())
+                seen.buttons << b->text();
+            seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            seen.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+            if (std::string(press) == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(box->findChild<QPushButton*>(QString("alert_") + press), Qt::LeftButton);
+        });
+    };
+
+    NSAlertPanelRequest request;
+    request.message = "Save changes to <b>caf\xe9</b>?";
+    request.buttons = {"Yes", "No", "Cancel"};
+    request.icon = NSAlertIconQuestion;
+    look("No");
+    EXPECT_EQ(NSRunAlertPanelRequest(request), 1);
+    EXPECT_EQ(seen.title, "Orv3 Editor");
+    EXPECT_EQ(seen.text, QString::fromUtf8("Save changes to <b>caf\xc3\xa9</b>?"));
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons, (QStringList{"Yes", "No", "Cancel"}));
+    EXPECT_EQ(seen.defaultButton, "Yes");
+    EXPECT_EQ(seen.escapeButton, "Cancel");
+
+    look("Escape");
+    EXPECT_EQ(NSRunAlertPanelRequest(request), 2);
+    request.buttons = {"Yes", "No"};
+    look("Escape");
+    EXPECT_EQ(NSRunAlertPanelRequest(request), 1);
+
+    request.buttons = {"OK"};
+    request.icon = NSAlertIconStop;
+    look("Escape");  // no Cancel: Escape leaves the box and answers the default
+    EXPECT_EQ(NSRunAlertPanelRequest(request), 0);
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+
+    // An alert raised from inside a modal session runs in its own loop on top.
+    controller = new SampleController;
+    NSWindow* window = controller->window();
+    int answer = -1;
+    inLoop([&] {
+        look("Yes");
+        request.buttons = {"Yes", "No"};
+        answer = NSRunAlertPanelRequest(request);
+        QTest::keyClick(QtFront::existingWindow(window), Qt::Key_Return);
+    });
+    EXPECT_EQ(NSApp()->runModalForWindow(window), 1);
+    EXPECT_EQ(answer, 0);
+    NSSetAlertAnswerer(previous);
+}
+
+TEST(QtMessages, QtsOwnMessagesAreTaggedAndItsChatterDropped)
+{
+    qtTestApplication();
+    qtInstallMessageHandler();
+    testing::internal::CaptureStderr();
+    qDebug("chatter");
+    qWarning("odd %d", 3);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "[qt] warning: odd 3\n");
+}
+
+TEST(QtMessages, NumbersKeepTheCLocale)
+{
+    qtTestApplication();
+    std::setlocale(LC_ALL, "");
+    QtFront::install();
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 1.5);
+    EXPECT_STREQ(text, "1.5");
+    EXPECT_EQ(QLocale().toString(1.5), "1.5");
+    QtFront::uninstall();
+}
+}  // namespace
