@@ -243,12 +243,20 @@ bool RecordReader::readBytes(void* pv, size_t nBytes)
 
 uint64_t RecordReader::bytesLeftInStream() const
 {
+    const long long nPos = ftello(m_pfiFile);
+    if (nPos < 0)
+        return UINT64_MAX;
     struct stat st;
     const int fd = fileno(m_pfiFile);
-    const long long nPos = ftello(m_pfiFile);
-    if (fd < 0 || nPos < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_size > nPos ? uint64_t(st.st_size - nPos) : 0;
+    // No regular file behind the stream (a stream over memory, say): its end is found by seeking.
+    if (fseeko(m_pfiFile, 0, SEEK_END) != 0)
         return UINT64_MAX;
-    return st.st_size > nPos ? uint64_t(st.st_size - nPos) : 0;
+    const long long nEnd = ftello(m_pfiFile);
+    if (fseeko(m_pfiFile, off_t(nPos), SEEK_SET) != 0 || nEnd < 0)
+        return UINT64_MAX;
+    return nEnd > nPos ? uint64_t(nEnd - nPos) : 0;
 }
 
 void RecordReader::sanitizeCount(int32_t& nCount, uint64_t nTotalBytes)
@@ -259,7 +267,9 @@ void RecordReader::sanitizeCount(int32_t& nCount, uint64_t nTotalBytes)
     }
     if (nCount <= kMaxPlausibleCount)
         return;
-    if (!fits(nTotalBytes) || nTotalBytes > bytesLeftInStream()) {
+    // A stream whose end cannot be found cannot vouch for a large count either.
+    const uint64_t nLeft = bytesLeftInStream();
+    if (!fits(nTotalBytes) || nLeft == UINT64_MAX || nTotalBytes > nLeft) {
         AfxTrace("record: count %d cannot be in the record, taken as 0\n", int(nCount));
         nCount = 0;
     }

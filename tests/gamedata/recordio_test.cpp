@@ -164,6 +164,34 @@ TEST(RecordIo, HugeCountBehindAHugeLengthWordIsBoundedByTheStream)
     EXPECT_TRUE(x.list.empty());
 }
 
+TEST(RecordIo, HugeCountIsBoundedByAStreamOverMemoryToo)
+{
+    // No file behind the stream: its end still bounds what a count may ask for.
+    Bytes bytes = RecordBuilder().i32(1).text("", 8).i16(0).i32(10000000).u8(6).recordWithLength(0xFFFFFFF0u);
+    FILE* pf = fmemopen(bytes.data(), bytes.size(), "rb");
+    ASSERT_NE(pf, nullptr);
+    Sample x;
+    EXPECT_NE(x.load(pf), 0);
+    EXPECT_TRUE(x.list.empty());
+    EXPECT_EQ(x.b, 6);
+    std::fclose(pf);
+
+    // A count above the plausible that the stream does hold is still honoured.
+    RecordBuilder big;
+    big.i32(1).text("", 8).i16(0).i32(5000);
+    for (int i = 0; i < 5000; ++i)
+        big.i32(i);
+    bytes = big.u8(6).record();
+    pf = fmemopen(bytes.data(), bytes.size(), "rb");
+    ASSERT_NE(pf, nullptr);
+    Sample y;
+    EXPECT_EQ(y.load(pf), 0);
+    ASSERT_EQ(y.list.size(), 5000u);
+    EXPECT_EQ(y.list[4999], 4999);
+    EXPECT_EQ(y.b, 6);
+    std::fclose(pf);
+}
+
 TEST(RecordIo, StreamEndingInsideTheLengthWordReadsAnEmptyRecord)
 {
     MemFile f(Bytes{5, 0});
