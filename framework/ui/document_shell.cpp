@@ -46,7 +46,12 @@ bool NSDocument_MFC::readFromFileOfType(const std::string& fileName, const std::
 
 bool NSDocument_MFC::writeToFileOfType(const std::string& fileName, const std::string&)
 {
-    return m_pDocument != nullptr && m_pDocument->OnSaveDocument(fileName.c_str()) != FALSE;
+    if (m_pDocument == nullptr || !m_pDocument->OnSaveDocument(fileName.c_str()))
+        return false;
+    // Cocoa's Save As names the file: the framework's commands follow it.
+    if (std::string(m_pDocument->GetPathName()) != fileName)
+        m_pDocument->SetPathName(fileName.c_str(), FALSE);
+    return true;
 }
 
 void NSDocument_MFC::frameworkDocumentWillVanish(CDocument* pDocument)

@@ -1,10 +1,10 @@
 #pragma once
 // NSDocument_MFC: a Cocoa document bridged to one framework document. Its init asks the
 // application for a document (New through the first template) and binds itself to it; Cocoa's
-// reading and writing call the document's OnOpenDocument (a document read so also takes the
-// path, so the framework's own Save writes back to it) and OnSaveDocument; its end closes the
-// document (exactly once) and tells the single-document controller, which may then carry out a
-// request that waited for the old document to go.
+// reading and writing call the document's OnOpenDocument and OnSaveDocument (and, when they
+// succeed, give the document the path, so the framework's own Save writes back to the file
+// Cocoa read or named); its end closes the document (exactly once) and tells the single-document
+// controller, which may then carry out a request that waited for the old document to go.
 //
 // Make one with MFC_MakeDocumentShell<Shell>() (the document controller's factory for the
 // program's document type). A program's own shell derives from NSDocument_MFC to add its

@@ -416,6 +416,38 @@ TEST_F(SingleDocumentProgramTest, CancelAtTheQuestionKeepsTheOldDocument)
     EXPECT_EQ(controller->documents().size(), 1u);
 }
 
+TEST_F(SingleDocumentProgramTest, SaveAtTheCloseQuestionWritesTheFileBeforeTheNewDocument)
+{
+    controller->newDocument(nullptr);
+    CTestDoc* doc = OnlyDoc();
+    doc->m_text = "keep this";
+    doc->SetModifiedFlag(TRUE);
+    const std::string path = PathOf("kept.qsx");
+    {
+        ScriptedAlerts alerts;
+        ScriptedPanels panels;
+        alerts.press("Save");
+        panels.choose(path);
+        controller->newDocument(nullptr);
+        ASSERT_EQ(panels.count(), 1u);
+        EXPECT_FALSE(panels[0].isOpenPanel);
+    }
+    EXPECT_EQ(ReadFile(path), "keep this");
+    EXPECT_EQ(CTestDoc::s_destroyed, 1);
+    ASSERT_NE(OnlyDoc(), nullptr);
+    EXPECT_EQ(OnlyDoc()->m_text, "");
+    EXPECT_EQ(controller->documents().size(), 1u);
+
+    // Cocoa's Save As names the framework's document too.
+    OnlyDoc()->m_text = "second";
+    ScriptedPanels panels;
+    panels.choose(PathOf("named.qsx"));
+    EXPECT_TRUE(Shell()->saveDocumentAs(nullptr));
+    EXPECT_EQ(std::string(OnlyDoc()->GetPathName()), PathOf("named.qsx"));
+    EXPECT_EQ(std::string(OnlyDoc()->GetTitle()), "named.qsx");
+    EXPECT_EQ(ReadFile(PathOf("named.qsx")), "second");
+}
+
 TEST_F(SingleDocumentProgramTest, TheOpenStateMachine)
 {
     controller->newDocument(nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/core/shims.h"
 #include "framework/ui/doc_manager.h"
@@ -124,6 +125,22 @@ TEST_F(DocumentSaveTest, MirrorFileReportsTheTargetAndAbortLeavesItAlone)
     }
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"map.qsx"}));
+}
+
+TEST_F(DocumentSaveTest, SavingThroughALinkReplacesTheFileItPointsAt)
+{
+    const std::string real = PathOf("real.qsx");
+    const std::string link = PathOf("link.qsx");
+    WriteFile(real, "old");
+    ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+    CTestDoc doc;
+    doc.m_text = "new";
+    EXPECT_TRUE(doc.OnSaveDocument(link.c_str()));
+    EXPECT_EQ(ReadFile(real), "new");
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"link.qsx", "real.qsx"}));
 }
 
 using DocumentOpenTest = DocFileTest;
