@@ -69,13 +69,8 @@ int CWinThread::ExitInstance()
 
 LRESULT CWinThread::ProcessWndProcException(CException*, const MSG* pMsg)
 {
-    // The message number is the record's second field (after the window).
-    struct MessageHead {
-        HWND hwnd;
-        UINT message;
-    };
-    const MessageHead* pHead = reinterpret_cast<const MessageHead*>(pMsg);
-    return pHead != nullptr && pHead->message == 1 /* WM_CREATE */ ? -1 : 0;
+    const UINT kCreateMessage = 1;  // WM_CREATE: a failed creation answers -1
+    return pMsg != nullptr && pMsg->message == kCreateMessage ? -1 : 0;
 }
 
 BOOL CWinThread::ProcessMessageFilter(int, MSG*)

@@ -13,7 +13,16 @@ class CDocManager;
 class CDocTemplate;
 class CDocument;
 class CWnd;
-struct tagMSG;
+// A queued message, as the loop operations take it (nothing fills one: there is no queue).
+struct tagMSG {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    DWORD time = 0;
+    LONG ptX = 0;
+    LONG ptY = 0;
+};
 typedef tagMSG MSG;
 
 class CWinThread : public CCmdTarget {

@@ -225,6 +225,18 @@ TEST_F(AppTest, ADocumentThatCannotBeMadeEndsNewWithTheAlert)
     EXPECT_EQ(alerts[1].message, "Failed to create empty document.");
 }
 
+TEST(FrameWnd, MessageStringsKeepTheTextBeforeTheNewline)
+{
+    CFrameWnd frame;
+    CString text;
+    frame.GetMessageString(0x0080, text);
+    EXPECT_EQ(std::string(text), "Orv3Edit");
+    EXPECT_EQ(frame.m_nWindow, -1);
+    EXPECT_TRUE(frame.IsFrameWnd());
+    EXPECT_EQ(frame.GetActiveFrame(), &frame);
+    EXPECT_EQ(frame.GetActiveDocument(), nullptr);
+}
+
 TEST(ScrollView, TotalSizeBecomesTheCocoaViewsFrame)
 {
     CTestScrollView view;
@@ -276,12 +288,21 @@ TEST(Application, LoopOperationsAreStubsAndNeedNoManagerForNew)
     EXPECT_EQ(app.Run(), 0);
     EXPECT_FALSE(app.OnIdle(0));
     EXPECT_EQ(app.DoMessageBox("hello", 0, 0), 0);
+    EXPECT_EQ(app.CWinThread::Run(), 0);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("CWinApp::Run unimplemented\n"), std::string::npos);
     EXPECT_NE(err.find("CWinApp::OnIdle unimplemented\n"), std::string::npos);
     EXPECT_NE(err.find("CWinApp::DoMessageBox unimplemented\n"), std::string::npos);
+    EXPECT_NE(err.find("CWinThread::Run unimplemented\n"), std::string::npos);
     EXPECT_TRUE(app.InitInstance());
     EXPECT_EQ(app.ExitInstance(), 0);
+    MSG create;
+    create.message = 1;
+    MSG paint;
+    paint.message = 0x000F;
+    EXPECT_EQ(app.ProcessWndProcException(nullptr, &create), -1);
+    EXPECT_EQ(app.ProcessWndProcException(nullptr, &paint), 0);
+    EXPECT_FALSE(app.CWinThread::InitInstance());
     EXPECT_TRUE(app.SaveAllModified());
     app.OnFileNew();  // no manager: nothing
     EXPECT_EQ(app.GetFirstDocTemplatePosition(), nullptr);
@@ -292,7 +313,9 @@ TEST(Application, LoopOperationsAreStubsAndNeedNoManagerForNew)
     EXPECT_EQ(app.OpenDocumentFile("/tmp/x.qsx"), nullptr);
     CString name;
     EXPECT_FALSE(app.DoPromptFileName(name, 0, 0, TRUE, nullptr));
-    EXPECT_EQ(alerts.checkCount(), 2u);
+    app.OnFileOpen();
+    EXPECT_EQ(app.CWinThread::ExitInstance(), 0);  // not for the application object: a check
+    EXPECT_EQ(alerts.checkCount(), 4u);
 }
 
 TEST(Application, StaticTemplatesAreAdoptedAtInitApplication)
