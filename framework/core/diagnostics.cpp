@@ -107,13 +107,12 @@ BOOL AfxAssertFailedLine(const char* lpszFileName, int nLine)
     // A check inside an alert (or inside the alert code) must not raise another one.
     if (showingCheckAlert || NSAlertPanelIsRunning())
         return TRUE;
+    // Drawing runs once per sprite and again on every paint: a bad file would bury the user in
+    // alerts, so a check that fails while drawing is told on standard error alone.
+    if (drawingDepth > 0)
+        return TRUE;
     if (!alertedChecks().emplace(lpszFileName, nLine).second)
         return TRUE;
-    if (drawingDepth > 0)
-    {
-        pendingAlerts().push_back({checkBuffer, MB_OK});
-        return TRUE;
-    }
     showCheckAlert(checkBuffer);
     return TRUE;
 }
@@ -145,12 +144,7 @@ void AfxShowPendingAlerts()
     std::vector<PendingAlert> alerts;
     alerts.swap(pendingAlerts());
     for (const PendingAlert& alert : alerts)
-    {
-        if (alert.text.rfind("Assertion failed", 0) == 0)
-            showCheckAlert(alert.text);
-        else
-            runAlert(alert.text.c_str(), alert.nType);
-    }
+        runAlert(alert.text.c_str(), alert.nType);
 }
 
 void AfxSetPendingAlertPoster(std::function<void()> poster)

@@ -4,7 +4,7 @@
 // A failed check writes "Assertion failed, file: F, line: N\n" to standard error, shows the same
 // text in an alert (once per file and line; repeats go to standard error only) and the caller
 // carries on: code after a check must stay safe on its own (AFX_CHECK helps). While drawing
-// (inside a CAfxDrawingScope) no alert is shown; the alerts wait until drawing has ended.
+// (inside a CAfxDrawingScope) a failed check is written to standard error only, never shown.
 #include <functional>
 
 #include "framework/core/afx_string.h"
@@ -26,9 +26,9 @@ BOOL AfxAssertFailedLine(const char* lpszFileName, int nLine);
 // A check that also answers whether it held: `if (!AFX_CHECK(i < n)) return 0;`
 #define AFX_CHECK(f) ((f) ? true : (AfxAssertFailedLine(__FILE__, __LINE__), false))
 
-// Drawing: while one of these lives, failed checks only write to standard error and queue their
-// alert. When the outermost scope ends, the queued alerts are handed to the poster (which shows
-// them later, outside painting), or shown at once when no poster is set.
+// Drawing: while one of these lives, failed checks only write to standard error and an OK alert
+// waits (see AfxMessageBox). When the outermost scope ends, waiting alerts are handed to the
+// poster (which shows them later, outside painting), or shown at once when no poster is set.
 class CAfxDrawingScope
 {
 public:
@@ -38,7 +38,7 @@ public:
     CAfxDrawingScope& operator=(const CAfxDrawingScope&) = delete;
 };
 BOOL AfxIsDrawing();
-// Shows the alerts of checks that failed while drawing, unless drawing is still going on.
+// Shows the OK alerts raised while drawing, unless drawing is still going on.
 void AfxShowPendingAlerts();
 // The front's way to show pending alerts from its event loop; an empty function removes it.
 void AfxSetPendingAlertPoster(std::function<void()> poster);

@@ -122,7 +122,7 @@ TEST(FrameworkCheck, AfxCheckAnswersWhetherItHeld)
     EXPECT_EQ(alerts.checkCount(), 1u);
 }
 
-TEST(FrameworkCheck, NoAlertWhileDrawingTheyWaitUntilItEnds)
+TEST(FrameworkCheck, ChecksWhileDrawingGoToStandardErrorOnlyOkAlertsWaitUntilItEnds)
 {
     ScriptedAlerts alerts;
     alerts.pressAlways("OK");
@@ -136,18 +136,31 @@ TEST(FrameworkCheck, NoAlertWhileDrawingTheyWaitUntilItEnds)
                 AfxAssertFailedLine("sprite.cpp", 7);
         }
         AfxAssertFailedLine("sprite.cpp", 8);
-        EXPECT_EQ(AfxMessageBox("Art missing"), IDOK); // an OK alert waits too
+        EXPECT_EQ(AfxMessageBox("Art missing"), IDOK); // an OK alert waits
         EXPECT_EQ(AfxMessageBox("Reload?", MB_YESNO | MB_ICONQUESTION), 0); // a question is not asked
         EXPECT_EQ(alerts.count(), 0u);
     }
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(AfxIsDrawing());
-    ASSERT_EQ(alerts.count(), 3u);
-    EXPECT_EQ(alerts[0].message, "Assertion failed, file: sprite.cpp, line: 7\n");
-    EXPECT_EQ(alerts[1].message, "Assertion failed, file: sprite.cpp, line: 8\n");
-    EXPECT_EQ(alerts[2].message, "Art missing");
+    // The checks never become alerts, not even once drawing has ended.
+    ASSERT_EQ(alerts.count(), 1u);
+    EXPECT_EQ(alerts[0].message, "Art missing");
+    std::string line7 = "Assertion failed, file: sprite.cpp, line: 7\n";
+    size_t count7 = 0;
+    for (size_t at = err.find(line7); at != std::string::npos; at = err.find(line7, at + 1))
+        ++count7;
+    EXPECT_EQ(count7, 1000u);
+    EXPECT_NE(err.find("Assertion failed, file: sprite.cpp, line: 8\n"), std::string::npos);
     EXPECT_NE(err.find("Art missing\n"), std::string::npos);
     EXPECT_NE(err.find("Reload?\n"), std::string::npos);
+
+    // A check that failed only while drawing still gets its alert when it fails outside.
+    alerts.clear();
+    testing::internal::CaptureStderr();
+    AfxAssertFailedLine("sprite.cpp", 7);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(alerts.count(), 1u);
+    EXPECT_EQ(alerts[0].message, line7);
 }
 
 TEST(FrameworkCheck, APosterShowsWaitingAlertsLater)
@@ -159,7 +172,7 @@ TEST(FrameworkCheck, APosterShowsWaitingAlertsLater)
     testing::internal::CaptureStderr();
     {
         CAfxDrawingScope drawing;
-        AfxAssertFailedLine("map.cpp", 1);
+        AfxMessageBox("Art missing");
         AfxShowPendingAlerts(); // still drawing: nothing
     }
     testing::internal::GetCapturedStderr();
