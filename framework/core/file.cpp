@@ -344,7 +344,9 @@ void CFile::AssertValid() const
 void CFile::Dump(CDumpContext& dc) const
 {
     CObject::Dump(dc);
-    dc << "with handle " << static_cast<UINT>(reinterpret_cast<uintptr_t>(m_hFile));
+    // A file with no stream shows the all-ones handle that stands for no file.
+    const UINT nHandle = m_hFile != nullptr ? static_cast<UINT>(reinterpret_cast<uintptr_t>(m_hFile)) : 0xFFFFFFFFu;
+    dc << "with handle " << nHandle;
     dc << " and name \"" << m_strFileName << "\"\n";
 }
 

@@ -414,10 +414,13 @@ TEST_F(FileTest, DumpTexts)
     fileException.Dump(dc);
     CArchiveException archiveException(42);
     archiveException.Dump(dc);
+    CStdioFile stdioClosed;
+    stdioClosed.Dump(dc);
     out.Close();
-    EXPECT_EQ("with handle 0x0 and name \"a\\b.qsx\"\n"
+    EXPECT_EQ("with handle 0xFFFFFFFF and name \"a\\b.qsx\"\n"
               "m_cause = badSeek\nm_lOsError = $2\n"
-              " m_cause = unknown\n",
+              " m_cause = unknown\n"
+              "with handle 0xFFFFFFFF and name \"\"\nm_pStream = $0\n",
               ReadFile("dump.txt"));
 }
 
