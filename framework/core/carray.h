@@ -26,6 +26,7 @@
 #include "framework/core/archive.h"
 #include "framework/core/diagnostics.h"
 #include "framework/core/exceptions.h"
+#include "framework/core/file.h"
 #include "framework/core/object.h"
 
 // How an array makes a new element. Record types may specialise it to add their own set-up
@@ -351,9 +352,19 @@ void CArray<TYPE, ARG_TYPE>::Serialize(CArchive& ar)
             if (nCount > static_cast<DWORD>(INT_MAX)) {
                 AfxThrowArchiveException(CArchiveException::badIndex, NULL);
             }
+            // The count comes from the file: no more is allocated than the file still holds.
+            const unsigned long long nBytes = static_cast<unsigned long long>(nCount) * sizeof(TYPE);
+            if (nBytes > UINT_MAX)
+                AfxThrowArchiveException(CArchiveException::badIndex, NULL);
+            CFile* pFile = ar.GetFile();
+            const ULONGLONG nLength = pFile != nullptr ? pFile->GetLength() : 0;
+            const ULONGLONG nPosition = pFile != nullptr ? pFile->GetPosition() : 0;
+            const ULONGLONG nInFile = nLength > nPosition ? nLength - nPosition : 0;
+            if (nBytes > static_cast<ULONGLONG>(ar.GetBufferedCount()) + nInFile)
+                AfxThrowArchiveException(CArchiveException::endOfFile, NULL);
             SetSize(static_cast<int>(nCount), -1);
-            if (m_nSize > 0)
-                ar.Read(m_pData, static_cast<UINT>(sizeof(TYPE) * static_cast<size_t>(m_nSize)));
+            if (m_nSize > 0 && ar.Read(m_pData, static_cast<UINT>(nBytes)) != nBytes)
+                AfxThrowArchiveException(CArchiveException::endOfFile, NULL);
         }
     } else {
         (void)ar;

@@ -286,6 +286,49 @@ TEST(Archive, ShortWriteOfTheFileReachesTheCaller)
     file.Abort();
 }
 
+TEST(Archive, ALoadedCountBeyondTheFileIsRefusedBeforeAnyAllocation)
+{
+    struct Case {
+        DWORD count;    // as the file claims it
+        size_t stored;  // int elements that really follow
+        int cause;      // -1: loads
+    } cases[] = {
+        {3, 3, -1},
+        {3, 2, CArchiveException::endOfFile},
+        {1000000, 2, CArchiveException::endOfFile},
+        {0x7FFFFFFF, 0, CArchiveException::badIndex},  // more bytes than one read can carry
+    };
+    for (const Case& c : cases) {
+        CMemoryFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar.WriteCount(c.count);
+            const std::vector<BYTE> elements(c.stored * sizeof(int), 1);
+            ar.Write(elements.data(), static_cast<UINT>(elements.size()));
+        }
+        file.pos = 0;
+        CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+        CArray<int, int> ints;
+        int cause = -1;
+        testing::internal::CaptureStdout();
+        try {
+            ints.Serialize(ar);
+        } catch (CException* e) {
+            if (e->IsKindOf(RUNTIME_CLASS(CArchiveException)))
+                cause = static_cast<CArchiveException*>(e)->m_cause;
+            e->Delete();
+        }
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.cause, cause) << c.count;
+        if (c.cause == -1) {
+            ASSERT_EQ(static_cast<int>(c.count), ints.GetSize());
+            EXPECT_EQ(0x01010101, ints[2]);
+        } else {
+            EXPECT_EQ(0, ints.GetMaxSize()) << c.count;  // refused before it was sized
+        }
+    }
+}
+
 TEST(Archive, ElementsThatOwnStorageAreNotSerialized)
 {
     ScriptedAlerts alerts;
