@@ -77,8 +77,7 @@ int main(int argc, char** argv)
     if (NSView* custom = window->viewWithIdentifier("test_custom"))
         custom->setDrawHandler(drawSample);
     window->center();
-    controller->showWindow(nullptr);
-    QtFront::showWindow(window);
+    controller->showWindow(nullptr);  // the front shows it once the loop runs
     const int code = app.exec();
     QtFront::uninstall();
     controller->release();

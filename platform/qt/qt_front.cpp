@@ -1,6 +1,5 @@
 #include "platform/qt/qt_front.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -9,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,7 +38,12 @@ NSAlertAnswerer gPreviousAnswerer;
 #if ORV3_HAVE_FILE_PANELS
 NSFilePanelAnswerer gPreviousPanels;
 #endif
-QMetaObject::Connection gIdleConnection;
+// Windows that came on screen in the model and may still need their Qt window.
+std::set<NSWindow*>& pendingWindows()
+{
+    static std::set<NSWindow*> windows;
+    return windows;
+}
 
 class QtModalDriver : public NSModalDriver
 {
@@ -169,9 +174,20 @@ void QtFront::install()
 #endif
     NSApp()->setTerminateHandler([] { QCoreApplication::quit(); });
     AfxSetPendingAlertPoster([] { QTimer::singleShot(0, [] { AfxShowPendingAlerts(); }); });
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        gIdleConnection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
-                                           [] { QtFront::showPendingWindows(); });
+    NSApp()->setWindowObserver([](NSWindow* window, NSApplication::WindowEvent event) {
+        switch (event)
+        {
+        case NSApplication::WindowEvent::OrderedFront:
+            // A modal run orders its window front before its session starts, and the session
+            // makes the Qt window itself; so the front looks once the model's call is over.
+            if (!QtFront::existingWindow(window) && pendingWindows().insert(window).second &&
+                pendingWindows().size() == 1)
+                QTimer::singleShot(0, [] { QtFront::showPendingWindows(); });
+            break;
+        case NSApplication::WindowEvent::OrderedOut: break;
+        case NSApplication::WindowEvent::WillDealloc: pendingWindows().erase(window); break;
+        }
+    });
 }
 
 void QtFront::uninstall()
@@ -179,7 +195,8 @@ void QtFront::uninstall()
     if (!gInstalled)
         return;
     gInstalled = false;
-    QObject::disconnect(gIdleConnection);
+    NSApp()->setWindowObserver(nullptr);
+    pendingWindows().clear();
     NSApp()->setModalDriver(nullptr);
     NSSetAlertAnswerer(gPreviousAnswerer);
     NSSetContextMenuService(nullptr);
@@ -240,9 +257,13 @@ QWidget* QtFront::widgetFor(const NSObject* object)
 
 void QtFront::showPendingWindows()
 {
-    NSWindow* key = NSApp()->keyWindow();
-    if (key && key->isVisible() && !existingWindow(key) && !NSApp()->isRunningModalForWindow(key))
-        showWindow(key);
+    const std::set<NSWindow*> pending = std::move(pendingWindows());
+    pendingWindows().clear();
+    for (NSWindow* window : pending)
+    {
+        if (window->isVisible() && !existingWindow(window) && !NSApp()->isRunningModalForWindow(window))
+            showWindow(window);
+    }
 }
 
 void QtFront::afterUserEvent()

@@ -6,9 +6,10 @@
 // own messages so that they stay apart from the program's diagnostics, and replaces the model's
 // person-facing services: the modal driver (a nested QDialog::exec per modal session, left with
 // done(code) when the session stops), the alert answerer (a QMessageBox), the context-menu
-// service (a QMenu) and the screen's frames. Model windows get a Qt window when they go on
-// screen; the Qt window keeps the model window alive while it is up and goes when the model
-// takes the window off the screen.
+// service (a QMenu), the file panels (file dialogs) and the screen's frames. Model windows get
+// a Qt window when they come on screen (the application's window observer tells); the Qt window
+// keeps the model window alive while it is up and goes when the model takes the window off the
+// screen.
 #include <functional>
 #include <map>
 #include <string>
@@ -41,8 +42,8 @@ public:
     // The widget that shows a model view (or another model object) in any window, or nil.
     static QWidget* widgetFor(const NSObject* object);
 
-    // Looks at the model's key window and shows it when it is on screen but not yet in Qt
-    // (the front calls it whenever its event loop goes idle).
+    // Shows the model windows that came on screen since the last call and have no Qt window
+    // yet (the front calls it from its event loop after the model's call that showed them).
     static void showPendingWindows();
 
     // The end of one of the user's events: drains the model's autorelease pool and validates

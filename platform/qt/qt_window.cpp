@@ -113,6 +113,9 @@ public:
 
     NSView* view() const { return m_view; }
     QWidget* widget() const { return m_widget; }
+    // The context of the binder's connections: they end with the binder, also when a widget
+    // still signals while it is being taken down (a field losing the focus).
+    QObject* receiver() { return &m_receiver; }
     // Tab pages are shown by their tab widget, whatever the model's hidden flag of their view.
     bool followsHidden = true;
 
@@ -132,6 +135,7 @@ protected:
 
 private:
     bool m_syncing = false;
+    QObject m_receiver;
 };
 
 namespace
@@ -181,18 +185,18 @@ public:
     TextFieldBinder(QtWindow* w, NSTextField* model, QLineEdit* edit) : QtBinder(w, model, edit), m_edit(edit)
     {
         // textEdited is the user's typing only; textChanged would fire for the program's sets.
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
+        QObject::connect(edit, &QLineEdit::textEdited, receiver(), [this](const QString& text) {
             m_edited = true;
             auto* f = field();
             qtDeliver([&] { f->userType(qtBytes(text)); });
             syncNow();
         });
-        QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] {
+        QObject::connect(edit, &QLineEdit::returnPressed, receiver(), [this] {
             m_edited = false;
             auto* f = field();
             qtDeliver([&] { f->userEndEditing(); });
         });
-        QObject::connect(edit, &QLineEdit::editingFinished, edit, [this] {
+        QObject::connect(edit, &QLineEdit::editingFinished, receiver(), [this] {
             if (!m_edited)
                 return;
             m_edited = false;
@@ -250,7 +254,7 @@ public:
             push->setAutoDefault(false);
             push->setDefault(button->keyEquivalent() == "\r");
         }
-        QObject::connect(widget, &QAbstractButton::clicked, widget, [this] {
+        QObject::connect(widget, &QAbstractButton::clicked, receiver(), [this] {
             auto* b = static_cast<NSButton*>(m_view);
             qtDeliver([&] { b->userClick(); });
             syncNow();
@@ -306,7 +310,7 @@ protected:
                 button->setAutoExclusive(false);
                 m_layout->addWidget(button);
                 m_buttons.push_back(button);
-                QObject::connect(button, &QAbstractButton::clicked, button, [this, button] {
+                QObject::connect(button, &QAbstractButton::clicked, receiver(), [this, button] {
                     auto* m = static_cast<NSMatrix*>(m_view);
                     const NSInteger tag = button->property("tag").toLongLong();
                     qtDeliver([&] { m->userSelectCellWithTag(tag); });
@@ -339,7 +343,7 @@ public:
     {
         combo->setEditable(false);
         // activated is the user's choice only; currentIndexChanged fires for the program's too.
-        QObject::connect(combo, &QComboBox::activated, combo, [this](int index) {
+        QObject::connect(combo, &QComboBox::activated, receiver(), [this](int index) {
             auto* p = static_cast<NSPopUpButton*>(m_view);
             qtDeliver([&] { p->userSelectItemAtIndex(index); });
             syncNow();
@@ -428,7 +432,7 @@ class SliderBinder : public QtBinder
 public:
     SliderBinder(QtWindow* w, NSSlider* slider, QSlider* widget) : QtBinder(w, slider, widget), m_slider(widget)
     {
-        QObject::connect(widget, &QSlider::valueChanged, widget, [this](int value) {
+        QObject::connect(widget, &QSlider::valueChanged, receiver(), [this](int value) {
             auto* s = static_cast<NSSlider*>(m_view);
             qtDeliver([&] { s->userSetDoubleValue(value); });
             syncNow();
@@ -595,6 +599,7 @@ public:
     {
         list->afterUserChange = [this] { syncNow(); };
     }
+    ~TableBinder() override { m_list->afterUserChange = nullptr; }
 
 protected:
     void sync() override
@@ -679,7 +684,7 @@ class TextViewBinder : public QtBinder
 public:
     TextViewBinder(QtWindow* w, NSTextView* text, QPlainTextEdit* edit) : QtBinder(w, text, edit), m_edit(edit)
     {
-        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
+        QObject::connect(edit, &QPlainTextEdit::textChanged, receiver(), [this] {
             auto* t = static_cast<NSTextView*>(m_view);
             const std::string stored = storedText(qtBytes(m_edit->toPlainText()), t->string());
             qtDeliver([&] { t->userSetString(stored); });
@@ -721,7 +726,7 @@ public:
         // Qt changes the page before it tells; the model's delegate must hear of the change
         // while the old item is still the selected one, so the widget goes back to the model's
         // page first and the model makes the change.
-        QObject::connect(widget, &QTabWidget::currentChanged, widget, [this](int index) {
+        QObject::connect(widget, &QTabWidget::currentChanged, receiver(), [this](int index) {
             auto* t = static_cast<NSTabView*>(m_view);
             syncNow();
             qtDeliver([&] { t->userSelectTabViewItemAtIndex(index); });
@@ -783,8 +788,8 @@ public:
             const double y = docHeight - (m_area->verticalScrollBar()->value() + m_area->viewport()->height());
             qtDeliver([&] { s->contentView()->scrollToPoint(NSMakePoint(x, std::max(0.0, y))); });
         };
-        QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, area, scrolled);
-        QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area, scrolled);
+        QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, receiver(), scrolled);
+        QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, receiver(), scrolled);
         claimHandler(scroll->contentView(), this, [this](NSView*) { syncNow(); });
     }
     ~ScrollBinder() override

@@ -92,10 +92,12 @@ protected:
         NSApp()->endOfEvent();
     }
 
-    // The sample window, loaded and on screen with its Qt window.
+    // The sample window (of the controller the test made, or a new sample controller), loaded
+    // and on screen with its Qt window.
     QtWindow* showSample()
     {
-        controller = new SampleController;
+        if (!controller)
+            controller = new SampleController;
         NSWindow* window = controller->window();
         controller->showWindow(nullptr);
         QtFront::showWindow(window);

@@ -1,0 +1,160 @@
+// The parts of a window beyond its controls: showing by the model alone, the toolbar, a scroll
+// view with a custom document view, and windows laid out from their frames.
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/cocoa/nsscrollview.h"
+#include "platform/cocoa/nstextfield.h"
+#include "platform/cocoa/nstoolbar.h"
+#include "platform/qt/qt_canvas.h"
+#include "tests/platform/qt/qt_test_support.h"
+
+namespace
+{
+class WindowPartsTest : public QtFrontTest
+{
+};
+
+TEST_F(WindowPartsTest, AWindowTheModelPutsOnScreenGetsItsQtWindowFromTheLoop)
+{
+    controller = new SampleController;
+    NSWindow* window = controller->window();
+    controller->showWindow(nullptr);
+    EXPECT_EQ(QtFront::existingWindow(window), nullptr);  // the model's call is still going on
+    QCoreApplication::processEvents();
+    QtWindow* qt = QtFront::existingWindow(window);
+    ASSERT_NE(qt, nullptr);
+    EXPECT_TRUE(qt->isVisible());
+    window->setTitle("Renamed");
+    EXPECT_EQ(qt->windowTitle(), "Renamed");
+}
+
+// Makes the toolbar's items and validates them: "Off" is disabled.
+class ToolbarOwner : public SampleController, public NSToolbarDelegate, public NSToolbarItemValidation
+{
+public:
+    NSToolbarItem* toolbarItemForItemIdentifierWillBeInsertedIntoToolbar(NSToolbar*, const std::string& identifier,
+                                                                         bool) override
+    {
+        auto* item = new NSToolbarItem(identifier);
+        item->setLabel(identifier);
+        item->setToolTip("Tip of " + identifier);
+        item->setAction("onMenu:");
+        item->setTarget(this);
+        item->setTag(identifier == "New" ? 1 : 2);
+        return NSAutorelease(item);
+    }
+    std::vector<std::string> toolbarDefaultItemIdentifiers(NSToolbar*) override
+    {
+        return {"New", NSToolbarSeparatorItemIdentifier, "Off"};
+    }
+    std::vector<std::string> toolbarAllowedItemIdentifiers(NSToolbar* t) override
+    {
+        return toolbarDefaultItemIdentifiers(t);
+    }
+    bool validateToolbarItem(NSToolbarItem* item) override { return item->itemIdentifier() != "Off"; }
+};
+
+TEST_F(WindowPartsTest, ToolbarShowsTheModelsItemsValidatedAndClicksSendTheirActions)
+{
+    auto* owner = new ToolbarOwner;
+    controller = owner;
+    NSWindow* window = owner->window();
+    auto* toolbar = new NSToolbar("DocToolbar");
+    toolbar->setDelegate(owner);
+    window->setToolbar(toolbar);
+    toolbar->release();
+    owner->showWindow(nullptr);
+    QtFront::showWindow(window);
+    QtWindow* qt = QtFront::existingWindow(window);
+    QToolBar* bar = qt->toolBarWidget();
+    ASSERT_NE(bar, nullptr);
+    auto* newButton = qobject_cast<QToolButton*>(qt->widgetFor(toolbar->itemWithIdentifier("New")));
+    auto* offButton = qobject_cast<QToolButton*>(qt->widgetFor(toolbar->itemWithIdentifier("Off")));
+    ASSERT_NE(newButton, nullptr);
+    ASSERT_NE(offButton, nullptr);
+    EXPECT_EQ(newButton->text(), "New");
+    EXPECT_EQ(newButton->toolTip(), "Tip of New");
+    EXPECT_TRUE(newButton->isEnabled());
+    EXPECT_FALSE(offButton->isEnabled());
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QTest::mouseClick(offButton, Qt::LeftButton);
+    EXPECT_EQ(owner->actions, std::vector<std::string>{"onMenu:"});
+}
+
+// A document view of its own size inside a scroll view, in a window made by hand.
+class PaperView : public NSView
+{
+public:
+    PaperView() : NSView(NSMakeRect(0, 0, 300, 400)) {}
+    std::vector<NSPoint> clicks;
+    void mouseDown(const NSEvent& e) override { clicks.push_back(convertPointFromView(e.locationInWindow, nullptr)); }
+};
+
+TEST_F(WindowPartsTest, ScrollViewShowsItsDocumentViewAndTheUsersScrollReachesTheClipView)
+{
+    auto* window = new NSWindow(NSMakeRect(0, 0, 200, 150));
+    auto* scroll = new NSScrollView(NSMakeRect(0, 0, 200, 150));
+    scroll->setIdentifier("map");
+    scroll->setHasVerticalScroller(true);
+    auto* paper = new PaperView;
+    paper->setIdentifier("paper");
+    scroll->setDocumentView(paper);
+    window->contentView()->addSubview(scroll);
+    window->makeKeyAndOrderFront(nullptr);
+    QtFront::showWindow(window);
+    QtWindow* qt = QtFront::existingWindow(window);
+    auto* area = qobject_cast<QScrollArea*>(qt->widgetFor(scroll));
+    auto* canvas = qobject_cast<QtCanvas*>(qt->widgetFor(paper));
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->size(), QSize(300, 400));
+
+    // Scrolled to the top of the document, the clip view's origin is the visible part's
+    // lower-left corner.
+    area->verticalScrollBar()->setValue(0);
+    const double visible = area->viewport()->height();
+    EXPECT_EQ(scroll->documentVisibleRect().origin.y, 400 - visible);
+    area->verticalScrollBar()->setValue(50);
+    EXPECT_EQ(scroll->documentVisibleRect().origin.y, 400 - visible - 50);
+
+    // A click in the document is in the document's coordinates, y up.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(10, 390));
+    ASSERT_EQ(paper->clicks.size(), 1u);
+    EXPECT_EQ(paper->clicks[0].x, 10);
+    EXPECT_EQ(paper->clicks[0].y, 10);
+
+    // The model's size shows: a larger document makes a larger canvas.
+    paper->setFrameSize(NSMakeSize(500, 600));
+    EXPECT_EQ(canvas->size(), QSize(500, 600));
+    window->close();
+    paper->release();
+    scroll->release();
+    window->release();
+}
+
+TEST_F(WindowPartsTest, ControlsWithFramesArePlacedByThemFlippedToATopLeftOrigin)
+{
+    auto* window = new NSWindow(NSMakeRect(0, 0, 300, 200));
+    window->contentView()->setFrame(NSMakeRect(0, 0, 300, 200));
+    auto* label = NSMakeLabel("Top");
+    label->setFrame(NSMakeRect(10, 170, 100, 20));
+    label->setIdentifier("top");
+    auto* field = new NSTextField(NSMakeRect(10, 10, 200, 24));
+    field->setIdentifier("bottom");
+    window->contentView()->addSubview(label);
+    window->contentView()->addSubview(field);
+    window->makeKeyAndOrderFront(nullptr);
+    QtFront::showWindow(window);
+    QtWindow* qt = QtFront::existingWindow(window);
+    EXPECT_EQ(qt->widgetNamed("top")->geometry(), QRect(10, 10, 100, 20));
+    EXPECT_EQ(qt->widgetNamed("bottom")->geometry(), QRect(10, 166, 200, 24));
+    window->close();
+    label->release();
+    field->release();
+    window->release();
+}
+}  // namespace
