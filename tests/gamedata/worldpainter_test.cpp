@@ -452,6 +452,27 @@ TEST_F(PainterFixture, FloodArmsDrawInTheGroundPassAndForceTheDelta)
     EXPECT_EQ(river[0].b, 5);
 }
 
+TEST_F(PainterFixture, LoneFloodArmTakesItsStyleFromTheCoastLikeAnyLoneArm)
+{
+    // A single arm from a flood plain: the lone-arm rule comes after the flood rule, so inland it
+    // is a mountain river, at the coast a delta.
+    Tile& w = host.at(4, 4);
+    w.changeTerrain(TERRAIN_DESERT, -1, -1);
+    w.setRiver(RIVER_NE); // arm 1
+    ASSERT_EQ(w.getTerrain(), TERRAIN_FLOOD_PLAIN);
+    for (int wanted : {0, 1})
+    {
+        seedFor(host, 5, 3, WorldPainter::RANDOM_RIVERS, 4, 2, wanted);
+        EXPECT_EQ(drawHooks(5, 4, PAINT_PASS_GROUND, "FloodPlain").size(), 1u);
+        const std::vector<PaintCall> river = drawHooks(5, 4, PAINT_PASS_RIVERS_OVER, "River");
+        ASSERT_EQ(river.size(), 1u);
+        EXPECT_EQ(river[0].b, 1);
+        EXPECT_EQ(river[0].a, 1) << "inland, draw " << wanted;
+    }
+    host.at(6, 4).changeTerrain(TERRAIN_COAST, -1, -1);
+    EXPECT_EQ(drawHooks(5, 4, PAINT_PASS_RIVERS_OVER, "River").at(0).a, 0);
+}
+
 TEST_F(PainterFixture, MarkedVertexWithoutArmsDrawsFrameZero)
 {
     host.at(5, 5).setBits(TILE_RIVER_MARK_N, -1, -1);
@@ -971,6 +992,39 @@ TEST(WorldPainterWrap, LinksWrapInXOnly)
     painter.clear();
     painter.drawVertTile(0, 0, 0, painter.dc(), 0, 0, 14, PAINT_ROADS);
     EXPECT_EQ(painter.of("Road").at(0).b, 1 << 3);
+}
+
+TEST(WorldPainterWrap, DiagonalLinksAcrossTheSeamUseTheWrappedNeighbour)
+{
+    // Hills at x = 0 whose NW neighbour lies across the x seam at x = 15. The link test takes the
+    // wrapped neighbour (cx = (0 + 15) / 2 = 7), not the position left of the map (cx 0).
+    struct Case
+    {
+        int y;
+        bool bLink;
+    };
+    const Case cases[] = {
+        {2, false}, // cx 7, cy 1: 3cx - cy = 20 (unwrapped: -1, -2, a link)
+        {6, true},  // cx 7, cy 5: 16, cx - 2cy = -3 (unwrapped: 3cx - cy = -5, none)
+    };
+    for (const Case& c : cases)
+    {
+        TestWorldHost host(16, 16, WMAP_WRAP_X);
+        for (int i = 0; i < host.numTiles(); ++i)
+            host.getTilePtr(i)->changeTerrain(TERRAIN_GRASSLAND, -1, -1);
+        host.at(0, c.y).changeTerrain(TERRAIN_HILLS, -1, -1);
+        host.at(15, c.y - 1).changeTerrain(TERRAIN_HILLS, -1, -1);
+        host.at(0, c.y).setTerritory(1);
+        host.at(15, c.y - 1).setTerritory(2);
+        RecordingPainter painter(&host);
+        painter.drawVertTile(0, 0, c.y * 32, painter.dc(), 0, 0, c.y, PAINT_HILLS | PAINT_TERRITORY);
+        ASSERT_EQ(painter.of("Hill").size(), 1u) << "y " << c.y;
+        EXPECT_EQ(painter.of("Hill")[0].b, c.bLink ? 1 : 0) << "y " << c.y;
+        const std::vector<PaintCall> edges = painter.of("TerritoryBoundary");
+        ASSERT_FALSE(edges.empty());
+        EXPECT_EQ(edges[0].b, 0); // NW
+        EXPECT_EQ(edges[0].c, c.bLink ? 1 : 0) << "raised, y " << c.y;
+    }
 }
 
 // --- improvements, pollution, goods
