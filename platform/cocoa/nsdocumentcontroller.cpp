@@ -58,12 +58,9 @@ void NSDocumentController::setSharedDocumentController(NSDocumentController* con
     NSDocumentController* old = sharedSlot();
     if (old == controller)
         return;
+    // The slot points at the new controller before the old one ends (its end looks at the slot).
     sharedSlot() = NSRetain(controller);
-    if (old != nullptr) {
-        // Keep the slot pointing at the new controller while the old one ends.
-        old->release();
-        sharedSlot() = controller;
-    }
+    NSRelease(old);
 }
 
 void NSDocumentController::registerDocumentType(const std::string& typeName,

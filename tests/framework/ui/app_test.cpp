@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "framework/ui/dc.h"
 #include "framework/ui/doc_manager.h"
 #include "framework/ui/doc_template.h"
@@ -150,6 +154,21 @@ TEST_F(AppTest, OpenByNameTakesTheQuotesOffAndAFailedOpenRenewsOnlyAChangedDocum
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(std::string(doc->m_strTitle), "Untitled");
     EXPECT_TRUE(doc->GetPathName().IsEmpty());
+}
+
+TEST_F(AppTest, ALongNameOpensThatVeryFile)
+{
+    // Longer than the old 260-character buffers: a cut name would be another file.
+    const std::string folder = PathOf(std::string(200, 'f'));
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string path = folder + "/" + std::string(120, 'n') + ".qsx";
+    ASSERT_GT(path.size(), 300u);
+    WriteFile(path, "far away");
+    ASSERT_NE(app->OpenDocumentFile(path.c_str()), nullptr);
+    EXPECT_EQ(OnlyDoc()->m_text, "far away");
+    EXPECT_EQ(std::string(OnlyDoc()->GetPathName()), path);
+    remove(path.c_str());
+    rmdir(folder.c_str());
 }
 
 TEST_F(AppTest, FileOpenRunsTheOpenPanelInTheHomeFolderForScenarioFiles)
