@@ -142,13 +142,23 @@ void GovernmentType::setNumGovernmentTypes(int nNumTypes, bool bAllocate)
         m_bBorrowedTable = TRUE;
 }
 
+namespace {
+void copyModifiers(const GovernmentalModifier* from, int count, GovernmentalModifier* to)
+{
+    for (int i = 0; i < count; ++i) {
+        to[i].nBribe = from[i].nBribe;
+        to[i].nResistance = from[i].nResistance;
+    }
+}
+}  // namespace
+
 void GovernmentType::addGovernmentType(int nBribe, int nResistance)
 {
     GovernmentalModifier* pgmNewGovernmentalModifiers = newTable(m_nNumGovernmentTypes + 1);
-    // Without a table of its own the old entries count as default ones. All three words of an old
-    // entry are kept, the reserved one included, so a file's value survives an add.
+    // Without a table of its own the old entries count as default ones. Only the two modifiers move
+    // to the new table: its reserved words start at 0, as every writer of the format leaves them.
     if (m_pgmGovernmentalModifiers != NULL)
-        std::copy_n(m_pgmGovernmentalModifiers, m_nNumGovernmentTypes, pgmNewGovernmentalModifiers);
+        copyModifiers(m_pgmGovernmentalModifiers, m_nNumGovernmentTypes, pgmNewGovernmentalModifiers);
     GovernmentalModifier& last = pgmNewGovernmentalModifiers[m_nNumGovernmentTypes];
     last.nBribe = clampModifier(nBribe);
     last.nResistance = clampModifier(nResistance);
@@ -164,8 +174,8 @@ void GovernmentType::remGovernmentType(int nIndex)
     const int nNew = m_nNumGovernmentTypes - 1;
     GovernmentalModifier* pgmNew = nNew > 0 ? newTable(nNew) : NULL;
     if (pgmNew != NULL && m_pgmGovernmentalModifiers != NULL) {
-        std::copy_n(m_pgmGovernmentalModifiers, nIndex, pgmNew);
-        std::copy_n(m_pgmGovernmentalModifiers + nIndex + 1, nNew - nIndex, pgmNew + nIndex);
+        copyModifiers(m_pgmGovernmentalModifiers, nIndex, pgmNew);
+        copyModifiers(m_pgmGovernmentalModifiers + nIndex + 1, nNew - nIndex, pgmNew + nIndex);
     }
     freeTable();
     m_pgmGovernmentalModifiers = pgmNew;

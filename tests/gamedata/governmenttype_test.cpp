@@ -86,16 +86,24 @@ TEST(GovernmentType, AddAndRemoveKeepEveryTableInStep)
     EXPECT_FALSE(govts[0].hasTable());
 }
 
-TEST(GovernmentType, AddClampsAndKeepsLoadedReservedWords)
+TEST(GovernmentType, AddAndRemoveClampAndMoveOnlyTheModifiers)
 {
     GovernmentType g;
-    RecordBuilder b = head(1).i32(42).i32(5).i32(6);
+    RecordBuilder b = head(2).i32(42).i32(5).i32(6).i32(43).i32(7).i32(8);
     ASSERT_EQ(loadFrom(g, tail(b).record()), 0);
+    EXPECT_EQ(g.getModifierReserved(0), 42);  // loaded as stored
     g.addGovernmentType(150, -150);
-    EXPECT_EQ(g.getModifierBribe(1), 100);
-    EXPECT_EQ(g.getModifierResistance(1), -100);
-    EXPECT_EQ(g.getModifierReserved(0), 42);
+    EXPECT_EQ(g.getModifierBribe(2), 100);
+    EXPECT_EQ(g.getModifierResistance(2), -100);
+    // A rebuilt table starts its reserved words at 0, as the format's writers leave them.
+    EXPECT_EQ(g.getModifierReserved(0), 0);
     EXPECT_EQ(g.getModifierBribe(0), 5);
+    EXPECT_EQ(g.getModifierResistance(1), 8);
+
+    ASSERT_EQ(loadFrom(g, tail(b).record()), 0);
+    g.remGovernmentType(0);
+    EXPECT_EQ(g.getModifierBribe(0), 7);
+    EXPECT_EQ(g.getModifierReserved(0), 0);
 }
 
 TEST(GovernmentType, TitlesSplitAtTheFirstSlash)
