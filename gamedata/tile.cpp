@@ -215,7 +215,6 @@ namespace
 // The terrain record of a tile's terrain, or NULL when the rules have none for it.
 const TerrainInfo* terrainRecord(int eTerrain)
 {
-    GD_CHECK(Tile::ms_pwmWorldMap != NULL);
     void* pv = nullptr;
     const int count = Tile::ms_pwmWorldMap->scenarioData(FOURCC_TERR, eTerrain, &pv);
     if (eTerrain < 0 || eTerrain >= count)
@@ -226,6 +225,7 @@ const TerrainInfo* terrainRecord(int eTerrain)
 
 int Tile::getTerrainChangeTo() const
 {
+    GD_CHECK(ms_pwmWorldMap != NULL);
     const TerrainInfo* pTerr = terrainRecord(getTerrain());
     if (pTerr == nullptr)
         return -1;
@@ -243,6 +243,7 @@ int Tile::getTerrainChangeTo() const
 
 int Tile::getTerrainPolluteTo() const
 {
+    GD_CHECK(ms_pwmWorldMap != NULL);
     const TerrainInfo* pTerr = terrainRecord(getTerrain());
     if (pTerr == nullptr)
         return -1;

@@ -289,17 +289,31 @@ void WorldMap::allocateMemoryForGoods(int nNumGoodTypes)
     }
 }
 
+namespace
+{
+// The number of good types comes through the record cache while the generator holds one, so the
+// check is worded after the query it stands for. A counts array left at another size (a file
+// written with other rules) is checked as well.
+void checkGoodIndex(int nIndex, int nGoodTypes, int nCounts, const char* pszFunc, int nLine)
+{
+    if (!(( nIndex >= 0 ) && ( nIndex < nGoodTypes )))
+        gdCheckFailed("( nIndex >= 0 ) && ( nIndex < queryScenarioData( FOURCC_GOOD ) )", __FILE__, pszFunc, nLine);
+    if (!(nIndex < nCounts))
+        gdCheckFailed("nIndex < m_nNumGoodsCounts", __FILE__, pszFunc, nLine);
+}
+} // namespace
+
 int WorldMap::getGoods(int nIndex)
 {
     GD_CHECK(m_pnGoods != NULL);
-    GD_CHECK(( nIndex >= 0 ) && ( nIndex < numGoodTypes() ) && ( nIndex < m_nNumGoodsCounts ));
+    checkGoodIndex(nIndex, numGoodTypes(), m_nNumGoodsCounts, __func__, __LINE__);
     return m_pnGoods[nIndex];
 }
 
 void WorldMap::setGoods(int nIndex, int nCount)
 {
     GD_CHECK(m_pnGoods != NULL);
-    GD_CHECK(( nIndex >= 0 ) && ( nIndex < numGoodTypes() ) && ( nIndex < m_nNumGoodsCounts ));
+    checkGoodIndex(nIndex, numGoodTypes(), m_nNumGoodsCounts, __func__, __LINE__);
     m_pnGoods[nIndex] = nCount;
 }
 
@@ -371,20 +385,23 @@ void WorldMap::setRegion(int nTileNum, int nRegionNum)
 
 int WorldMap::getNumRegions(int nContNum)
 {
-    GD_CHECK(( nContNum >= 0 ) && ( nContNum < getNumConts() ) && ( nContNum < m_nNumRegionConts ));
+    GD_CHECK(( nContNum >= 0 ) && ( nContNum < getNumConts() ));
+    GD_CHECK(nContNum < m_nNumRegionConts);
     return m_pusNumRegionsPerContArray[nContNum];
 }
 
 void WorldMap::setNumRegions(int nContNum, int nNumRegions)
 {
-    GD_CHECK(( nContNum >= 0 ) && ( nContNum < getNumConts() ) && ( nContNum < m_nNumRegionConts ));
+    GD_CHECK(( nContNum >= 0 ) && ( nContNum < getNumConts() ));
+    GD_CHECK(nContNum < m_nNumRegionConts);
     GD_CHECK(( nNumRegions >= 0 ) && ( nNumRegions <= WMAP_MAX_REGIONS ));
     m_pusNumRegionsPerContArray[nContNum] = uint16_t(nNumRegions);
 }
 
 void WorldMap::incNumRegions(int nContNum, int nAmount)
 {
-    GD_CHECK(( nContNum >= 0 ) && ( nContNum < getNumConts() ) && ( nContNum < m_nNumRegionConts ));
+    GD_CHECK(( nContNum >= 0 ) && ( nContNum < getNumConts() ));
+    GD_CHECK(nContNum < m_nNumRegionConts);
     GD_CHECK(( nAmount >= 0 ) && ( nAmount <= WMAP_MAX_REGIONS - getNumRegions( nContNum ) ));
     m_pusNumRegionsPerContArray[nContNum] = uint16_t(m_pusNumRegionsPerContArray[nContNum] + nAmount);
 }

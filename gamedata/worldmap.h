@@ -165,8 +165,10 @@ public:
     int loadContinents(FILE* pfiFile, int nCount);
     int saveContinents(FILE* pfiFile);
     // After all map sections are read: LOAD_CORRUPT unless width and height are even and within
-    // 16..256, the tile count is width * height / 2, the start locations name tiles, and every
-    // tile's continent number names a continent of the host's list (or none).
+    // 16..256, the tile count is width * height / 2, and the continents number no more than the
+    // tiles and hold no more tiles than the map has. A first water continent outside the list and
+    // start locations off the map are dropped. Continent numbers on tiles are not checked: the
+    // map rules read them defensively, and a new continent search renumbers them.
     int checkLoadedMap();
 
     // --- generator regions

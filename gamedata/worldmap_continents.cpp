@@ -83,17 +83,18 @@ void WorldMap::sortContinents()
 
     // This exact heap sort (not the C library's sort): continents of equal kind and size keep
     // the order it leaves, and continent numbers steer the generator.
-    int* a = order.data() - 1; // a[1..n]
+    // Counted from 1, as the procedure is written; a(1) is order[0].
+    auto a = [&order](int i) -> int& { return order[size_t(i - 1)]; };
     auto cmp = [this](int p, int q) { return compareContinentsDescending(this, p, q); };
     auto sift = [&](int i, int r) {
         while (2 * i <= r)
         {
             int j = 2 * i;
-            if (j < r && cmp(a[j], a[j + 1]) < 0)
+            if (j < r && cmp(a(j), a(j + 1)) < 0)
                 ++j;
-            if (cmp(a[i], a[j]) >= 0)
+            if (cmp(a(i), a(j)) >= 0)
                 break;
-            std::swap(a[i], a[j]);
+            std::swap(a(i), a(j));
             i = j;
         }
     };
@@ -110,7 +111,7 @@ void WorldMap::sortContinents()
             }
             else
             {
-                std::swap(a[1], a[r]);
+                std::swap(a(1), a(r));
                 --r;
                 if (r == 1)
                     break;

@@ -266,6 +266,62 @@ TEST(FixVertices, RepairOfFourKindsAtOneVertex)
     EXPECT_EQ(host.terrainChanges[0], std::make_pair(4, 4));
 }
 
+TEST(FixVertices, GrasslandMeetingCoastTakesTheVariantSheetWhenACornerIsPure)
+{
+    TestWorldHost host(16, 16, 0);
+    const uint32_t seed = 77;
+    host.setSeed(seed);
+    fill(host, TERRAIN_GRASSLAND);
+    host.at(7, 7).changeTerrain(TERRAIN_COAST, -1, -1); // the north-west corner of (8, 8)
+    host.fixVertices();
+    // A grassland corner among grassland and coast is pure unless its own generator draws 0 of 4.
+    auto pureDigit = [&](int x, int y) { return vertexRandom(host.tileIndex(x, y), seed, 4) != 0 ? 0 : 1; };
+    const int dN = pureDigit(8, 6), dNE = pureDigit(9, 7), dT = pureDigit(8, 8);
+    ASSERT_TRUE(dN == 0 || dNE == 0 || dT == 0) << "the seed must give a pure corner";
+    EXPECT_EQ(host.at(8, 8).getArtVert(), 5u * 256 + uint32_t(dN + 3 * 2 + 9 * dNE + 27 * dT));
+
+    // Off-map corners count 0 on the variant sheet but as coast (2) on the fallback sheet.
+    const int top = host.tileIndex(8, 0);
+    const uint32_t topArt = pureDigit(8, 0) == 0 ? 5u * 256 + 0
+                                                 : uint32_t(vertexRandom(top, seed, 3)) * 256 + (2 + 3 * 2 + 9 * 2 + 27 * 1);
+    EXPECT_EQ(host.at(8, 0).getArtVert(), topArt);
+
+    // A hill on the tile gives its own corner 1 and spoils the other two corners' neighbourhoods:
+    // no corner is pure, so the fallback sheet drawn first (0..2) is used with its digits.
+    host.at(8, 8).changeTerrain(TERRAIN_HILLS, -1, -1);
+    host.fixVertices();
+    EXPECT_EQ(host.at(8, 8).getArtVert(),
+              uint32_t(vertexRandom(host.tileIndex(8, 8), seed, 3)) * 256 + (1 + 3 * 2 + 9 * 1 + 27 * 1));
+}
+
+TEST(FixVertices, WaterTileBetweenTwoLandCornersTakesTheNorthBaseType)
+{
+    // Vertex of (4, 4): N sea, NW plains, NE grassland, the tile coast. Neither land neighbour
+    // matches a water tile, so the third try applies.
+    TestWorldHost host(16, 16, 0);
+    fill(host, TERRAIN_COAST);
+    host.at(4, 2).changeTerrain(TERRAIN_SEA, -1, -1);
+    host.at(3, 3).changeTerrain(TERRAIN_PLAINS, -1, -1);
+    host.at(5, 3).changeTerrain(TERRAIN_GRASSLAND, -1, -1);
+    host.at(4, 6).changeTerrain(TERRAIN_OCEAN, -1, -1);
+    testing::internal::CaptureStdout();
+    host.fixVertices();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("* * * * * * * * * * * * * * * * Problem at tile (4, 4)\n"
+                       "* * * * * * * * * * * * * * * * Fixed on 3rd try!\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(host.at(4, 4).getTerrain(), TERRAIN_SEA);
+    EXPECT_EQ(host.at(4, 6).getTerrain(), TERRAIN_COAST); // the water south of it becomes coast
+    const std::vector<std::pair<int, int>> changes = {{4, 4}, {4, 6}};
+    EXPECT_EQ(host.terrainChanges, changes);
+    // sea, plains, grassland: sheet 1 (plains 0, grassland 1, other 2)
+    EXPECT_EQ(host.at(4, 4).getArtVert(), 1u * 256 + (2 + 3 * 0 + 9 * 1 + 27 * 2));
+    // the changed map gets a continent search
+    EXPECT_FALSE(host.conts.empty());
+    EXPECT_EQ(host.at(4, 4).getCont(), host.at(4, 6).getCont());
+}
+
 TEST(FixVertices, VertexNoRuleCoversGetsTheFallback)
 {
     // Plains among sea tiles cannot survive fixTiles; given straight to fixVertices it must not stop.

@@ -226,6 +226,19 @@ TEST(TileDeathTest, FatalChecks)
     EXPECT_DEATH(t.setTerritory(32), "byNewTerr");
     EXPECT_DEATH(t.hasOverlay(10), "eOverlay");
     EXPECT_DEATH(t.setTerrain(-1), "eNewTerrain > TERRAIN_NONE");
+    // A tile with no map to ask names the missing map pointer in the check's own words.
+    EXPECT_DEATH(
+        {
+            Tile::ms_pwmWorldMap = nullptr;
+            t.getTerrainChangeTo();
+        },
+        "Check failed: ms_pwmWorldMap != NULL,");
+    EXPECT_DEATH(
+        {
+            Tile::ms_pwmWorldMap = nullptr;
+            t.getTerrainPolluteTo();
+        },
+        "Check failed: ms_pwmWorldMap != NULL,");
     t.setTerritory(31);
     EXPECT_EQ(t.getTerritory(), 31);
 }

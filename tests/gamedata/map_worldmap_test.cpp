@@ -237,8 +237,9 @@ TEST(WorldMapDeathTest, GoodsCountsAreChecked)
     EXPECT_DEATH(host.getGoods(0), "m_pnGoods != NULL");
     host.allocateMemoryForGoods(2);
     // three good types but only two counts: the array's own size is checked too
-    EXPECT_DEATH(host.getGoods(2), "nIndex");
-    EXPECT_DEATH(host.setGoods(-1, 0), "nIndex");
+    EXPECT_DEATH(host.getGoods(2), "Check failed: nIndex < m_nNumGoodsCounts,");
+    EXPECT_DEATH(host.setGoods(-1, 0),
+                 "Check failed: \\( nIndex >= 0 \\) && \\( nIndex < queryScenarioData\\( FOURCC_GOOD \\) \\),");
     EXPECT_DEATH(host.allocateMemoryForGoods(-1), "nNumGoodTypes >= 0");
     EXPECT_DEATH(host.getStartLoc(32), "nWho");
     EXPECT_DEATH(host.getTilePtr(128), "nIndex");
@@ -259,6 +260,7 @@ TEST(WorldMap, Regions)
     host.incNumRegions(2, 5);
     EXPECT_EQ(host.getNumRegions(2), 15);
     EXPECT_DEATH(host.incNumRegions(2, WMAP_MAX_REGIONS), "nAmount");
+    EXPECT_DEATH(host.getNumRegions(3), "Check failed: \\( nContNum >= 0 \\) && \\( nContNum < getNumConts\\(\\) \\),");
     EXPECT_DEATH(host.allocateRegions(), "m_pusNumRegionsPerContArray == NULL");
     host.freeRegions();
     EXPECT_DEATH(host.freeRegions(), "m_pusTileRegionNumArray != NULL");
