@@ -113,6 +113,28 @@ TEST(WorldPainter, ConstructionAndInitSetTheLineFields)
     EXPECT_EQ(painter.m_bShowGrid, FALSE);
 }
 
+TEST(WorldPainterDeathTest, BrokenPreconditionsStopWithTheExpressionAndFunction)
+{
+    TestWorldHost host(16, 16);
+    RecordingPainter unattached;
+    RecordingPainter painter(&host);
+    EXPECT_DEATH(unattached.initPainter(nullptr), "pwmWorldMap != NULL.*initPainter");
+    EXPECT_DEATH(unattached.paint(), "m_pwmWorldMap != NULL.*realPaint");
+    EXPECT_DEATH(unattached.paintWorld(0, unattached.dc(), 16, 16, nullptr), "m_pwmWorldMap != NULL.*paintWorld");
+    EXPECT_DEATH(unattached.drawRoads(0, 2, 2, unattached.dc(), 0, 0), "m_pwmWorldMap != NULL.*drawRoads");
+    EXPECT_DEATH(painter.realPaint(0, 0, 0, nullptr, nullptr, -1, -1), "pbufBuffer != NULL.*realPaint");
+    EXPECT_DEATH(painter.paintTile(0, 0, 0, nullptr, 2, 2), "pbufBuffer != NULL.*paintTile");
+    EXPECT_DEATH(painter.paintWorld(0, nullptr, 16, 16, nullptr), "pbufDest != NULL.*paintWorld");
+    EXPECT_DEATH(painter.drawVertTile(0, 0, 0, nullptr, 0, 2, 2, PAINT_PASS_TILES), "pbufBuffer != NULL.*drawVertTile");
+    const char* const kWho = "\\( nWho >= 0 \\) && \\( nWho < MAX_PLAYERS \\)";
+    EXPECT_DEATH(painter.drawIrrigation(32, 2, 2, painter.dc(), 0, 0), kWho);
+    EXPECT_DEATH(painter.drawRoads(-1, 2, 2, painter.dc(), 0, 0), kWho);
+    EXPECT_DEATH(painter.drawRailroads(32, 2, 2, painter.dc(), 0, 0), kWho);
+    EXPECT_DEATH(painter.drawMiscSprites(32, 2, 2, painter.dc(), 0, 0), kWho);
+    EXPECT_DEATH(painter.drawPollution(32, 2, 2, painter.dc(), 0, 0), kWho);
+    EXPECT_DEATH(painter.drawGoods(32, 2, 2, painter.dc(), 0, 0), kWho);
+}
+
 TEST(WorldPainter, MapWithoutTilesCallsNoHook)
 {
     TestWorldHost host; // no tile array yet
