@@ -35,9 +35,7 @@ std::map<const NSWindow*, QtWindow*>& windows()
     return map;
 }
 NSAlertAnswerer gPreviousAnswerer;
-#if ORV3_HAVE_FILE_PANELS
 NSFilePanelAnswerer gPreviousPanels;
-#endif
 // Windows that came on screen in the model and may still need their Qt window.
 std::set<NSWindow*>& pendingWindows()
 {
@@ -169,9 +167,7 @@ void QtFront::install()
     NSApp()->setModalDriver(&driver());
     gPreviousAnswerer = NSSetAlertAnswerer(qtRunAlert);
     NSSetContextMenuService(&contextMenus());
-#if ORV3_HAVE_FILE_PANELS
     gPreviousPanels = NSSetFilePanelAnswerer(qtRunFilePanel);
-#endif
     NSApp()->setTerminateHandler([] { QCoreApplication::quit(); });
     AfxSetPendingAlertPoster([] { QTimer::singleShot(0, [] { AfxShowPendingAlerts(); }); });
     NSApp()->setWindowObserver([](NSWindow* window, NSApplication::WindowEvent event) {
@@ -200,9 +196,7 @@ void QtFront::uninstall()
     NSApp()->setModalDriver(nullptr);
     NSSetAlertAnswerer(gPreviousAnswerer);
     NSSetContextMenuService(nullptr);
-#if ORV3_HAVE_FILE_PANELS
     NSSetFilePanelAnswerer(gPreviousPanels);
-#endif
     NSApp()->setTerminateHandler(nullptr);
     AfxSetPendingAlertPoster(nullptr);
     auto all = windows();

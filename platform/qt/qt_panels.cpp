@@ -1,5 +1,4 @@
 #include "platform/qt/qt_panels.h"
-#if ORV3_HAVE_FILE_PANELS
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +40,9 @@ NSInteger qtRunFilePanel(NSFilePanelRequest& request)
     {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        // The program adds its own extension; the filter shows the person which files are ours.
+        dialog.setNameFilters({filterFor(request.types.empty() ? std::vector<std::string>{"qsx"} : request.types),
+                               QStringLiteral("All Files (*)")});
         if (!request.file.empty())
             dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.file)));
     }
@@ -51,4 +53,3 @@ NSInteger qtRunFilePanel(NSFilePanelRequest& request)
         request.filenames.push_back(QFile::encodeName(path).toStdString());
     return request.filenames.empty() ? NSCancelButton : NSOKButton;
 }
-#endif

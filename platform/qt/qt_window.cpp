@@ -861,6 +861,7 @@ QtWindow::QtWindow(NSWindow* window) : m_window(NSRetain(window))
     buildToolbar();
     const NSSize size = window->frame().size;
     resize(QSize(int(size.width), int(size.height)).expandedTo(sizeHint()));
+    m_appliedFrame.size = size;  // the size is applied; a place of its own waits for the model
     claimHandler(window, this, [this](NSWindow*) { syncWindow(); });
     syncWindow();
 }
@@ -1197,16 +1198,26 @@ void QtWindow::syncWindow()
         return;
     m_syncing = true;
     setWindowTitle(qtText(m_window->title()));
-    if (!m_placed || m_window->centerCount() > 0)
+    // The place follows the model when the model moves the window (the person's own moves are
+    // left alone until then). Cocoa's screen origin is the lower left of the main screen.
+    const NSRect frame = m_window->frame();
+    if (!m_placed || frame != m_appliedFrame || m_window->centerCount() != m_appliedCenterCount)
     {
-        // Cocoa's screen origin is the lower left of the main screen.
-        if (QScreen* screen = QGuiApplication::primaryScreen())
+        if (frame.size != m_appliedFrame.size)
+            resize(QSize(int(frame.size.width), int(frame.size.height)).expandedTo(minimumSizeHint()));
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen && m_window->centerCount() != m_appliedCenterCount)
         {
-            const NSRect f = m_window->frame();
-            const int screenHeight = screen->geometry().height();
-            if (f.origin.x != 0 || f.origin.y != 0)
-                move(int(f.origin.x), int(screenHeight - f.origin.y - f.size.height));
+            // The Qt window may be larger than the model's frame: centre what is on the screen.
+            const QRect free = screen->availableGeometry();
+            move(free.x() + (free.width() - width()) / 2, free.y() + (free.height() - height()) / 2);
         }
+        else if (screen && frame.origin != m_appliedFrame.origin)
+        {
+            move(int(frame.origin.x), int(screen->geometry().height() - frame.origin.y - frame.size.height));
+        }
+        m_appliedFrame = frame;
+        m_appliedCenterCount = m_window->centerCount();
         m_placed = true;
     }
     const bool visible = m_window->isVisible();

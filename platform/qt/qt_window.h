@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cocoa/nsgeometry.h"
+
 class NSWindow;
 class NSView;
 class NSObject;
@@ -83,6 +85,8 @@ private:
     std::map<const NSObject*, QWidget*> m_widgets;
     int m_modalDepth = 0;
     bool m_placed = false;
+    NSRect m_appliedFrame{};
+    int m_appliedCenterCount = 0;
     bool m_shown = false;
     bool m_syncing = false;
 };

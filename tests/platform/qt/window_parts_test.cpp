@@ -1,16 +1,20 @@
 // The parts of a window beyond its controls: showing by the model alone, the toolbar, a scroll
 // view with a custom document view, and windows laid out from their frames.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "framework/core/diagnostics.h"
 #include "platform/cocoa/nsscrollview.h"
 #include "platform/cocoa/nstextfield.h"
 #include "platform/cocoa/nstoolbar.h"
 #include "platform/qt/qt_canvas.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/alert_script.h"
 
 namespace
 {
@@ -156,5 +160,40 @@ TEST_F(WindowPartsTest, ControlsWithFramesArePlacedByThemFlippedToATopLeftOrigin
     label->release();
     field->release();
     window->release();
+}
+TEST_F(WindowPartsTest, TheModelsMovesAndCentringPlaceTheWindowOnTheScreen)
+{
+    QtWindow* qt = showSample();
+    NSWindow* window = controller->window();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const int screenHeight = screen->geometry().height();
+    window->setFrameOrigin(NSMakePoint(40, 30));
+    EXPECT_EQ(qt->pos(), QPoint(40, int(screenHeight - 30 - window->frame().size.height)));
+    window->center();
+    const QRect free = screen->availableGeometry();
+    EXPECT_EQ(qt->pos(), QPoint(free.x() + (free.width() - qt->width()) / 2, free.y() + (free.height() - qt->height()) / 2));
+    // The model's screen is the real one.
+    EXPECT_EQ(NSScreen::mainScreen()->frame().size.height, screenHeight);
+}
+
+TEST_F(WindowPartsTest, AnAlertRaisedWhileDrawingIsShownFromTheLoopAfterwards)
+{
+    auto* view = new NSView(NSMakeRect(0, 0, 20, 20));
+    view->setDrawHandler([](NSView*, NSRect) { AfxMessageBox("The art could not be read.", MB_OK); });
+    ScriptedAlerts alerts;
+    alerts.pressIndex(0);
+    testing::internal::CaptureStderr();
+    {
+        QtCanvas canvas(view);
+        canvas.resize(20, 20);
+        canvas.grab();
+        EXPECT_EQ(alerts.count(), 0u);  // no question while painting
+        QCoreApplication::processEvents();
+    }
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(alerts.count(), 1u);
+    EXPECT_EQ(alerts[0].message, "The art could not be read.");
+    view->release();
 }
 }  // namespace
