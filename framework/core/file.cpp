@@ -63,10 +63,12 @@ CString CFile::StreamMode(UINT nOpenFlags)
     switch (nOpenFlags & 3) {
     case modeRead:
         return "rb";
+    // Writing always creates or empties the file, with or without modeCreate: that is what the
+    // program's callers are promised (only modeNoTruncate keeps the contents, handled by Open).
     case modeWrite:
-        return (nOpenFlags & modeCreate) ? "wb" : "r+b";
+        return "wb";
     case modeReadWrite:
-        return (nOpenFlags & modeCreate) ? "w+b" : "r+b";
+        return "w+b";
     default:
         return "";
     }

@@ -77,9 +77,9 @@ public:
     virtual CString GetFileTitle() const;
     virtual CString GetFilePath() const;
     virtual void SetFilePath(LPCTSTR lpszNewName);
-    // Opens for reading ("rb"), or for writing: with modeCreate the file is created or emptied
-    // (kept with modeNoTruncate); without it the existing file is opened in place. FALSE when
-    // the file did not open; the exception record is never filled.
+    // Opens for reading ("rb"), or for writing, which creates or empties the file whether or not
+    // modeCreate is given (modeCreate with modeNoTruncate keeps the contents). FALSE when the
+    // file did not open; the exception record is never filled.
     virtual BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
     // A new CFile with no file open (the caller deletes it).
     virtual CFile* Duplicate() const;

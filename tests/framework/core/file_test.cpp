@@ -101,9 +101,9 @@ TEST_F(FileTest, ModesFromFlags)
         {0x8000, "rb", "rb"},  // scenario load
         {0x9001, "wb", "wb"},  // scenario save
         {0x1002, "w+b", "w+t"},  // create, read and write
-        {0x0002, "r+b", "r+t"},  // read and write
+        {0x0002, "w+b", "r+t"},  // read and write: created or emptied, as with create
         {0x3001, "wb", "at"},  // create, no truncate, write
-        {0x0001, "r+b", "at"},  // write without create
+        {0x0001, "wb", "at"},  // write without create
         {0x1000, "rb", "w+t"},  // create without write
         {0x0000, "rb", "rt"},
     };
@@ -123,14 +123,12 @@ TEST_F(FileTest, WritingCreatesEmptiesOrKeeps)
         file.Close();
     }
     EXPECT_EQ("new", ReadFile("data.bin"));
+    WriteFile("data.bin", "longer old contents");
     {
-        // Without create the file is written in place, not emptied.
+        // Writing without create still empties the file: callers count only the access bits.
         CFile file;
-        ASSERT_TRUE(file.Open("data.bin", CFile::modeReadWrite));
-        file.Seek(1, CFile::begin);
-        file.Write("E", 1);
-        EXPECT_EQ(3u, file.GetLength());
-        EXPECT_EQ(2u, file.GetPosition());
+        ASSERT_TRUE(file.Open("data.bin", CFile::modeWrite));
+        file.Write("nEw", 3);
         file.Close();
     }
     EXPECT_EQ("nEw", ReadFile("data.bin"));
@@ -144,17 +142,20 @@ TEST_F(FileTest, WritingCreatesEmptiesOrKeeps)
 
     CFile missing;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(missing.Open("missing.bin", CFile::modeWrite));
     EXPECT_FALSE(missing.Open("missing.bin", CFile::modeRead));
-    testing::internal::GetCapturedStderr();
     EXPECT_FALSE(Exists("missing.bin"));
+    // Writing without create makes a missing file too.
+    EXPECT_TRUE(missing.Open("missing.bin", CFile::modeWrite));
+    testing::internal::GetCapturedStderr();
+    missing.Close();
+    EXPECT_TRUE(Exists("missing.bin"));
 }
 
 TEST_F(FileTest, SeeksArePast4GiB)
 {
     WriteFile("big.bin", "x");
     CFile file;
-    ASSERT_TRUE(file.Open("big.bin", CFile::modeReadWrite));
+    ASSERT_TRUE(file.Open("big.bin", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite));
     const ULONGLONG far = 5ULL << 30;
     EXPECT_EQ(far, file.Seek(static_cast<LONGLONG>(far), CFile::begin));
     EXPECT_EQ(far, file.GetPosition());
@@ -373,7 +374,7 @@ TEST_F(FileTest, WarningsOfCallsThatDoNothing)
     WriteFile("w.bin", "12345");
     CFile file;
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(file.Open("w.bin", CFile::modeReadWrite));
+    ASSERT_TRUE(file.Open("w.bin", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite));
     testing::internal::GetCapturedStderr();
 
     testing::internal::CaptureStderr();
