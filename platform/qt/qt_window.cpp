@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QToolBar>
@@ -118,6 +119,9 @@ public:
     QObject* receiver() { return &m_receiver; }
     // Tab pages are shown by their tab widget, whatever the model's hidden flag of their view.
     bool followsHidden = true;
+    // Set when the widget sits where the model's frame says (of frameView: the view itself, or
+    // the scroll view around a table or text view); the widget then follows the frame.
+    NSView* frameView = nullptr;
 
 protected:
     virtual void sync()
@@ -127,6 +131,19 @@ protected:
         // Showing a widget that has no parent yet would make it a window of its own.
         if (followsHidden && (m_widget->parentWidget() || m_view->isHidden()))
             m_widget->setHidden(m_view->isHidden());
+        if (frameView)
+        {
+            if (const NSView* container = frameView->superview())
+            {
+                const NSRect f = frameView->frame();
+                const double height = container->frame().size.height;
+                m_widget->setGeometry(int(f.origin.x), int(height - f.origin.y - f.size.height), int(f.size.width),
+                                      int(f.size.height));
+                // A view with an empty frame shows nothing (widgets keep a least size of their own).
+                if (m_widget->parentWidget())
+                    m_widget->setHidden(m_view->isHidden() || NSIsEmptyRect(f));
+            }
+        }
     }
 
     QtWindow* m_window;
@@ -355,9 +372,16 @@ protected:
     {
         QtBinder::sync();
         auto* popup = static_cast<NSPopUpButton*>(m_view);
-        m_combo->clear();
-        for (NSMenuItem* item : popup->menu()->itemArray())
+        const auto& items = popup->menu()->itemArray();
+        // Lists are filled one item at a time, each a change: keep the rows that still agree.
+        int same = 0;
+        while (same < m_combo->count() && size_t(same) < items.size() && agrees(same, items[size_t(same)]))
+            ++same;
+        while (m_combo->count() > same)
+            m_combo->removeItem(m_combo->count() - 1);
+        for (size_t i = size_t(same); i < items.size(); ++i)
         {
+            NSMenuItem* item = items[i];
             const int row = m_combo->count();
             if (item->isSeparatorItem())
             {
@@ -369,16 +393,29 @@ protected:
                 m_combo->addItem(qtText(item->title()), qlonglong(item->tag()));
             else
                 m_combo->addItem(QIcon(QPixmap::fromImage(image)), qtText(item->title()), qlonglong(item->tag()));
-            if (!item->isEnabled())
+            m_combo->setItemData(row, QVariant::fromValue(static_cast<const void*>(item->image())), kImageRole);
+        }
+        for (int row = 0; row < m_combo->count(); ++row)
+        {
+            if (auto* model = qobject_cast<QStandardItemModel*>(m_combo->model()))
             {
-                if (auto* model = qobject_cast<QStandardItemModel*>(m_combo->model()))
-                    model->item(row)->setEnabled(false);
+                if (QStandardItem* entry = model->item(row); entry && !items[size_t(row)]->isSeparatorItem())
+                    entry->setEnabled(items[size_t(row)]->isEnabled());
             }
         }
         m_combo->setCurrentIndex(int(popup->indexOfSelectedItem()));
     }
 
 private:
+    static constexpr int kImageRole = Qt::UserRole + 1;
+    bool agrees(int row, const NSMenuItem* item) const
+    {
+        const bool separator = m_combo->itemData(row, Qt::AccessibleDescriptionRole).toString() == "separator";
+        if (item->isSeparatorItem() || separator)
+            return item->isSeparatorItem() && separator;
+        return m_combo->itemText(row) == qtText(item->title()) && m_combo->itemData(row).toLongLong() == item->tag() &&
+               m_combo->itemData(row, kImageRole).value<const void*>() == static_cast<const void*>(item->image());
+    }
     QComboBox* m_combo;
 };
 
@@ -1018,6 +1055,16 @@ QWidget* QtWindow::buildView(NSView* view, QWidget* parent)
         keep<CanvasBinder>(m_binders, this, view, canvas);
         widget = canvas;
     }
+    else if (view->identifier() == "statusBarView")
+    {
+        // The document window's status bar: its text fields side by side.
+        auto* bar = new QStatusBar;
+        bar->setSizeGripEnabled(false);
+        keep<ContainerBinder>(m_binders, this, view, bar);
+        for (NSView* field : view->subviews())
+            bar->addWidget(buildView(field, nullptr), 1);
+        widget = bar;
+    }
     else
     {
         auto* host = new QWidget;
@@ -1047,10 +1094,16 @@ void QtWindow::buildChildren(NSView* container, QWidget* host)
         host->setMinimumSize(int(hostSize.width), int(hostSize.height));
         for (NSView* child : children)
         {
+            const size_t firstNew = m_binders.size();
             QWidget* widget = buildView(child, host);
-            const NSRect f = child->frame();
-            widget->setGeometry(int(f.origin.x), int(hostSize.height - f.origin.y - f.size.height), int(f.size.width),
-                                int(f.size.height));
+            for (size_t i = firstNew; i < m_binders.size(); ++i)
+            {
+                if (m_binders[i]->widget() == widget)
+                {
+                    m_binders[i]->frameView = child;
+                    m_binders[i]->syncNow();
+                }
+            }
         }
         return;
     }

@@ -19,6 +19,8 @@
 #include <QTest>
 
 #include "platform/cocoa/nsbutton.h"
+#include "platform/cocoa/nsimage.h"
+#include "platform/cocoa/nsimageview.h"
 #include "platform/cocoa/nsmatrix.h"
 #include "platform/cocoa/nspopupbutton.h"
 #include "platform/cocoa/nsprogressindicator.h"
@@ -195,6 +197,61 @@ TEST_F(ControlsTest, RadioPopUpAndSliderChoicesBecomeTheModelsSelection)
     EXPECT_EQ(widget<QProgressBar>(window, "test_progress")->value(), 500);
     bar->setDoubleValue(150);  // shown pinned to the range
     EXPECT_EQ(widget<QProgressBar>(window, "test_progress")->value(), 1000);
+}
+
+TEST_F(ControlsTest, PopUpFollowsEveryChangeOfItsItemsAndImagesShow)
+{
+    QtWindow* window = showSample();
+    auto* combo = widget<QComboBox>(window, "test_popup");
+    auto* popup = model<NSPopUpButton>("test_popup");
+    auto titles = [combo] {
+        QStringList t;
+        for (int i = 0; i < combo->count(); ++i)
+            t << combo->itemText(i);
+        return t;
+    };
+    popup->insertItemWithTitleAtIndex("Cyan", 1);
+    popup->removeItemAtIndex(3);
+    popup->addItemWithTitle("Black");
+    popup->itemAtIndex(0)->setTitle("Rouge");  // no change notice of its own: shows at the next change
+    popup->selectItemAtIndex(2);
+    EXPECT_EQ(titles(), (QStringList{"Rouge", "Cyan", "Green", "Black"}));
+    EXPECT_EQ(combo->currentIndex(), 2);
+
+    NSBitmapImageRep* rep = NSBitmapImageRep::create(8, 6, 8, 4, true, false, NSDeviceRGBColorSpace, 0, 32);
+    auto* image = new NSImage(NSMakeSize(8, 6));
+    image->addRepresentation(rep);
+    rep->release();
+    popup->itemAtIndex(1)->setImage(image);
+    popup->selectItemAtIndex(1);
+    EXPECT_FALSE(combo->itemIcon(1).isNull());
+    EXPECT_TRUE(combo->itemIcon(0).isNull());
+    model<NSImageView>("test_image")->setImage(image);
+    EXPECT_EQ(widget<QLabel>(window, "test_image")->pixmap().size(), QSize(8, 6));
+    image->release();
+
+    popup->removeAllItems();
+    EXPECT_EQ(combo->count(), 0);
+}
+
+TEST_F(ControlsTest, HiddenAndDisabledFollowTheModel)
+{
+    QtWindow* window = showSample();
+    model<NSSlider>("test_slider")->setHidden(true);
+    EXPECT_FALSE(window->widgetNamed("test_slider")->isVisible());
+    model<NSSlider>("test_slider")->setHidden(false);
+    EXPECT_TRUE(window->widgetNamed("test_slider")->isVisible());
+    auto* matrix = model<NSMatrix>("test_radio");
+    matrix->setEnabled(false);
+    EXPECT_FALSE(widget<QRadioButton>(window, "test_radio.0")->isEnabled());
+    QRadioButton* first = widget<QRadioButton>(window, "test_radio.0");
+    QTest::mouseClick(first, Qt::LeftButton, {}, onIndicator(first));
+    EXPECT_EQ(matrix->selectedTag(), 1);
+    matrix->setEnabled(true);
+    matrix->cellWithTag(0)->setEnabled(false);
+    matrix->selectCellWithTag(2);
+    EXPECT_FALSE(widget<QRadioButton>(window, "test_radio.0")->isEnabled());
+    EXPECT_TRUE(widget<QRadioButton>(window, "test_radio.2")->isChecked());
 }
 
 TEST_F(ControlsTest, ListTableShowsRowsWithItemDataAndTheModelDecidesTheSelection)

@@ -2,7 +2,9 @@
 // view with a custom document view, and windows laid out from their frames.
 #include <QGuiApplication>
 #include <QScreen>
+#include <QLabel>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -195,5 +197,52 @@ TEST_F(WindowPartsTest, AnAlertRaisedWhileDrawingIsShownFromTheLoopAfterwards)
     ASSERT_EQ(alerts.count(), 1u);
     EXPECT_EQ(alerts[0].message, "The art could not be read.");
     view->release();
+}
+TEST_F(WindowPartsTest, StatusBarShowsItsFieldsAndFramedViewsFollowTheModelsFrames)
+{
+    auto* window = new NSWindow(NSMakeRect(0, 0, 300, 200));
+    NSView* content = window->contentView();
+    content->setFrame(NSMakeRect(0, 0, 300, 200));
+    auto* status = new NSView(NSMakeRect(0, 0, 300, 20));
+    status->setIdentifier("statusBarView");
+    std::vector<NSTextField*> fields;
+    for (const char* name : {"orv3edit_coords", "orv3edit_brush"})
+    {
+        NSTextField* field = NSMakeLabel("");
+        field->setIdentifier(name);
+        field->setFrame(NSMakeRect(fields.size() * 150.0, 0, 150, 20));
+        status->addSubview(field);
+        fields.push_back(field);
+    }
+    auto* map = new NSView(NSMakeRect(0, 20, 300, 180));
+    map->setIdentifier("mapView");
+    auto* inner = new NSView(NSMakeRect(0, 0, 300, 180));
+    map->addSubview(inner);
+    content->addSubview(status);
+    content->addSubview(map);
+    window->makeKeyAndOrderFront(nullptr);
+    QtFront::showWindow(window);
+    QtWindow* qt = QtFront::existingWindow(window);
+    ASSERT_NE(qobject_cast<QStatusBar*>(qt->widgetNamed("statusBarView")), nullptr);
+    EXPECT_EQ(qt->widgetNamed("statusBarView")->geometry(), QRect(0, 180, 300, 20));
+    EXPECT_EQ(qt->widgetNamed("mapView")->geometry(), QRect(0, 0, 300, 180));
+    fields[0]->setStringValue("(12, 7)");
+    EXPECT_EQ(qobject_cast<QLabel*>(qt->widgetNamed("orv3edit_coords"))->text(), "(12, 7)");
+
+    // Hiding the status bar as the document does: its height goes to 0, the map grows down.
+    status->setFrame(NSMakeRect(0, 0, 300, 0));
+    map->setFrame(NSMakeRect(0, 0, 300, 200));
+    EXPECT_EQ(qt->widgetNamed("mapView")->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_FALSE(qt->widgetNamed("statusBarView")->isVisible());
+    status->setFrame(NSMakeRect(0, 0, 300, 20));
+    EXPECT_TRUE(qt->widgetNamed("statusBarView")->isVisible());
+
+    window->close();
+    for (NSTextField* f : fields)
+        f->release();
+    inner->release();
+    map->release();
+    status->release();
+    window->release();
 }
 }  // namespace
