@@ -1,7 +1,6 @@
 #include "framework/ui/ddx.h"
 
 #include <string>
-#include <vector>
 
 #include "framework/bridge/resource.h"
 #include "framework/core/diagnostics.h"
@@ -15,6 +14,7 @@
 #include "platform/cocoa/nscontrol.h"
 #include "platform/cocoa/nsmatrix.h"
 #include "platform/cocoa/nsstring.h"
+#include "platform/cocoa/nstextview.h"
 
 namespace {
 // Check lines keep the module names and numbers under which they have always been reported.
@@ -198,13 +198,15 @@ void DDX_MultiLines(CDataExchange* pDX, int nIDC, CStringArrayEx& lines)
             lines.FillFromEditCtrl(pControl);
         return;
     }
-    CString text;
+    // Joined in one growing buffer: a name list from a file may be long, and appending to a
+    // CString copies the whole text each time.
+    std::string text;
     for (int i = 0; i < lines.GetSize(); ++i) {
         if (i > 0)
             text += "\r\n";
-        text += lines[i];
+        text.append(static_cast<const char*>(lines[i]), static_cast<size_t>(lines[i].GetLength()));
     }
-    SendMessage(Handle(pControl), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(static_cast<const char*>(text)));
+    SendMessage(Handle(pControl), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void DDV_MinMaxByte(CDataExchange*, BYTE, BYTE, BYTE) {}
@@ -304,18 +306,29 @@ void CStringArrayEx::FillFromEditCtrl(NSObject* pTextView)
     CEdit edit;
     edit.Attach(pTextView);
     const int nLines = edit.GetLineCount();
-    for (int line = 0; line < nLines; ++line) {
-        const int nLength = edit.LineLength(edit.LineIndex(line));
-        if (nLength == 0) {
-            Add(CString());
-            continue;
-        }
-        // Room for the characters and the zero byte GetLine writes after them.
-        std::vector<char> buffer(static_cast<size_t>(nLength) + 1, '\0');
-        if (edit.GetLine(line, buffer.data(), nLength) != 0)
-            Add(CString(buffer.data()));
-    }
     edit.Detach();
+    // The lines as CEdit's LineIndex, LineLength and GetLine give them, taken in one pass: asking
+    // CEdit line by line reads the text from its start for every line, and a name list from a
+    // file may be long. The line count comes from the line feeds, while "\r", "\n" and "\r\n"
+    // each end a line; lines past the end of the text are empty.
+    const std::string text = NSMSG(nsCast<NSTextView>(pTextView), string());
+    const size_t nLength = text.size();
+    size_t nStart = 0;
+    for (int line = 0; line < nLines; ++line) {
+        size_t nEnd = nStart;
+        while (nEnd < nLength && text[nEnd] != '\n' && text[nEnd] != '\r')
+            ++nEnd;
+        // A zero byte ends the line's text, as it ends the buffer GetLine fills.
+        const std::string piece = text.substr(nStart, nEnd - nStart);
+        Add(CString(piece.c_str()));
+        if (nEnd < nLength) {
+            nStart = nEnd + 1;
+            if (text[nEnd] == '\r' && nStart < nLength && text[nStart] == '\n')
+                ++nStart;
+        } else {
+            nStart = nLength;
+        }
+    }
 }
 
 void CStringArrayEx::FillFromResource(UINT nIDS)

@@ -193,7 +193,7 @@ TEST_F(DdxTest, EmptyControlsAndEmptyArrays)
 TEST_F(DdxTest, MultiLineRoundTripsWithEveryLineEnd)
 {
     struct {
-        const char* text;
+        std::string text;
         std::vector<std::string> lines;
     } cases[] = {
         {"a\r\nb", {"a", "b"}},
@@ -201,6 +201,13 @@ TEST_F(DdxTest, MultiLineRoundTripsWithEveryLineEnd)
         {"a\n\nb", {"a", "", "b"}},
         {"one line", {"one line"}},
         {"\n", {"", ""}},
+        // A lone carriage return ends a line but adds none to the count of line feeds.
+        {"a\rb\nc", {"a", "b"}},
+        {"a\rb", {"a"}},
+        {"\r\n\r\n", {"", "", ""}},
+        {"\n\r", {"", ""}},
+        // A zero byte ends the text of its line.
+        {std::string("a\0b\nc", 5), {"a", "c"}},
     };
     NSTextView* pView = Outlet<NSTextView>("orv_CityNames");
     for (const auto& c : cases) {
@@ -219,6 +226,30 @@ TEST_F(DdxTest, MultiLineRoundTripsWithEveryLineEnd)
     EXPECT_EQ(std::string(m_dlg.m_lines[0]), longLine);
     m_dlg.UpdateData(FALSE);
     EXPECT_EQ(pView->string(), longLine + "\r\ny");
+}
+
+// A race read from a file may carry any number of names; the exchange takes each line once in
+// both directions, so a long list is exchanged whole and soon (line by line it took minutes).
+TEST_F(DdxTest, LongNameListsRoundTrip)
+{
+    const int kNames = 200000;
+    for (int i = 0; i < kNames; ++i)
+        m_dlg.m_lines.Add(i % 1000 == 0 ? CString() : CString(("City " + std::to_string(i)).c_str()));
+    m_dlg.UpdateData(FALSE);
+    NSTextView* pView = Outlet<NSTextView>("orv_CityNames");
+    const std::string text = pView->string();
+    EXPECT_EQ(text.compare(0, 9, "\r\nCity 1\r"), 0);
+    const std::string last = "City " + std::to_string(kNames - 1);
+    EXPECT_EQ(text.substr(text.size() - last.size() - 2), "\r\n" + last);
+
+    pView->setString(text + "\n");
+    m_dlg.UpdateData(TRUE);
+    ASSERT_EQ(m_dlg.m_lines.GetSize(), kNames + 1);
+    EXPECT_STREQ(m_dlg.m_lines[0], "");
+    EXPECT_STREQ(m_dlg.m_lines[1], "City 1");
+    EXPECT_STREQ(m_dlg.m_lines[1000], "");
+    EXPECT_STREQ(m_dlg.m_lines[kNames - 1], last.c_str());
+    EXPECT_STREQ(m_dlg.m_lines[kNames], "");
 }
 
 TEST_F(DdxTest, ProgressBarsAreBoundAndReleasedByTheExchange)
