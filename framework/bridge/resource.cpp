@@ -113,7 +113,8 @@ MFCWindowController* MFC_LoadNIB(CWnd* pDialog, int nID)
         if (!controller)
             return nullptr;
     }
-    // attachToMFC may detach or replace the controller; answer what the global holds after it.
+    // attachToMFC may clear or replace the global (a controller that lets itself go); the
+    // controller answered is the one that was attached.
     MFCWindowController* bound = controller;
     bound->attachToMFC(pDialog);
     return bound;
