@@ -110,6 +110,12 @@ BOOL CMirrorFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pE
             FillError(pError, EISDIR, lpszFileName);
             return FALSE;
         }
+        // Renaming needs only the folder's permission: a file its owner keeps from being written
+        // must be refused here, as opening it for writing would be.
+        if (access(strTarget, W_OK) != 0) {
+            FillError(pError, errno, lpszFileName);
+            return FALSE;
+        }
     }
     const int nSlash = [&] {
         int n = -1;

@@ -122,7 +122,10 @@ void* CreateDIBSection(void* /*hdc*/, const tagBITMAPINFO* pbmi, UINT /*iUsage*/
         return nullptr;
     const tagBITMAPINFOHEADER& h = pbmi->bmiHeader;
     const int64_t bytesPerRow = ((int64_t(h.biWidth) * h.biBitCount + 31) & ~int64_t(31)) / 8;
-    NSBitmapImageRep* rep = NSBitmapImageRep::create(h.biWidth, h.biHeight, h.biBitCount / 3, 3, false, false,
+    // A negative height is a top-down bitmap (the sprites' headers are), which is the order our
+    // buffer has anyway: only the row count matters.
+    const int64_t rows = h.biHeight < 0 ? -int64_t(h.biHeight) : int64_t(h.biHeight);
+    NSBitmapImageRep* rep = NSBitmapImageRep::create(h.biWidth, NSInteger(rows), h.biBitCount / 3, 3, false, false,
                                                      NSDeviceRGBColorSpace, NSInteger(bytesPerRow), h.biBitCount);
     if (!rep)
         return nullptr;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "framework/core/shims.h"
@@ -141,6 +144,55 @@ TEST_F(DocumentSaveTest, SavingThroughALinkReplacesTheFileItPointsAt)
     ASSERT_EQ(lstat(link.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"link.qsx", "real.qsx"}));
+}
+
+// Runs fn as a user without the administrator's right to write any file (in a child process
+// when the tests run as root) and answers its result.
+int RunAsOrdinaryUser(const std::function<int()>& fn)
+{
+    if (geteuid() != 0)
+        return fn();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(100);
+        _exit(fn());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return 101;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(DocumentSaveTest, AFileThatMayNotBeWrittenIsRefusedNotReplaced)
+{
+    // The folder allows new files, so only the file's own permission stands in the way.
+    const std::string path = PathOf("locked.qsx");
+    WriteFile(path, "old contents");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(m_folder.c_str(), 0777), 0);
+
+    const int result = RunAsOrdinaryUser([&] {
+        CMirrorFile file;
+        CFileException fe;
+        if (file.Open(path.c_str(), CFile::modeCreate | CFile::modeReadWrite, &fe))
+            return 1;
+        if (fe.m_cause != CFileException::accessDenied)
+            return 2;
+        CTestDoc doc;
+        doc.m_text = "new contents";
+        doc.SetModifiedFlag(TRUE);
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        if (doc.OnSaveDocument(path.c_str()))
+            return 3;
+        if (alerts.count() != 1 || !doc.IsModified())
+            return 4;
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"locked.qsx"}));
 }
 
 using DocumentOpenTest = DocFileTest;

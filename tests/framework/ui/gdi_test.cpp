@@ -88,12 +88,18 @@ TEST(DrawingContext, WithoutPenOrViewDrawsNothing)
 TEST(GdiObjects, DibSectionsPadRowsAndBitmapsReleaseTheirImage)
 {
     const long before = NSObject::liveObjectCount();
-    for (auto [width, row] : {std::pair{3, 12}, std::pair{4, 12}, std::pair{32, 96}})
+    // A negative height is a top-down bitmap, as the sprites describe theirs.
+    struct Case
     {
+        int width, height, row, rows;
+    };
+    for (const Case& c : {Case{3, 10, 12, 10}, Case{4, 10, 12, 10}, Case{32, 10, 96, 10}, Case{3, -2, 12, 2}})
+    {
+        const int width = c.width, row = c.row;
         tagBITMAPINFO info{};
         info.bmiHeader.biSize = 40;
         info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = 10;
+        info.bmiHeader.biHeight = c.height;
         info.bmiHeader.biBitCount = 24;
         void* bits = nullptr;
         void* image = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -101,6 +107,7 @@ TEST(GdiObjects, DibSectionsPadRowsAndBitmapsReleaseTheirImage)
         ASSERT_NE(bits, nullptr);
         auto* rep = static_cast<NSImage*>(static_cast<NSObject*>(image))->firstRepresentation();
         EXPECT_EQ(rep->bytesPerRow(), row) << width;
+        EXPECT_EQ(rep->pixelsHigh(), c.rows) << c.height;
         EXPECT_FALSE(rep->hasAlpha());
         CBitmap bitmap;
         EXPECT_TRUE(bitmap.Attach(image));
