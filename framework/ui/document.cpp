@@ -267,10 +267,10 @@ CDocument::~CDocument()
 CString CDocument::GetTitle() const
 {
     const std::string fileName = NSMSG(m_pCocoaDoc, fileName());
-    if (fileName.empty())
-        return CString("Untitled");
-    CString strName = FileNamePart(fileName.c_str());
-    return strName.IsEmpty() ? CString("Untitled") : strName;
+    // The shell's path component, as its window shows it: a ':' or '\\' is part of a name here.
+    const size_t nSlash = fileName.rfind('/');
+    const std::string name = nSlash == std::string::npos ? fileName : fileName.substr(nSlash + 1);
+    return name.empty() ? CString("Untitled") : CString(name.c_str());
 }
 
 void CDocument::SetTitle(LPCTSTR lpszTitle)

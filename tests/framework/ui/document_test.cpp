@@ -273,6 +273,11 @@ TEST(DocumentTitle, TheShellGivesTheTitleFollowsThePathAndMirrorsTheFlag)
         EXPECT_EQ(std::string(title2), "second.qsx");
         EXPECT_EQ(std::string(doc1.m_strTitle), "first.qsx");
 
+        // The title is the shell's last path component, the name its window shows.
+        shell2->setFileName("/tmp/maps/Map: Europe\\west.qsx");
+        EXPECT_EQ(std::string(doc2.GetTitle()), "Map: Europe\\west.qsx");
+        EXPECT_EQ(std::string(doc2.GetTitle()), shell2->displayName());
+
         doc1.SetModifiedFlag(TRUE);
         EXPECT_TRUE(shell1->isDocumentEdited());
         doc1.SetModifiedFlag(FALSE);
