@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
-#include <set>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,13 +35,6 @@ std::map<const NSWindow*, QtWindow*>& windows()
 }
 NSAlertAnswerer gPreviousAnswerer;
 NSFilePanelAnswerer gPreviousPanels;
-// Windows that came on screen in the model and may still need their Qt window.
-std::set<NSWindow*>& pendingWindows()
-{
-    static std::set<NSWindow*> windows;
-    return windows;
-}
-
 class QtModalDriver : public NSModalDriver
 {
 public:
@@ -174,14 +166,13 @@ void QtFront::install()
         switch (event)
         {
         case NSApplication::WindowEvent::OrderedFront:
-            // A modal run orders its window front before its session starts, and the session
-            // makes the Qt window itself; so the front looks once the model's call is over.
-            if (!QtFront::existingWindow(window) && pendingWindows().insert(window).second &&
-                pendingWindows().size() == 1)
-                QTimer::singleShot(0, [] { QtFront::showPendingWindows(); });
+            // At once: a busy caller (the world generator) shows its progress window and gets on
+            // with its work, redrawing the bar as it goes, before the loop runs again.
+            if (!QtFront::existingWindow(window))
+                QtFront::showWindow(window);
             break;
         case NSApplication::WindowEvent::OrderedOut: break;
-        case NSApplication::WindowEvent::WillDealloc: pendingWindows().erase(window); break;
+        case NSApplication::WindowEvent::WillDealloc: break;
         }
     });
 }
@@ -192,7 +183,6 @@ void QtFront::uninstall()
         return;
     gInstalled = false;
     NSApp()->setWindowObserver(nullptr);
-    pendingWindows().clear();
     NSApp()->setModalDriver(nullptr);
     NSSetAlertAnswerer(gPreviousAnswerer);
     NSSetContextMenuService(nullptr);
@@ -232,9 +222,16 @@ void QtFront::showWindow(NSWindow* window)
     QtWindow* qt = windowFor(window);
     if (!qt)
         return;
-    if (NSMenu* menu = NSApp()->mainMenu(); menu && !qt->menuBarWidget())
-        qt->setMainMenu(menu);
     qt->syncAll();
+    // The menu bar goes on the windows that stay up without a modal run (the document window):
+    // a modal session started by the same call has begun by the time the loop gets here.
+    QPointer<QtWindow> guard(qt);
+    QTimer::singleShot(0, qt, [guard] {
+        if (!guard || guard->modalDepth() > 0 || guard->menuBarWidget() || !guard->isVisible())
+            return;
+        if (NSMenu* menu = NSApp()->mainMenu())
+            guard->setMainMenu(menu);
+    });
 }
 
 QWidget* QtFront::widgetFor(const NSObject* object)
@@ -247,17 +244,6 @@ QWidget* QtFront::widgetFor(const NSObject* object)
             return widget;
     }
     return nullptr;
-}
-
-void QtFront::showPendingWindows()
-{
-    const std::set<NSWindow*> pending = std::move(pendingWindows());
-    pendingWindows().clear();
-    for (NSWindow* window : pending)
-    {
-        if (window->isVisible() && !existingWindow(window) && !NSApp()->isRunningModalForWindow(window))
-            showWindow(window);
-    }
 }
 
 void QtFront::afterUserEvent()

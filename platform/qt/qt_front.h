@@ -37,14 +37,12 @@ public:
     static QtWindow* windowFor(NSWindow* window);
     // The Qt window already made for a model window, or nil.
     static QtWindow* existingWindow(const NSWindow* window);
-    // Shows a model window that was put on screen without a modal run (showWindow:).
+    // Makes and shows the Qt window of a model window on screen (the window observer calls it
+    // when the model orders a window front); the main menu follows once the loop runs, unless a
+    // modal session has the window by then.
     static void showWindow(NSWindow* window);
     // The widget that shows a model view (or another model object) in any window, or nil.
     static QWidget* widgetFor(const NSObject* object);
-
-    // Shows the model windows that came on screen since the last call and have no Qt window
-    // yet (the front calls it from its event loop after the model's call that showed them).
-    static void showPendingWindows();
 
     // The end of one of the user's events: drains the model's autorelease pool and validates
     // the toolbars of the windows on screen.

@@ -1290,6 +1290,9 @@ int QtWindow::runModal()
 {
     ++m_modalDepth;
     m_shown = true;
+    // A window already up becomes modal only by being shown again.
+    if (isVisible())
+        hide();
     const int code = exec();
     --m_modalDepth;
     return code;

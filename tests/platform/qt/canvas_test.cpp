@@ -282,6 +282,7 @@ TEST_F(CanvasTest, MenuBarValidatesBeforeAMenuOpensAndSendsTheItemsTag)
     main->release();
 
     QtWindow* window = showSample();
+    QCoreApplication::processEvents();  // a window that stays up without a modal run gets the bar
     ASSERT_NE(window->menuBarWidget(), nullptr);
     QMenu* menu = window->menuBarWidget()->actions().at(0)->menu();
     ASSERT_NE(menu, nullptr);

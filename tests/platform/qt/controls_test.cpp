@@ -335,8 +335,12 @@ TEST_F(ControlsTest, ReturnAndEscapePressTheModelWindowsButtons)
     QTest::keyClick(window, Qt::Key_Return);
     QTest::keyClick(window, Qt::Key_Escape);
     QTest::mouseClick(widget<QPushButton>(window, "test_cancel"), Qt::LeftButton);
+    // Return in a text field ends its editing and then presses the default button.
+    auto* edit = widget<QLineEdit>(window, "test_name");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(controller->actions, (std::vector<std::string>{"OnOK:", "OnCancel:", "OnCancel:"}));
+    EXPECT_EQ(controller->actions, (std::vector<std::string>{"OnOK:", "OnCancel:", "OnCancel:", "OnOK:"}));
 }
 
 TEST_F(ControlsTest, WindowLeavesWhenTheModelClosesIt)

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "framework/core/diagnostics.h"
+#include "platform/cocoa/nsmenu.h"
 #include "platform/cocoa/nsscrollview.h"
 #include "platform/cocoa/nstextfield.h"
 #include "platform/cocoa/nstoolbar.h"
@@ -24,16 +25,34 @@ class WindowPartsTest : public QtFrontTest
 {
 };
 
-TEST_F(WindowPartsTest, AWindowTheModelPutsOnScreenGetsItsQtWindowFromTheLoop)
+TEST_F(WindowPartsTest, AWindowTheModelPutsOnScreenGetsItsQtWindowAtOnce)
 {
     controller = new SampleController;
     NSWindow* window = controller->window();
+    auto* menu = new NSMenu("Main");
+    menu->addItemWithTitle("Map")->setSubmenu(NSAutorelease(new NSMenu("Map")));
+    NSApp()->setMainMenu(menu);
+    menu->release();
     controller->showWindow(nullptr);
-    EXPECT_EQ(QtFront::existingWindow(window), nullptr);  // the model's call is still going on
-    QCoreApplication::processEvents();
     QtWindow* qt = QtFront::existingWindow(window);
     ASSERT_NE(qt, nullptr);
     EXPECT_TRUE(qt->isVisible());
+    EXPECT_EQ(qt->menuBarWidget(), nullptr);  // the main menu comes once the loop runs
+    QCoreApplication::processEvents();
+    EXPECT_NE(qt->menuBarWidget(), nullptr);
+
+    // A window run modally gets no menu bar.
+    auto* dialog = new SampleController;
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        QtWindow* modal = QtFront::existingWindow(dialog->window());
+        EXPECT_TRUE(modal->isModal());
+        EXPECT_EQ(modal->menuBarWidget(), nullptr);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_EQ(NSApp()->runModalForWindow(dialog->window()), 2);
+    dialog->release();
+    NSApp()->setMainMenu(nullptr);
     window->setTitle("Renamed");
     EXPECT_EQ(qt->windowTitle(), "Renamed");
 }
