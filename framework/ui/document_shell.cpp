@@ -30,6 +30,11 @@ bool NSDocument_MFC::initDocument()
     CDocument* pDocument = MFC_CreateDocument();
     if (pDocument == nullptr)
         return false;
+    // The single template hands out the one document it holds: a shell that still had it must
+    // let it go, or its end would close the document under this one.
+    auto* pPrevious = nsCast<NSDocument_MFC>(pDocument->GetCocoaDocument());
+    if (pPrevious != nullptr && pPrevious != this)
+        pPrevious->frameworkDocumentWillVanish(pDocument);
     m_pDocument = pDocument;
     pDocument->SetCocoaDocument(this);
     return true;

@@ -533,6 +533,28 @@ TEST_F(SingleDocumentProgramTest, TheOpenStateMachine)
     EXPECT_EQ(panels[0].directory, NSHomeDirectory());
 }
 
+TEST_F(AppTest, AShellMadeWhileAnotherHoldsTheDocumentTakesItOver)
+{
+    // Outside the single-document controller a second shell can be made while the first still
+    // lives; the single template hands it the same document, which may then have one shell only.
+    NSDocument* first = MFC_MakeDocumentShell<NSDocument_MFC>();
+    ASSERT_NE(first, nullptr);
+    CTestDoc* doc = OnlyDoc();
+    ASSERT_NE(doc, nullptr);
+    NSDocument* second = MFC_MakeDocumentShell<NSDocument_MFC>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(OnlyDoc(), doc);
+    EXPECT_EQ(doc->GetCocoaDocument(), second);
+    EXPECT_EQ(static_cast<NSDocument_MFC*>(first)->frameworkDocument(), nullptr);
+
+    first->release();  // the document stays with the second shell
+    EXPECT_EQ(CTestDoc::s_destroyed, 0);
+    EXPECT_EQ(OnlyDoc(), doc);
+    second->release();
+    EXPECT_EQ(CTestDoc::s_destroyed, 1);
+    EXPECT_EQ(OnlyDoc(), nullptr);
+}
+
 TEST_F(SingleDocumentProgramTest, ClientContextsAndRectanglesUseTheCurrentDocumentsView)
 {
     controller->newDocument(nullptr);
