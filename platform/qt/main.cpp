@@ -61,6 +61,7 @@ void drawSample(NSView* view, NSRect)
 
 int main(int argc, char** argv)
 {
+    qtInstallMessageHandler();  // Qt talks while it starts up already
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orv3 Editor");
     QtFront::install();

@@ -67,6 +67,13 @@ void claimHandler(M* model, const void* owner, F handler)
     model->setChangeHandler(std::move(handler));
 }
 
+// The same for a view's display handler (a progress bar's).
+std::map<const void*, const void*>& displayOwners()
+{
+    static std::map<const void*, const void*> owners;
+    return owners;
+}
+
 template <class M>
 void dropHandler(M* model, const void* owner)
 {
@@ -92,7 +99,11 @@ public:
     virtual ~QtBinder()
     {
         dropHandler(m_view, this);
-        m_view->setDisplayHandler(nullptr);
+        if (auto it = displayOwners().find(m_view); it != displayOwners().end() && it->second == this)
+        {
+            displayOwners().erase(it);
+            m_view->setDisplayHandler(nullptr);
+        }
         m_window->unregisterWidget(m_view);
         NSRelease(m_view);
     }
@@ -497,6 +508,7 @@ public:
     {
         m_bar->setTextVisible(false);
         // A busy caller asks for the bar to be drawn at once; the user's input waits meanwhile.
+        displayOwners()[bar] = this;
         bar->setDisplayHandler([this](NSView*) {
             syncNow();
             m_bar->repaint();

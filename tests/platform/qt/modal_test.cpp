@@ -1,10 +1,12 @@
 // Modal sessions through the real nested loops (QDialog::exec), alerts as message boxes, and
 // Qt's own messages kept apart from the program's.
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <clocale>
+#include <cstdlib>
 
 #include "platform/cocoa/alert_panel.h"
 #include "platform/cocoa/nstextfield.h"
@@ -109,6 +111,8 @@ TEST_F(ModalTest, AlertIsAPlainTextMessageBoxWithTheRequestsButtonsInOrder)
                 seen.buttons << b->text();
             seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
             seen.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+            if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
+                box->grab().save(QDir(dir).filePath(QString("alert-%1.png").arg(seen.buttons.size())));
             if (std::string(press) == "Escape")
                 QTest::keyClick(box, Qt::Key_Escape);
             else

@@ -30,6 +30,7 @@ inline QApplication& qtTestApplication()
     static QApplication* app = [] {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtInstallMessageHandler();
         return new QApplication(argc, argv);
     }();
     return *app;
