@@ -17,14 +17,22 @@ class CObject;
 // Reports a failed check; returns TRUE.
 BOOL AfxAssertFailedLine(const char* lpszFileName, int nLine);
 
+// Checks name their source file without the folders it was built in: the report is shown to the
+// user, and the build machine's paths mean nothing there.
+#if defined(__FILE_NAME__)
+#define AFX_CHECK_FILE __FILE_NAME__
+#else
+#define AFX_CHECK_FILE __FILE__
+#endif
+
 #define ASSERT(f) \
     do { \
         if (!(f)) \
-            AfxAssertFailedLine(__FILE__, __LINE__); \
+            AfxAssertFailedLine(AFX_CHECK_FILE, __LINE__); \
     } while (0)
 #define VERIFY(f) ASSERT(f)
 // A check that also answers whether it held: `if (!AFX_CHECK(i < n)) return 0;`
-#define AFX_CHECK(f) ((f) ? true : (AfxAssertFailedLine(__FILE__, __LINE__), false))
+#define AFX_CHECK(f) ((f) ? true : (AfxAssertFailedLine(AFX_CHECK_FILE, __LINE__), false))
 
 // Drawing: while one of these lives, failed checks only write to standard error and an OK alert
 // waits (see AfxMessageBox). When the outermost scope ends, waiting alerts are handed to the

@@ -87,7 +87,7 @@ TEST(FrameworkCheck, WritesStandardErrorShowsAnAlertAndCarriesOn)
     ASSERT(1 + 1 == 3);
     after = true;
     std::string err = testing::internal::GetCapturedStderr();
-    std::string expected = "Assertion failed, file: " + std::string(__FILE__) + ", line: " + std::to_string(line) + "\n";
+    std::string expected = "Assertion failed, file: diagnostics_test.cpp, line: " + std::to_string(line) + "\n";
     EXPECT_EQ(err, expected);
     EXPECT_TRUE(after);
     ASSERT_EQ(alerts.count(), 1u);
