@@ -21,6 +21,8 @@ NSWindowController::~NSWindowController()
             m_window->setWindowController(nullptr);
         m_window->release();
     }
+    for (auto& [name, object] : m_outlets)
+        NSRelease(object);
 }
 
 NSWindow* NSWindowController::window()
@@ -70,5 +72,5 @@ NSObject* NSWindowController::outlet(const std::string& name) const
 
 void NSWindowController::connectOutlet(const std::string& name, NSObject* object)
 {
-    m_outlets[name] = object;
+    NSAssignRetained(m_outlets[name], object);
 }

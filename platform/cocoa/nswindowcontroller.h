@@ -7,8 +7,10 @@
 // names without a target and the delegate of the text fields, text views, tab views and tables
 // when it implements their delegate protocols (and the tables' data source when it implements
 // NSTableViewDataSource), then calls windowDidLoad. outlet() never loads: before the window is
-// loaded every outlet is nil. close() takes the window off the screen and keeps controller
-// and window.
+// loaded every outlet is nil. The controller keeps each outlet's object for its own life, so an
+// outlet stays usable when its control leaves the window (a property sheet's tab removed while
+// the page behind it is still exchanged). close() takes the window off the screen and keeps
+// controller and window.
 #include <map>
 #include <string>
 

@@ -156,6 +156,31 @@ TEST_F(SheetTest, RemovedTabsLeaveThePageArrayAsItWas)
     EXPECT_EQ(sheet.Tab()->tabViewItemAtIndex(0)->identifier(), "extraPage");
 }
 
+// The scenario sheet removes the players tab when a scenario has none, and OK still saves that
+// page: its controls must outlive their tab.
+TEST_F(SheetTest, ThePageOfARemovedTabIsStillExchanged)
+{
+    TwoPageSheet sheet(kTileDialog, kTileTerrain, kTileGood);
+    sheet.AddPages();
+    sheet.RemovePage(0);
+    NSAutoreleasePool::drainCurrent();
+    sheet.m_first.m_nValue = 31;
+    std::string shown;
+    Driver()->push([&](NSWindow* pWindow) {
+        // Activating page 0 loaded the control that no tab shows any more.
+        NSTextField* pField = dynamic_cast<NSTextField*>(sheet.GetDlgItem(kTileTerrain)->GetSafeHwnd().m_pObject);
+        ASSERT_NE(pField, nullptr);
+        shown = pField->stringValue();
+        pField->setStringValue("12");
+        pWindow->userPressReturn();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(shown, "31");
+    EXPECT_EQ(sheet.m_first.m_nOK, 1);
+    EXPECT_EQ(sheet.m_first.m_nValue, 12);
+    EXPECT_TRUE(Driver()->failures().empty());
+}
+
 TEST_F(SheetTest, OkSavesEveryPageWithoutDeactivatingAndTheControllerLetsItselfGo)
 {
     TileLikeController* pFirstController = nullptr;
