@@ -325,6 +325,9 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
         pDocument->m_bAutoDelete = bAutoDelete;
         if (pFrame == nullptr) {
             AfxMessageBox(0xF104, MB_OK, static_cast<UINT>(-1));
+            // Deleted here, not closed: a view the document's own destructor lets go of must not
+            // find the document closable and delete it a second time.
+            pDocument->m_bAutoDelete = FALSE;
             delete pDocument;
             return nullptr;
         }

@@ -16,6 +16,23 @@
 #include "tests/platform/cocoa/panel_script.h"
 #include "tests/support/alert_script.h"
 
+// The editor's kind of document: it keeps a drawing view of its own (linked by SetDocument only)
+// and deletes it in its destructor.
+class CDocWithOwnView : public CTestDoc {
+    DECLARE_DYNCREATE(CDocWithOwnView)
+public:
+    CDocWithOwnView() : m_pDrawing(new CTestView) { m_pDrawing->SetDocument(this); }
+    ~CDocWithOwnView() override { delete m_pDrawing; }
+    CTestView* m_pDrawing;
+};
+IMPLEMENT_DYNCREATE(CDocWithOwnView, CTestDoc)
+
+// A frame class the template cannot make (it has no factory).
+class CUnmadeFrame : public CFrameWnd {
+    DECLARE_DYNAMIC(CUnmadeFrame)
+};
+IMPLEMENT_DYNAMIC(CUnmadeFrame, CFrameWnd)
+
 namespace {
 
 // What the registration globals held while this file was being statically initialised: the
@@ -242,6 +259,20 @@ TEST_F(AppTest, ADocumentThatCannotBeMadeEndsNewWithTheAlert)
     ASSERT_EQ(alerts.count(), 2u);
     EXPECT_TRUE(alerts[0].isCheck());
     EXPECT_EQ(alerts[1].message, "Failed to create empty document.");
+}
+
+TEST_F(AppTest, ADocumentWithoutAFrameIsDeletedOnceEvenWithItsOwnView)
+{
+    CSingleDocTemplate noFrames(128, RUNTIME_CLASS(CDocWithOwnView), RUNTIME_CLASS(CUnmadeFrame),
+                                RUNTIME_CLASS(CTestView));
+    ScriptedAlerts alerts;
+    alerts.press("OK");
+    EXPECT_EQ(noFrames.OpenDocumentFile(nullptr, TRUE), nullptr);
+    ASSERT_EQ(alerts.count(), 1u);
+    EXPECT_EQ(alerts[0].message, "Failed to create empty document.");
+    EXPECT_EQ(CTestDoc::s_destroyed, 1);
+    EXPECT_TRUE(CTestDoc::s_live.empty());
+    EXPECT_EQ(noFrames.m_pOnlyDoc, nullptr);
 }
 
 TEST(FrameWnd, MessageStringsKeepTheTextBeforeTheNewline)
