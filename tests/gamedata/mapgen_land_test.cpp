@@ -281,3 +281,81 @@ TEST(MapgenLand, SmallRegionsAreMergedAndTheirNumberReused)
     EXPECT_GT(nAtMost16, int(sizes.size()) * 3 / 4);
     EXPECT_EQ(int(sizes.size()), big.getNumRegions(0));
 }
+
+TEST(MapgenLand, ArchipelagoLandFollowsItsFieldAndThresholds)
+{
+    // A host that keeps the land height of every try of the continents.
+    class TriesHost : public TestWorldHost
+    {
+    public:
+        TriesHost() { m_pBuildState = &state; }
+        ~TriesHost() { m_pBuildState = nullptr; }
+        WorldBuildState state;
+    };
+    static const int kLand[3] = {82, 72, 62};
+    static const int kShallow[3] = {67, 57, 47};
+    int nHighTiles = 0, nHighlandLakes = 0;
+    for (uint32_t dwSeed : {3u, 77u, 4000000000u})
+    {
+        for (uint32_t dwFlags : {uint32_t(WMAP_WRAP_X), uint32_t(WMAP_WRAP_X | WMAP_WRAP_Y)})
+        {
+            for (int nOcean = 0; nOcean < 3; ++nOcean)
+            {
+                SCOPED_TRACE(testing::Message() << dwSeed << " flags " << dwFlags << " ocean " << nOcean);
+                const GenCase c = {80, 60, dwFlags, nOcean, 1, 1, 0, 1, 1, dwSeed, 4};
+                TriesHost host;
+                applySettings(host, c);
+                host.clearAll(TERRAIN_OCEAN, false);
+                host.setSeed(c.seed);
+                host.pickRandomCharacteristics();
+                host.buildContinents();
+
+                // The field of the try that was taken: one field for the archipelago.
+                const std::vector<int>& tries = host.state.landHeights;
+                ASSERT_FALSE(tries.empty());
+                const uint32_t s = dwSeed + 113u * uint32_t(tries.size() - 1);
+                PlasmaFractal field;
+                field.fracInit(80, 60, 3,
+                               PlasmaFractal::FRAC_WRAP_X |
+                                   ((dwFlags & WMAP_WRAP_Y) ? PlasmaFractal::FRAC_WRAP_Y : PlasmaFractal::FRAC_SEA_BORDER),
+                               ~s, nullptr);
+                const int nLake = field.getHeightFromPercent(96);
+                const int nLand = field.getHeightFromPercent(uint8_t(kLand[nOcean]));
+                const int nShallow = field.getHeightFromPercent(uint8_t(kShallow[nOcean]));
+                ASSERT_EQ(nLand, tries.back());
+
+                for (int i = 0; i < host.numTiles(); ++i)
+                {
+                    int x, y;
+                    host.tileCoords(i, x, y);
+                    const int h = field.getHeight(x, y);
+                    const int t = host.getTilePtr(i)->getTerrain();
+                    if (h <= nLand)
+                    {
+                        EXPECT_EQ(t, h > nShallow ? TERRAIN_SEA : TERRAIN_OCEAN) << x << "," << y;
+                        continue;
+                    }
+                    bool bHighNeighbour = false;
+                    for (int k = 1; k <= 8; ++k)
+                    {
+                        int nx, ny;
+                        if (mapgen::neighbourAt(host, x, y, k, nx, ny) && field.getHeight(nx, ny) > nLand)
+                            bHighNeighbour = true;
+                    }
+                    if (h > nLake)
+                    {
+                        ++nHighTiles;
+                        nHighlandLakes += t == TERRAIN_SEA;
+                    }
+                    if (t == TERRAIN_SEA)
+                        EXPECT_GT(h, nLake) << "only a highland lake is sea above the land height";
+                    else
+                        EXPECT_EQ(t, bHighNeighbour ? TERRAIN_GRASSLAND : TERRAIN_OCEAN) << x << "," << y;
+                }
+            }
+        }
+    }
+    // About one in fifty of the tiles above the lake height.
+    EXPECT_GT(nHighlandLakes, 0);
+    EXPECT_LT(nHighlandLakes * 10, nHighTiles);
+}
