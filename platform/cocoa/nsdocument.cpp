@@ -120,7 +120,19 @@ bool NSDocument::saveDocumentAs(NSObject*)
     NSSavePanel* panel = NSSavePanel::savePanel();
     if (panel->runModalForDirectoryFile(NSHomeDirectory(), displayName()) != NSOKButton)
         return false;
-    return writeAndClear(panel->filename());
+    // As Cocoa's document save panel does, a name given without an extension gets the document
+    // type's own, so that the file shows where the open panel offers that type.
+    std::string fileName = panel->filename();
+    const size_t slash = fileName.rfind('/');
+    const size_t dot = fileName.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    if (NSDocumentController* controller = NSDocumentController::existingSharedDocumentController();
+        controller != nullptr && !hasExtension) {
+        const std::vector<std::string> extensions = controller->fileExtensionsFromType(m_fileType);
+        if (!extensions.empty() && !extensions.front().empty())
+            fileName += "." + extensions.front();
+    }
+    return writeAndClear(fileName);
 }
 
 bool NSDocument::canCloseDocument()

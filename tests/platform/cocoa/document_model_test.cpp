@@ -175,6 +175,22 @@ TEST_F(DocumentModelTest, TheCloseQuestionCanCancelSaveOrDiscard)
     delegate->release();
 }
 
+TEST_F(DocumentModelTest, SaveAsGivesANameWithoutExtensionTheTypesOwn)
+{
+    NSDocument* document = controller->openUntitledDocumentOfTypeDisplay("Test File", false);
+    ScriptedPanels panels;
+    for (const auto& [chosen, written] : {std::pair<std::string, std::string>{"/tmp/x/plain", "/tmp/x/plain.qsx"},
+                                          {"/tmp/x.d/plain", "/tmp/x.d/plain.qsx"},
+                                          {"/tmp/x/.hidden", "/tmp/x/.hidden.qsx"},
+                                          {"/tmp/x/notes.txt", "/tmp/x/notes.txt"},
+                                          {"/tmp/x/map.QSX", "/tmp/x/map.QSX"}}) {
+        panels.choose(chosen);
+        EXPECT_TRUE(document->saveDocumentAs(nullptr)) << chosen;
+        EXPECT_EQ(document->fileName(), written) << chosen;
+        EXPECT_EQ(static_cast<TestDocument*>(document)->written.back(), written) << chosen;
+    }
+}
+
 TEST_F(DocumentModelTest, OpenPanelOffersOnlyItsTypesAndAnswersNilOnCancel)
 {
     ScriptedPanels panels;
