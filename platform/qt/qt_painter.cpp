@@ -106,15 +106,22 @@ void qtPaintOperations(QPainter& painter, const std::vector<NSDrawOperation>& op
             if (image.isNull())
                 break;
             const NSRect& s = op.source;
-            // The source rectangle is bottom-up in the image; QImage rows run from the top.
-            const QRectF source(s.origin.x, image.height() - (s.origin.y + s.size.height), s.size.width,
-                                s.size.height);
-            const QRectF target(std::floor(op.origin.x - bx),
-                                height - (std::floor(op.origin.y - by) + s.size.height), s.size.width,
-                                s.size.height);
+            // The source rectangle is bottom-up in the image; QImage rows run from the top. Only
+            // the part inside the image is drawn (outside it there are no pixels, as in the
+            // model's rendering), and only that part is copied: a sprite is a small piece of a
+            // large sheet, and the painter would convert a whole sheet to draw from it.
+            const QRect wanted(int(std::floor(s.origin.x)), int(image.height() - std::floor(s.origin.y) - s.size.height),
+                               int(s.size.width), int(s.size.height));
+            const QRect inside = wanted & image.rect();
+            if (inside.isEmpty())
+                break;
+            const QPointF topLeft(std::floor(op.origin.x - bx) + (inside.x() - wanted.x()),
+                                  height - (std::floor(op.origin.y - by) + s.size.height) + (inside.y() - wanted.y()));
+            if (painter.hasClipping() && !painter.clipBoundingRect().intersects(QRectF(topLeft, QSizeF(inside.size()))))
+                break;  // outside the exposed part
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter.setOpacity(std::clamp(double(op.fraction), 0.0, 1.0));
-            painter.drawImage(target, image, source);
+            painter.drawImage(topLeft, image.copy(inside));
             painter.setOpacity(1.0);
             break;
         }

@@ -73,6 +73,8 @@ struct TestPattern
         context->setColor(NSRGBA{96 / 255.0, 96 / 255.0, 96 / 255.0, 1});
         context->strokePath(grid);
         context->compositeImage(sprite, NSMakeRect(0, 0, 4, 4), NSMakePoint(10, 12));
+        // Part of this source lies outside the sprite: there are no pixels to draw there.
+        context->compositeImage(sprite, NSMakeRect(2, -1, 4, 4), NSMakePoint(20, 5));
     }
 };
 
