@@ -173,6 +173,12 @@ TEST(PlasmaFractal, KnownFields)
         EXPECT_EQ(gridHash(f), c.grid);
         EXPECT_EQ(h, c.sampled);
     }
+    // A continents field: the guide built first, then the main field cut by both rifts.
+    PlasmaFractal guide, main;
+    guide.fracInit(100, 90, 2, 0, 7u + 12345u, nullptr);
+    main.fracInit(100, 90, 2, 1 | 8 | PlasmaFractal::FRAC_SECOND_RIFT, ~7u, &guide);
+    EXPECT_EQ(gridHash(guide), 888296164u);
+    EXPECT_EQ(gridHash(main), 1900733734u);
 }
 
 TEST(PlasmaFractal, PercentilesMatchTheScanningSearch)
