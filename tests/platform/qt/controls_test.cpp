@@ -302,6 +302,11 @@ TEST_F(ControlsTest, TabClickTellsTheDelegateBeforeTheSelectionChanges)
     // The program's select shows too (the model tells the delegate itself).
     tab->selectTabViewItemAtIndex(0);
     EXPECT_EQ(tabs->currentIndex(), 0);
+    // A tab view without tabs (a pop-up picks the pane) hides its bar.
+    tab->setDrawsTabs(false);
+    tab->selectTabViewItemAtIndex(1);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
 TEST_F(ControlsTest, TextViewKeepsTheModelsExactBytes)

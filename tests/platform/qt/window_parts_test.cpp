@@ -1,5 +1,6 @@
 // The parts of a window beyond its controls: showing by the model alone, the toolbar, a scroll
 // view with a custom document view, and windows laid out from their frames.
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include "framework/core/diagnostics.h"
 #include "platform/cocoa/nsmenu.h"
+#include "platform/cocoa/nspopupbutton.h"
 #include "platform/cocoa/nsscrollview.h"
 #include "platform/cocoa/nstextfield.h"
 #include "platform/cocoa/nstoolbar.h"
@@ -70,11 +72,20 @@ public:
         item->setAction("onMenu:");
         item->setTarget(this);
         item->setTag(identifier == "New" ? 1 : 2);
+        if (identifier == "Rules")
+        {
+            auto* popup = new NSPopUpButton;
+            popup->addItemsWithTitles({"Units", "Techs"});
+            popup->setAction("onPopUp:");
+            popup->setTarget(this);
+            item->setView(popup);
+            popup->release();
+        }
         return NSAutorelease(item);
     }
     std::vector<std::string> toolbarDefaultItemIdentifiers(NSToolbar*) override
     {
-        return {"New", NSToolbarSeparatorItemIdentifier, "Off"};
+        return {"New", NSToolbarSeparatorItemIdentifier, "Off", "Rules"};
     }
     std::vector<std::string> toolbarAllowedItemIdentifiers(NSToolbar* t) override
     {
@@ -108,6 +119,16 @@ TEST_F(WindowPartsTest, ToolbarShowsTheModelsItemsValidatedAndClicksSendTheirAct
     QTest::mouseClick(newButton, Qt::LeftButton);
     QTest::mouseClick(offButton, Qt::LeftButton);
     EXPECT_EQ(owner->actions, std::vector<std::string>{"onMenu:"});
+
+    // An item with a control of its own shows that control.
+    NSToolbarItem* rules = toolbar->itemWithIdentifier("Rules");
+    auto* combo = qobject_cast<QComboBox*>(qt->widgetFor(rules));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(nsCast<NSPopUpButton>(rules->view())->indexOfSelectedItem(), 1);
+    EXPECT_EQ(owner->actions.back(), "onPopUp:");
 }
 
 // A document view of its own size inside a scroll view, in a window made by hand.
