@@ -128,8 +128,6 @@ public:
     // The context of the binder's connections: they end with the binder, also when a widget
     // still signals while it is being taken down (a field losing the focus).
     QObject* receiver() { return &m_receiver; }
-    // Tab pages are shown by their tab widget, whatever the model's hidden flag of their view.
-    bool followsHidden = true;
     // Set when the widget sits where the model's frame says (of frameView: the view itself, or
     // the scroll view around a table or text view); the widget then follows the frame.
     NSView* frameView = nullptr;
@@ -140,7 +138,7 @@ protected:
         if (auto* control = nsCast<NSControl>(m_view))
             m_widget->setEnabled(control->isEnabled());
         // Showing a widget that has no parent yet would make it a window of its own.
-        if (followsHidden && (m_widget->parentWidget() || m_view->isHidden()))
+        if (m_widget->parentWidget() || m_view->isHidden())
             m_widget->setHidden(m_view->isHidden());
         if (frameView)
         {
@@ -976,6 +974,19 @@ QWidget* QtWindow::buildView(NSView* view, QWidget* parent)
             keep<ScrollBinder>(m_binders, this, scroll, area, canvas);
             widget = area;
         }
+    }
+    else if (auto* table = nsCast<NSTableView>(view))
+    {
+        // A table outside a scroll view (the descriptions always give one; hand-made windows may not).
+        auto* list = new QtList(table);
+        keep<TableBinder>(m_binders, this, table, list);
+        widget = list;
+    }
+    else if (auto* text = nsCast<NSTextView>(view))
+    {
+        auto* edit = new QPlainTextEdit;
+        keep<TextViewBinder>(m_binders, this, text, edit);
+        widget = edit;
     }
     else if (auto* box = nsCast<NSBox>(view))
     {
