@@ -13,8 +13,18 @@ _IMAGELIST* ImageList_Create(int, int, UINT, int, int)
 
 int ImageList_Add(_IMAGELIST* himl, void* hbmImage, void*)
 {
-    if (himl)
-        himl->addObject(NSNumber::numberWithUnsignedLong(reinterpret_cast<uintptr_t>(hbmImage)));
+    // The list keeps its own reference to the image: callers hand over a bitmap and let theirs go
+    // (a Win32 list copies the pixels), while combo boxes read the image back much later. A
+    // missing image keeps its place as a boxed 0, so later images keep their indexes.
+    if (himl) {
+        if (hbmImage != nullptr)
+            himl->addObject(static_cast<NSObject*>(hbmImage));
+        else {
+            NSNumber* placeholder = new NSNumber(0);
+            himl->addObject(placeholder);
+            placeholder->release();
+        }
+    }
     return 0;
 }
 
@@ -28,8 +38,10 @@ void* ImageList_GetImage(_IMAGELIST* himl, int i)
 {
     if (!himl || i < 0)
         return nullptr;
-    auto* number = nsCast<NSNumber>(himl->objectAtIndex(NSUInteger(i)));
-    return number ? reinterpret_cast<void*>(uintptr_t(number->unsignedLongValue())) : nullptr;
+    NSObject* entry = himl->objectAtIndex(NSUInteger(i));
+    if (entry == nullptr || nsCast<NSNumber>(entry) != nullptr)
+        return nullptr;
+    return entry;
 }
 
 int ImageList_GetImageCount(_IMAGELIST* himl)

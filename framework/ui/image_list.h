@@ -1,5 +1,6 @@
 #pragma once
-// Image lists: an ordered list of images (not owned) that combo boxes with icons read by index.
+// Image lists: an ordered list of images (each retained by the list until it is destroyed) that
+// combo boxes with icons read by index.
 #include "framework/core/object.h"
 #include "framework/core/win_types.h"
 
@@ -10,7 +11,7 @@ typedef NSMutableArray _IMAGELIST;
 
 // A new empty list; the sizes and flags are not used.
 _IMAGELIST* ImageList_Create(int cx, int cy, UINT flags, int cInitial, int cGrow);
-// Appends the image (not retained; the mask is not used). Returns 0, not the new index.
+// Appends the image (retained by the list; the mask is not used). Returns 0, not the new index.
 int ImageList_Add(_IMAGELIST* himl, void* hbmImage, void* hbmMask);
 BOOL ImageList_Destroy(_IMAGELIST* himl);
 // The image added i-th, or NULL past the end.

@@ -144,21 +144,53 @@ TEST(GdiObjects, PalettesCopyColoursButNotFlags)
 
 TEST(ImageList, AddAnswersZeroAndImagesComeBackByIndex)
 {
+    const long before = NSObject::liveObjectCount();
+    {
+        CImageList list;
+        ASSERT_TRUE(list.Create(32, 10, 0, 0, 1));
+        CBitmap a, b, empty;
+        a.Attach(static_cast<NSObject*>(new NSImage(NSMakeSize(32, 10))));
+        b.Attach(static_cast<NSObject*>(new NSImage(NSMakeSize(32, 10))));
+        EXPECT_EQ(list.Add(&a, nullptr), 0);
+        EXPECT_EQ(list.Add(&empty, nullptr), 0);  // keeps its place without an image
+        EXPECT_EQ(list.Add(&b, nullptr), 0);
+        EXPECT_EQ(ImageList_GetImage(list.GetSafeHandle(), 0), a.m_hObject);
+        EXPECT_EQ(ImageList_GetImage(list.GetSafeHandle(), 1), nullptr);
+        EXPECT_EQ(ImageList_GetImage(list.GetSafeHandle(), 2), b.m_hObject);
+        EXPECT_EQ(ImageList_GetImage(list.GetSafeHandle(), 3), nullptr);
+        EXPECT_EQ(ImageList_GetImageCount(list.GetSafeHandle()), 3);
+
+        CImageList none;
+        ScriptedAlerts alerts;
+        alerts.pressIndex(0);
+        EXPECT_EQ(none.Add(&a, nullptr), 0);
+        EXPECT_EQ(alerts.checkCount(), 1u);
+    }
+    EXPECT_EQ(NSObject::liveObjectCount(), before);
+}
+
+TEST(ImageList, KeepsItsImagesAfterTheirBitmapsAreGone)
+{
+    // The swatch idiom: a bitmap made for the list and let go once added.
+    const long before = NSObject::liveObjectCount();
     CImageList list;
     ASSERT_TRUE(list.Create(32, 10, 0, 0, 1));
-    CBitmap a, b;
-    a.m_hObject = reinterpret_cast<void*>(uintptr_t(0x1000));
-    b.m_hObject = reinterpret_cast<void*>(uintptr_t(0x2000));
-    EXPECT_EQ(list.Add(&a, nullptr), 0);
-    EXPECT_EQ(list.Add(&b, nullptr), 0);
-    EXPECT_EQ(ImageList_GetImage(list.GetSafeHandle(), 1), b.m_hObject);
-    EXPECT_EQ(ImageList_GetImage(list.GetSafeHandle(), 2), nullptr);
-    a.Detach();
-    b.Detach();
-
-    CImageList none;
-    ScriptedAlerts alerts;
-    alerts.pressIndex(0);
-    EXPECT_EQ(none.Add(&a, nullptr), 0);
-    EXPECT_EQ(alerts.checkCount(), 1u);
+    for (int i = 0; i < 2; ++i) {
+        tagBITMAPINFO info{};
+        info.bmiHeader.biWidth = 32;
+        info.bmiHeader.biHeight = 10;
+        info.bmiHeader.biBitCount = 24;
+        void* bits = nullptr;
+        CBitmap swatch;
+        ASSERT_TRUE(swatch.Attach(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)));
+        static_cast<unsigned char*>(bits)[0] = static_cast<unsigned char>(10 + i);
+        list.Add(&swatch, nullptr);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* image = static_cast<NSImage*>(static_cast<NSObject*>(ImageList_GetImage(list.GetSafeHandle(), i)));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->firstRepresentation()->pixelAt(0, 0).red, 10 + i);
+    }
+    list.DeleteImageList();
+    EXPECT_EQ(NSObject::liveObjectCount(), before);
 }
