@@ -622,7 +622,11 @@ protected:
     {
         if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
         {
+            // Other keys may move the list's own selection (Space, select-all): the model's
+            // selection is written back over it.
             QListWidget::keyPressEvent(event);
+            if (afterUserChange)
+                afterUserChange();
             return;
         }
         NSTableView* table = m_table;

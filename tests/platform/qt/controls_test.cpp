@@ -278,6 +278,16 @@ TEST_F(ControlsTest, ListTableShowsRowsWithItemDataAndTheModelDecidesTheSelectio
     EXPECT_EQ(table->selectedRowIndexes(), (std::vector<NSInteger>{1}));
     EXPECT_EQ(list->selectedItems().size(), 1);
 
+    // Keys of the list's own (Space, select-all) leave the selection to the model.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    EXPECT_TRUE(list->item(1)->isSelected());
+    // Arrow keys move the model's selection.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(table->selectedRowIndexes(), (std::vector<NSInteger>{2}));
+
     // Greyed when disabled; the program's selection shows.
     table->setEnabled(false);
     EXPECT_FALSE(list->isEnabled());
