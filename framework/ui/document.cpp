@@ -419,6 +419,9 @@ BOOL CDocument::OnNewDocument()
         TRACE("Warning: OnNewDocument replaces an unsaved document.\n");
     DeleteContents();
     m_strPathName.Empty();
+    // A renewed document has no file: its shell must not keep showing, and saving to, the old one.
+    if (m_pCocoaDoc != nullptr)
+        m_pCocoaDoc->setFileName(std::string());
     SetModifiedFlag(FALSE);
     return TRUE;
 }

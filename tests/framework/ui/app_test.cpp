@@ -521,6 +521,46 @@ TEST_F(SingleDocumentProgramTest, SaveAtTheCloseQuestionWritesTheFileBeforeTheNe
     EXPECT_EQ(ReadFile(PathOf("named.qsx")), "second");
 }
 
+TEST_F(SingleDocumentProgramTest, TheFrameworksNewLeavesTheShellWithoutTheOldFile)
+{
+    // File > New through the application renews the open document in its shell: the shell must
+    // forget the file, or Cocoa's Save would write the new, empty scenario over it.
+    const std::string path = PathOf("opened.qsx");
+    WriteFile(path, "the user's work");
+    controller->openSingleFile(path);
+    ASSERT_EQ(Shell()->fileName(), path);
+    CTestDoc* doc = OnlyDoc();
+
+    app->OnFileNew();
+    EXPECT_EQ(OnlyDoc(), doc);
+    EXPECT_EQ(Shell()->fileName(), "");
+    EXPECT_EQ(std::string(doc->GetTitle()), "Untitled");
+    EXPECT_EQ(std::string(doc->GetPathName()), "");
+    {
+        ScriptedPanels panels;
+        panels.cancel();
+        EXPECT_FALSE(Shell()->saveDocument(nullptr));  // asks for a name
+        EXPECT_EQ(panels.count(), 1u);
+    }
+    EXPECT_EQ(ReadFile(path), "the user's work");
+
+    // A failed open through the application that had already emptied the document renews it the
+    // same way.
+    const std::string bad = PathOf("bad.qsx");
+    WriteFile(bad, "unreadable");
+    controller->openSingleFile(path);
+    ASSERT_EQ(Shell()->fileName(), path);
+    CTestDoc::s_mode = CTestDoc::kFailAfterWriting;  // its reading throws too
+    {
+        ScriptedAlerts alerts;
+        alerts.pressAlways("OK");
+        EXPECT_EQ(app->OpenDocumentFile(bad.c_str()), nullptr);
+    }
+    CTestDoc::s_mode = CTestDoc::kArchive;
+    EXPECT_EQ(Shell()->fileName(), "");
+    EXPECT_EQ(ReadFile(path), "the user's work");
+}
+
 TEST_F(SingleDocumentProgramTest, TheOpenStateMachine)
 {
     controller->newDocument(nullptr);
