@@ -318,7 +318,8 @@ void CSprite::CreateSingleColorBitmap(int w, int h, int nIndex, CBitmap* pBitmap
         NSRelease(pImage);
         return;
     }
-    pBitmap->DeleteObject();
+    // An image list holds the handles of earlier swatches without a reference of its own, so a
+    // bitmap that still holds one is not released here (attaching over it fails a check).
     pBitmap->Attach(static_cast<NSObject*>(pImage));
 
     tagLOGPALETTE palette;

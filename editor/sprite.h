@@ -72,8 +72,8 @@ public:
     void InitSprite(int w, int h);
     // Version 0x300, 256 black entries but 254 and 255, which are (255, 0, 255).
     static void InitPalette(tagLOGPALETTE* pPalette);
-    // A w x h 24-bit image in the colour of palette entry nIndex, attached to pBitmap (which
-    // releases whatever it held before). bRGB false writes the samples blue first.
+    // A w x h 24-bit image in the colour of palette entry nIndex, attached to pBitmap, which
+    // should hold none (the bitmap releases it). bRGB false writes the samples blue first.
     void CreateSingleColorBitmap(int w, int h, int nIndex, CBitmap* pBitmap, bool bRGB);
     // Bytes per row of w pixels of nBits each, padded to a multiple of 4.
     static int CalculateScanLineWidth_DWORD(int w, int nBits);

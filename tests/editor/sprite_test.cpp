@@ -761,9 +761,6 @@ TEST_F(SpriteFiles, TheColourSwatchIsA24BitImageOfOnePaletteEntryWithPaddedRows)
             for (int pad = s.w * 3; pad < s.stride; ++pad)
                 EXPECT_EQ(row[pad], 0);
         }
-        // A bitmap made again lets go of its earlier swatch.
-        palette.CreateSingleColorBitmap(s.w, s.h, 6, &swatch, s.rgb);
-        EXPECT_NE(swatch.GetSafeHandle(), nullptr);
     }
     EXPECT_EQ(palette.GetImageHeader().biBitCount, 8);  // the sheet's own header is untouched
 }
