@@ -9,11 +9,12 @@
 #include "gamedata/radius.h"
 #include "gamedata/terraininfo.h"
 #include "gamedata/worldmap.h"
+#include "bench/bench_world_host.h"
 #include "gamedata/worldmap_build.h"
 
 namespace {
 
-class BenchWorld : public WorldMap
+class BenchWorld : public BenchWorldHost
 {
 public:
     BenchWorld(int width, int height, int landmass)
@@ -87,41 +88,6 @@ public:
         }
         return 1000 * v + (x * 7919 + y * 104729) % 997;
     }
-    void addContinent(Continent& cont) override { conts.push_back(cont); }
-    void initContinents() override { conts.clear(); }
-    void reorderContinents(int* pnOrder) override
-    {
-        std::vector<Continent> sorted;
-        for (size_t i = 0; i < conts.size(); ++i)
-            sorted.push_back(conts[size_t(pnOrder[i])]);
-        conts = sorted;
-    }
-    Continent& getContinent(int i) override { return conts[size_t(i)]; }
-    int getNumConts() override { return int(conts.size()); }
-    int queryScenarioData(unsigned long code, int index, void** out) override
-    {
-        int count = -1;
-        void* p = nullptr;
-        if (code == FOURCC_GOOD)
-        {
-            count = int(goods.size());
-            if (index >= 0 && index < count)
-                p = &goods[size_t(index)];
-        }
-        else if (code == FOURCC_TERR)
-        {
-            count = int(terrains.size());
-            if (index >= 0 && index < count)
-                p = &terrains[size_t(index)];
-        }
-        if (index >= 0 && out != nullptr)
-            *out = p;
-        return count;
-    }
-
-    std::vector<Good> goods;
-    std::vector<TerrainInfo> terrains;
-    std::vector<Continent> conts;
 };
 
 void generate(benchmark::State& state, int width, int height, int landmass)

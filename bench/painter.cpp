@@ -17,6 +17,7 @@
 #include "gamedata/random.h"
 #include "gamedata/terraininfo.h"
 #include "gamedata/worldmap.h"
+#include "bench/bench_world_host.h"
 #include "gamedata/worldpainter.h"
 
 // Every heap allocation of the program is counted, so a paint that allocates shows. The
@@ -55,7 +56,7 @@ static std::atomic<long> g_nAllocations{0};
 namespace
 {
 
-class BenchWorld : public WorldMap
+class BenchWorld : public BenchWorldHost
 {
 public:
     BenchWorld()
@@ -127,41 +128,6 @@ public:
         Tile* p = getWrappedTile(x, y);
         return (p == nullptr || p->isWater()) ? 1 : 2 + (x * 7919 + y * 104729) % 997;
     }
-    void addContinent(Continent& cont) override { conts.push_back(cont); }
-    void initContinents() override { conts.clear(); }
-    void reorderContinents(int* pnOrder) override
-    {
-        std::vector<Continent> sorted;
-        for (size_t i = 0; i < conts.size(); ++i)
-            sorted.push_back(conts[size_t(pnOrder[i])]);
-        conts = sorted;
-    }
-    Continent& getContinent(int i) override { return conts[size_t(i)]; }
-    int getNumConts() override { return int(conts.size()); }
-    int queryScenarioData(unsigned long code, int index, void** out) override
-    {
-        int count = -1;
-        void* p = nullptr;
-        if (code == FOURCC_GOOD)
-        {
-            count = int(goods.size());
-            if (index >= 0 && index < count)
-                p = &goods[size_t(index)];
-        }
-        else if (code == FOURCC_TERR)
-        {
-            count = int(terrains.size());
-            if (index >= 0 && index < count)
-                p = &terrains[size_t(index)];
-        }
-        if (index >= 0 && out != nullptr)
-            *out = p;
-        return count;
-    }
-
-    std::vector<Good> goods;
-    std::vector<TerrainInfo> terrains;
-    std::vector<Continent> conts;
 };
 
 // A painter whose hooks only count.
