@@ -770,24 +770,35 @@ public:
             auto* page = new QWidget;
             page->setObjectName(qtText(item->identifier()));
             w->registerWidget(item, page);
-            m_pages.push_back(item);
+            // Kept for the widget's pages: the program may remove an item (and free it) while its
+            // page is still here.
+            m_pages.push_back(NSRetain(item));
             widget->addTab(page, qtText(item->label()));
             w->buildChildren(item->view(), page);
         }
         // Qt changes the page before it tells; the model's delegate must hear of the change
         // while the old item is still the selected one, so the widget goes back to the model's
         // page first and the model makes the change.
+        // The widget keeps a page for every item it was built with; once the program has removed
+        // one, the model's index of a page is no longer the widget's.
         QObject::connect(widget, &QTabWidget::currentChanged, receiver(), [this](int index) {
             auto* t = static_cast<NSTabView*>(m_view);
             syncNow();
-            qtDeliver([&] { t->userSelectTabViewItemAtIndex(index); });
+            const NSInteger item = index >= 0 && size_t(index) < m_pages.size()
+                                       ? t->indexOfTabViewItem(m_pages[size_t(index)])
+                                       : -1;
+            if (item >= 0)
+                qtDeliver([&] { t->userSelectTabViewItemAtIndex(item); });
             syncNow();
         });
     }
     ~TabBinder() override
     {
         for (NSTabViewItem* item : m_pages)
+        {
             m_window->unregisterWidget(item);
+            NSRelease(item);
+        }
     }
 
 protected:

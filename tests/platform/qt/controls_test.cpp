@@ -319,6 +319,45 @@ TEST_F(ControlsTest, TabClickTellsTheDelegateBeforeTheSelectionChanges)
     EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
+TEST_F(ControlsTest, TabsStayRightAfterTheProgramRemovesAnItem)
+{
+    controller = new SampleController;
+    NSWindow* nswindow = controller->window();
+    auto* tab = model<NSTabView>("test_tab");
+    auto* third = new NSTabViewItem("test_tab_third");
+    third->setLabel("Third");
+    tab->addTabViewItem(third);
+    third->release();
+    QtWindow* window = showSample();
+    ASSERT_EQ(window, QtFront::existingWindow(nswindow));
+    tab->setDelegate(controller);
+    auto* tabs = widget<QTabWidget>(window, "test_tab");
+    ASSERT_EQ(tabs->count(), 3);
+
+    // The program removes the first page (a sheet's RemovePage); the model lets the item go.
+    tab->removeTabViewItem(tab->tabViewItemAtIndex(0));
+    ASSERT_EQ(tab->numberOfTabViewItems(), 2);
+    window->syncAll();
+    EXPECT_FALSE(tabs->isTabVisible(0));
+    EXPECT_EQ(tabs->tabText(0), "List");
+
+    // A click on the widget's third page is the model's second item.
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    ASSERT_NE(tab->selectedTabViewItem(), nullptr);
+    EXPECT_EQ(tab->selectedTabViewItem()->identifier(), "test_tab_third");
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(controller->log, (std::vector<std::string>{"will test_tab_third from 0", "did test_tab_third now 1"}));
+
+    // Only the tab view held the item the program made: removed, it is gone from the model, and
+    // the widget's page still reads its own.
+    tab->removeTabViewItem(third);
+    window->syncAll();
+    EXPECT_FALSE(tabs->isTabVisible(2));
+    EXPECT_EQ(tabs->tabText(2), "Third");
+    EXPECT_EQ(tab->selectedTabViewItem()->identifier(), "test_tab_text");
+}
+
 TEST_F(ControlsTest, TextViewKeepsTheModelsExactBytes)
 {
     QtWindow* window = showSample();
