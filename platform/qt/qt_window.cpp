@@ -1312,6 +1312,8 @@ void QtWindow::syncWindow()
         m_placed = true;
     }
     const bool visible = m_window->isVisible();
+    // Showing and hiding move the focus: a field that loses it then was not left by the person.
+    const QtSyncScope scope;
     if (visible && !isVisible() && m_modalDepth == 0)
     {
         m_shown = true;
@@ -1330,7 +1332,10 @@ int QtWindow::runModal()
     m_shown = true;
     // A window already up becomes modal only by being shown again.
     if (isVisible())
+    {
+        const QtSyncScope scope;
         hide();
+    }
     const int code = exec();
     --m_modalDepth;
     return code;
@@ -1339,7 +1344,12 @@ int QtWindow::runModal()
 void QtWindow::stopModal(int code)
 {
     if (m_modalDepth > 0)
+    {
+        // The model has ended the session: the focus leaving a field as the dialog goes is no
+        // end of the person's editing (Escape would otherwise send the field's action after Cancel).
+        const QtSyncScope scope;
         done(code);
+    }
 }
 
 void QtWindow::keyPressEvent(QKeyEvent* event)

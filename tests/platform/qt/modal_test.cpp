@@ -78,6 +78,43 @@ TEST_F(ModalTest, NestedSessionsEndInnermostFirst)
     inner->release();
 }
 
+TEST_F(ModalTest, LeavingTheDialogEndsNoEditingThePersonLeftUnfinished)
+{
+    // Typing without Return, then Escape (or the program closing the window): the loop's end
+    // takes the focus from the field, which is not the person ending the edit.
+    controller = new SampleController;
+    NSWindow* window = controller->window();
+    auto* name = controller->outlet<NSTextField>("test_name");
+    name->setTarget(controller);
+    name->setAction("onMenu:");
+    inLoop([&] {
+        QtWindow* qt = QtFront::existingWindow(window);
+        ASSERT_NE(qt, nullptr);
+        QApplication::setActiveWindow(qt);
+        auto* edit = qobject_cast<QLineEdit*>(qt->widgetNamed("test_name"));
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClicks(edit, "x");
+        QTest::keyClick(qt, Qt::Key_Escape);
+    });
+    EXPECT_EQ(NSApp()->runModalForWindow(window), 2);
+    EXPECT_EQ(controller->actions, std::vector<std::string>{"OnCancel:"});
+
+    // The same for a window on screen without a modal run that the program closes.
+    controller->actions.clear();
+    controller->showWindow(nullptr);
+    QtWindow* qt = QtFront::existingWindow(window);
+    ASSERT_NE(qt, nullptr);
+    QApplication::setActiveWindow(qt);
+    auto* edit = qobject_cast<QLineEdit*>(qt->widgetNamed("test_name"));
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClicks(edit, "y");
+    controller->close();
+    EXPECT_EQ(controller->actions, std::vector<std::string>{});
+    EXPECT_EQ(name->stringValue(), "Samplexy");
+}
+
 TEST_F(ModalTest, WindowManagerCloseIsTheModelsCloseAndCancels)
 {
     controller = new SampleController;
