@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -692,14 +693,19 @@ private:
 
 // --- Text view -------------------------------------------------------------------------------
 
-// The widget knows only "\n" line ends; the model keeps the exact bytes. Edits are written back
-// with the line end the model's text uses.
-std::string shownText(const std::string& bytes)
+// The widget knows only "\n" line ends; the model keeps the exact bytes. An edit is written
+// back into the model's own bytes: what lies before and after the changed part keeps its bytes
+// (line ends of every kind included), and new line ends take the kind the model's text uses.
+std::string shownText(const std::string& bytes, std::vector<size_t>* offsets = nullptr)
 {
     std::string out;
     out.reserve(bytes.size());
+    if (offsets)
+        offsets->clear();
     for (size_t i = 0; i < bytes.size(); ++i)
     {
+        if (offsets)
+            offsets->push_back(i);
         if (bytes[i] == '\r')
         {
             out += '\n';
@@ -709,6 +715,8 @@ std::string shownText(const std::string& bytes)
         else
             out += bytes[i];
     }
+    if (offsets)
+        offsets->push_back(bytes.size());
     return out;
 }
 
@@ -719,15 +727,38 @@ std::string storedText(const std::string& shown, const std::string& model)
         lineEnd = "\r\n";
     else if (model.find('\r') != std::string::npos && model.find('\n') == std::string::npos)
         lineEnd = "\r";
-    std::string out;
-    for (char c : shown)
+    std::vector<size_t> offsets;  // the model's byte where each shown character begins
+    const std::string before = shownText(model, &offsets);
+    size_t prefix = 0;
+    while (prefix < before.size() && prefix < shown.size() && before[prefix] == shown[prefix])
+        ++prefix;
+    size_t suffix = 0;
+    while (suffix < before.size() - prefix && suffix < shown.size() - prefix &&
+           before[before.size() - 1 - suffix] == shown[shown.size() - 1 - suffix])
+        ++suffix;
+    std::string out = model.substr(0, offsets[prefix]);
+    for (size_t i = prefix; i < shown.size() - suffix; ++i)
     {
-        if (c == '\n')
+        if (shown[i] == '\n')
             out += lineEnd;
         else
-            out += c;
+            out += shown[i];
     }
+    out += model.substr(offsets[before.size() - suffix]);
     return out;
+}
+
+// The widget's characters as they are: toPlainText would turn a no-break space (a byte of the
+// model's text) into a plain one.
+QString widgetText(const QPlainTextEdit* edit)
+{
+    QString text = edit->document()->toRawText();
+    for (QChar& c : text)
+    {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return text;
 }
 
 class TextViewBinder : public QtBinder
@@ -737,7 +768,7 @@ public:
     {
         QObject::connect(edit, &QPlainTextEdit::textChanged, receiver(), [this] {
             auto* t = static_cast<NSTextView*>(m_view);
-            const std::string stored = storedText(qtBytes(m_edit->toPlainText()), t->string());
+            const std::string stored = storedText(qtBytes(widgetText(m_edit)), t->string());
             qtDeliver([&] { t->userSetString(stored); });
             syncNow();
         });
@@ -749,7 +780,7 @@ protected:
         QtBinder::sync();
         auto* t = static_cast<NSTextView*>(m_view);
         const QString shown = qtText(shownText(t->string()));
-        if (m_edit->toPlainText() != shown)
+        if (widgetText(m_edit) != shown)
             m_edit->setPlainText(shown);
         m_edit->setReadOnly(!t->isEditable());
     }

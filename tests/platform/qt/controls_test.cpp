@@ -382,6 +382,40 @@ TEST_F(ControlsTest, TextViewKeepsTheModelsExactBytes)
     EXPECT_EQ(text->string(), "a\nb\n");
 }
 
+TEST_F(ControlsTest, TextViewEditsLeaveTheOtherBytesAsTheyWere)
+{
+    QtWindow* window = showSample();
+    auto* text = model<NSTextView>("test_text");
+    auto* edit = widget<QPlainTextEdit>(window, "test_text");
+    edit->setFocus();
+    struct Case
+    {
+        const char* model;
+        const char* typed;
+        const char* expected;
+    };
+    // A no-break space (0xA0), mixed and lone line ends, and a line end typed among them.
+    const Case cases[] = {
+        {"a\xa0" "b", "!?", "a\xa0" "b!?"},
+        {"one\r\ntwo\nthree", "!", "one\r\ntwo\nthree!"},
+        {"one\rtwo\r\n", "x", "one\rtwo\r\nx"},
+        {"x\xa0\r\ny\n", "\n", "x\xa0\r\ny\n\r\n"},
+    };
+    for (const Case& c : cases)
+    {
+        text->setString(c.model);
+        edit->moveCursor(QTextCursor::End);
+        for (const char* t = c.typed; *t; ++t)
+        {
+            if (*t == '\n')
+                QTest::keyClick(edit, Qt::Key_Return);
+            else
+                QTest::keyClicks(edit, QString(QLatin1Char(*t)));
+        }
+        EXPECT_EQ(text->string(), c.expected) << c.model;
+    }
+}
+
 TEST_F(ControlsTest, ReturnAndEscapePressTheModelWindowsButtons)
 {
     QtWindow* window = showSample();
