@@ -259,6 +259,13 @@ struct Loader
     std::map<std::string, NSScrollView*> scrolls; // name -> a scroll view (its control is its document)
     std::vector<std::pair<const NSControlDescription*, NSObject*>> made;
 
+    // Only a named container can be a parent: "" is the content view, never a nameless box.
+    void addContainer(const std::string& name, NSView* view)
+    {
+        if (!name.empty())
+            containers[name] = view;
+    }
+
     NSView* parentView(const NSControlDescription& control)
     {
         auto it = containers.find(str(control.parent));
@@ -289,7 +296,7 @@ struct Loader
             NSView* view = makeView(control.customClass);
             view->setIdentifier(name);
             place(control, view);
-            containers[name] = view;
+            addContainer(name, view);
             return view;
         }
         case NSControlKind::Label:
@@ -399,7 +406,7 @@ struct Loader
             auto* box = new NSBox(control.frame);
             box->setTitle(title);
             box->setIdentifier(name);
-            containers[name] = box->contentView();
+            addContainer(name, box->contentView());
             place(control, box);
             return box;
         }
@@ -451,11 +458,11 @@ struct Loader
             auto* item = new NSTabViewItem(name);
             item->setLabel(title);
             item->view()->setIdentifier(name.empty() ? name : name + ".view");
-            containers[name] = item->view();
+            addContainer(name, item->view());
             if (!tab)
             {
                 // A faulty description: an item outside a tab view is not made at all.
-                containers[name] = window->contentView();
+                addContainer(name, window->contentView());
                 item->release();
                 return nullptr;
             }
@@ -473,7 +480,8 @@ struct Loader
             document->release();
             scroll->setIdentifier(name);
             place(control, scroll);
-            scrolls[name] = scroll;
+            if (!name.empty())
+                scrolls[name] = scroll;
             return scroll;
         }
         }
@@ -542,7 +550,9 @@ NSWindow* NSLoadWindowDescription(const NSWindowDescription& description, NSObje
         std::string name = str(control.name);
         if (!name.empty() && !loader.named.count(name))
             loader.named[name] = object;
-        loader.made.emplace_back(&control, object);
+        // Held until loading ends: a later control may take this one's place (a scroll view's
+        // second document view), and its outlet must still be connectable.
+        loader.made.emplace_back(&control, NSRetain(object));
     }
     for (auto& [control, object] : loader.made)
         loader.finish(*control, object);
@@ -558,5 +568,7 @@ NSWindow* NSLoadWindowDescription(const NSWindowDescription& description, NSObje
                 connect(name, outlet);
         }
     }
+    for (auto& [control, object] : loader.made)
+        NSRelease(object);
     return loader.window;
 }

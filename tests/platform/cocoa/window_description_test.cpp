@@ -149,3 +149,51 @@ TEST(WindowDescriptionTest, CustomViewsAndScrollViewDocuments)
     w->release();
     NSRegisterViewClass("MapView", nullptr);
 }
+
+TEST(WindowDescriptionTest, NamelessContainersHoldOnlyTheirOwnControls)
+{
+    // A group box or scroll view nobody reaches has no name; the controls after it that name no
+    // parent still belong to the content view.
+    static constexpr NSControlDescription controls[] = {
+        {.kind = K::Box, .title = "Group"},
+        {.kind = K::TextField, .name = "first"},
+        {.kind = K::ScrollView},
+        {.kind = K::Label, .name = "second", .title = "A"},
+        {.kind = K::Label, .name = "third", .title = "B"},
+        {.kind = K::View},
+        {.kind = K::CheckBox, .name = "fourth"},
+    };
+    static constexpr NSWindowDescription window{.name = "Nameless", .controls = controls};
+    EXPECT_EQ(NSCheckWindowDescription(window), std::vector<std::string>{});
+    std::vector<std::string> connected;
+    NSWindow* w = NSLoadWindowDescription(window, nullptr, [&](const std::string& name, NSObject* object) {
+        connected.push_back(name + ":" + object->className());
+    });
+    EXPECT_EQ(connected, (std::vector<std::string>{"first:NSTextField", "second:NSTextField", "third:NSTextField",
+                                                   "fourth:NSButton"}));
+    for (const char* name : {"first", "second", "third", "fourth"})
+        EXPECT_EQ(w->viewWithIdentifier(name)->superview(), w->contentView()) << name;
+    w->release();
+}
+
+TEST(WindowDescriptionTest, AScrollViewsReplacedDocumentStaysAnOutlet)
+{
+    // The last control in a scroll view is its document; an earlier one is still connected and
+    // lives as long as the outlet holds it.
+    static constexpr NSControlDescription controls[] = {
+        {.kind = K::ScrollView, .name = "scroll"},
+        {.kind = K::Label, .name = "early", .title = "early", .parent = "scroll"},
+        {.kind = K::Label, .name = "late", .title = "late", .parent = "scroll"},
+    };
+    static constexpr NSWindowDescription window{.name = "TwoDocuments", .controls = controls};
+    std::vector<NSObject*> outlets;
+    NSWindow* w = NSLoadWindowDescription(window, nullptr, [&](const std::string&, NSObject* object) {
+        outlets.push_back(NSRetain(object));
+    });
+    ASSERT_EQ(outlets.size(), 3u);
+    EXPECT_EQ(nsCast<NSControl>(outlets[1])->stringValue(), "early");
+    EXPECT_EQ(nsCast<NSScrollView>(outlets[0])->documentView(), outlets[2]);
+    for (NSObject* object : outlets)
+        object->release();
+    w->release();
+}
