@@ -20,7 +20,7 @@ void NSMatrix::addCell(NSButtonCell* cell)
         return;
     cell->retain();
     m_cells.push_back(cell);
-    if (!m_selected)
+    if (m_cells.size() == 1)
         select(cell);
     else
         cell->setState(0);

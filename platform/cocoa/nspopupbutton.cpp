@@ -25,8 +25,10 @@ void NSPopUpButton::insertItemWithTitleAtIndex(const std::string& title, NSInteg
 {
     if (index < 0 || index > numberOfItems())
         return;
+    bool wasEmpty = numberOfItems() == 0;
     NSMenuItem* item = m_menu->insertItemWithTitleAtIndex(title, SEL(), std::string(), index);
-    if (!m_selected)
+    // Only a pop-up that had no items selects its first; a selection the program cleared stays clear.
+    if (wasEmpty)
         m_selected = item;
     didChange();
 }

@@ -217,6 +217,9 @@ TEST_F(ControlsTest, RadioMatrixSelectsByTag)
     matrix->deselectAllCells();
     EXPECT_EQ(matrix->selectedCell(), nullptr);
     EXPECT_EQ(matrix->selectedTag(), -1);
+    matrix->addCellWithTitle("D", 5);  // only an empty matrix selects the cell it gets
+    EXPECT_EQ(matrix->selectedTag(), -1);
+    EXPECT_EQ(matrix->cellWithTag(5)->state(), 0);
 }
 
 TEST_F(ControlsTest, PopUpKeepsEntriesByPosition)
@@ -244,6 +247,7 @@ TEST_F(ControlsTest, PopUpKeepsEntriesByPosition)
     EXPECT_EQ(popUp->selectedItem(), nullptr);
 
     popUp->insertItemWithTitleAtIndex("Coal", 1);
+    EXPECT_EQ(popUp->indexOfSelectedItem(), -1);  // a selection cleared by the program stays clear
     popUp->insertItemWithTitleAtIndex("Bad", 9);
     EXPECT_EQ(popUp->itemTitles(), (std::vector<std::string>{"None", "Coal", "Iron", "None"}));
     EXPECT_EQ(popUp->itemTitleAtIndex(9), "");
