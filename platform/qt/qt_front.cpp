@@ -172,7 +172,10 @@ void QtFront::install()
                 QtFront::showWindow(window);
             break;
         case NSApplication::WindowEvent::OrderedOut: break;
-        case NSApplication::WindowEvent::WillDealloc: break;
+        case NSApplication::WindowEvent::WillDealloc:
+            windows().erase(window);
+            QtWindow::modelWindowWillDealloc(window);
+            break;
         }
     });
 }
@@ -259,8 +262,8 @@ void QtFront::windowGone(QtWindow* window)
     if (it == windows().end() || it->second != window)
         return;
     windows().erase(it);
-    // The model is still inside the change that took the window away: the Qt window lets go
-    // of it once that call is over.
+    // The model is still inside the change that took the window away: the Qt window goes once
+    // that call is over.
     window->setEnabled(false);
     window->deleteLater();
 }

@@ -8,8 +8,7 @@
 // done(code) when the session stops), the alert answerer (a QMessageBox), the context-menu
 // service (a QMenu), the file panels (file dialogs) and the screen's frames. Model windows get
 // a Qt window when they come on screen (the application's window observer tells); the Qt window
-// keeps the model window alive while it is up and goes when the model takes the window off the
-// screen.
+// goes when the model takes the window off the screen or frees it.
 #include <functional>
 #include <map>
 #include <string>

@@ -941,8 +941,20 @@ B* keep(std::vector<std::unique_ptr<QtBinder>>& binders, A&&... args)
 
 // --- The window ------------------------------------------------------------------------------
 
-QtWindow::QtWindow(NSWindow* window) : m_window(NSRetain(window))
+namespace
 {
+// Every Qt window alive, also those on their way out (a deferred delete), which still know their
+// model window until it goes.
+std::vector<QtWindow*>& liveWindows()
+{
+    static std::vector<QtWindow*> windows;
+    return windows;
+}
+}  // namespace
+
+QtWindow::QtWindow(NSWindow* window) : m_window(window)
+{
+    liveWindows().push_back(this);
     setObjectName(qtText(window->identifier()));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_layout = new QVBoxLayout(this);
@@ -961,10 +973,29 @@ QtWindow::QtWindow(NSWindow* window) : m_window(NSRetain(window))
 
 QtWindow::~QtWindow()
 {
-    dropHandler(m_window, this);
+    std::erase(liveWindows(), this);
+    if (m_window)
+        dropHandler(m_window, this);
     m_binders.clear();
     m_widgets.clear();
-    NSRelease(m_window);
+}
+
+void QtWindow::modelWindowWillDealloc(NSWindow* window)
+{
+    const std::vector<QtWindow*> all = liveWindows();
+    for (QtWindow* qt : all)
+    {
+        if (qt->m_window != window)
+            continue;
+        dropHandler(window, qt);
+        qt->m_window = nullptr;
+        // Its controls' targets (the window's owner) are gone or going with it: nothing the
+        // person does may reach them any more.
+        const QtSyncScope scope;
+        qt->setEnabled(false);
+        qt->hide();
+        qt->deleteLater();
+    }
 }
 
 void QtWindow::registerWidget(const NSObject* object, QWidget* widget)
@@ -1271,7 +1302,7 @@ void QtWindow::buildToolbar()
 
 void QtWindow::syncToolbar()
 {
-    NSToolbar* toolbar = m_window->toolbar();
+    NSToolbar* toolbar = m_window ? m_window->toolbar() : nullptr;
     if (!toolbar || !m_toolBar)
         return;
     toolbar->validateVisibleItems();
@@ -1308,6 +1339,8 @@ void QtWindow::setMainMenu(NSMenu* menu)
 
 void QtWindow::syncAll()
 {
+    if (!m_window)
+        return;
     for (auto& binder : m_binders)
         binder->syncNow();
     syncToolbar();
@@ -1316,7 +1349,7 @@ void QtWindow::syncAll()
 
 void QtWindow::syncWindow()
 {
-    if (m_syncing)
+    if (m_syncing || !m_window)
         return;
     m_syncing = true;
     setWindowTitle(qtText(m_window->title()));
@@ -1386,6 +1419,8 @@ void QtWindow::stopModal(int code)
 void QtWindow::keyPressEvent(QKeyEvent* event)
 {
     NSWindow* window = m_window;
+    if (!window)
+        return;
     switch (event->key())
     {
     case Qt::Key_Return:
@@ -1408,13 +1443,15 @@ void QtWindow::keyPressEvent(QKeyEvent* event)
 void QtWindow::reject()
 {
     NSWindow* window = m_window;
-    qtDeliver([&] { window->userPressEscape(); });
+    if (window)
+        qtDeliver([&] { window->userPressEscape(); });
 }
 
 void QtWindow::accept()
 {
     NSWindow* window = m_window;
-    qtDeliver([&] { window->userPressReturn(); });
+    if (window)
+        qtDeliver([&] { window->userPressReturn(); });
 }
 
 void QtWindow::closeEvent(QCloseEvent* event)
@@ -1423,5 +1460,6 @@ void QtWindow::closeEvent(QCloseEvent* event)
     // plain window closes. Whatever it decides reaches the widget through the window's state.
     event->ignore();
     NSWindow* window = m_window;
-    qtDeliver([&] { window->userClose(); });
+    if (window)
+        qtDeliver([&] { window->userClose(); });
 }

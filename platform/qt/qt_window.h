@@ -38,11 +38,15 @@ class QtWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // Retains the model window for the Qt window's lifetime.
+    // The model window is not retained: it lives as long as its owner keeps it, as a window
+    // does on screen. When it is freed, its Qt windows let go of it and leave the screen.
     explicit QtWindow(NSWindow* window);
     ~QtWindow() override;
 
+    // The model window, nil once it has been freed.
     NSWindow* modelWindow() const { return m_window; }
+    // Told (by the front's window observer) that a model window is being freed.
+    static void modelWindowWillDealloc(NSWindow* window);
     // The widget that shows a model object (view, tab item, toolbar item), or nil.
     QWidget* widgetFor(const NSObject* object) const;
     // The widget of an outlet by its name (widgets are named for their outlets), or nil.

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QScrollBar>
@@ -93,6 +94,32 @@ public:
     }
     bool validateToolbarItem(NSToolbarItem* item) override { return item->itemIdentifier() != "Off"; }
 };
+
+TEST_F(WindowPartsTest, AWindowFreedByItsOwnerLeavesTheScreenWithIt)
+{
+    // The owner lets go of a window that is up, without closing it (its last reference): the
+    // window is freed, and its Qt window must not keep it on screen with controls whose targets
+    // are gone.
+    auto* owner = new SampleController;
+    NSWindow* window = owner->window();
+    owner->showWindow(nullptr);
+    QPointer<QtWindow> qt = QtFront::existingWindow(window);
+    ASSERT_FALSE(qt.isNull());
+    ASSERT_TRUE(qt->isVisible());
+    QWidget* check = qt->widgetNamed("test_check");
+    owner->release();
+    NSApp()->endOfEvent();
+    EXPECT_EQ(QtFront::existingWindow(window), nullptr);
+    ASSERT_FALSE(qt.isNull());  // goes with the next loop
+    EXPECT_FALSE(qt->isVisible());
+    EXPECT_FALSE(qt->isEnabled());
+    // Whatever still reaches it (a click already on its way) reaches no model object.
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    QTest::keyClick(qt, Qt::Key_Return);
+    qt->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(qt.isNull());
+}
 
 TEST_F(WindowPartsTest, ToolbarShowsTheModelsItemsValidatedAndClicksSendTheirActions)
 {
