@@ -56,6 +56,13 @@ double NSStringDoubleValue(std::string_view text)
         ++i;
     if (i < text.size() && text[i] == '+')
         ++i;
+    // from_chars also reads "inf" and "nan", which are no decimal numbers and would carry a
+    // value no control can hold into whatever takes the number.
+    size_t first = i < text.size() && text[i] == '-' ? i + 1 : i;
+    if (first < text.size() && text[first] == '.')
+        ++first;
+    if (first >= text.size() || text[first] < '0' || text[first] > '9')
+        return 0;
     double value = 0;
     auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value,
                                      std::chars_format::general);

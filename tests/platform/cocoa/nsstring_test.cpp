@@ -42,6 +42,10 @@ TEST(NSStringTest, DoubleValueUsesTheCLocale)
     EXPECT_DOUBLE_EQ(NSStringDoubleValue("1,5"), 1.0);
     EXPECT_DOUBLE_EQ(NSStringDoubleValue("x"), 0.0);
     EXPECT_DOUBLE_EQ(NSStringDoubleValue(""), 0.0);
+    EXPECT_DOUBLE_EQ(NSStringDoubleValue(".5"), 0.5);
+    EXPECT_DOUBLE_EQ(NSStringDoubleValue("-.5"), -0.5);
+    for (const char* text : {"nan", "-nan", "inf", "-inf", "+infinity", "NAN(1)", ".", "-."})
+        EXPECT_EQ(NSStringDoubleValue(text), 0.0) << text;
 }
 
 TEST(NSStringTest, ConversionsKeepBytes)
