@@ -204,7 +204,13 @@ void NSWindow::userClose()
     else if (NSButton* ok = defaultButton())
         ok->performClick();
     else
+    {
         performClose(nullptr);
+        // Nothing else would ever end a modal run of a window that has just left the screen.
+        NSApplication* app = NSApplication::sharedApplication();
+        if (!m_visible && app->modalWindow() == this && app->isRunningModalForWindow(this))
+            app->abortModal();
+    }
     release();
 }
 

@@ -7,7 +7,8 @@
 // posting NSWindowWillCloseNotification). userClose() is the window manager's close button: a
 // window-manager close handler decides when one is set; otherwise the window presses its cancel
 // button (key equivalent Escape), or else its default button (Return), and a window with
-// neither asks its delegate windowShouldClose and closes. userPressReturn / userPressEscape
+// neither asks its delegate windowShouldClose and closes (ending its modal run, if it is the
+// innermost one, with NSModalResponseAbort). userPressReturn / userPressEscape
 // press the default / cancel button.
 #include <functional>
 #include <string>

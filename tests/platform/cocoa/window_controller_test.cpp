@@ -249,6 +249,34 @@ TEST_F(WindowTest, WindowManagerClosePressesCancelElseOK)
     EXPECT_EQ(told, 1);
 }
 
+TEST_F(WindowTest, WindowManagerCloseOfAWindowWithoutButtonsEndsItsModalRun)
+{
+    struct Refusing : NSObject, NSWindowDelegate
+    {
+        bool windowShouldClose(NSWindow*) override { return false; }
+    };
+    auto* bare = new NSWindow;
+    script()->push([](NSWindow* w) { w->userClose(); });
+    EXPECT_EQ(NSApp()->runModalForWindow(bare), NSModalResponseAbort);
+    EXPECT_FALSE(bare->isVisible());
+    EXPECT_EQ(bare->closeCount(), 1);
+    EXPECT_TRUE(script()->failures().empty());
+
+    // A delegate that keeps the window open keeps the run going too.
+    auto* refusing = new Refusing;
+    bare->setDelegate(refusing);
+    script()->push([](NSWindow* w) {
+        w->userClose();
+        EXPECT_TRUE(NSApp()->isRunningModalForWindow(w));
+        NSApp()->stopModalWithCode(5);
+    });
+    EXPECT_EQ(NSApp()->runModalForWindow(bare), 5);
+    EXPECT_EQ(bare->closeCount(), 1);
+    bare->setDelegate(nullptr);
+    refusing->release();
+    bare->release();
+}
+
 TEST_F(WindowTest, ActionsWithoutTargetFollowTheResponderChain)
 {
     auto* recorder = new Recorder;
