@@ -44,6 +44,17 @@ void attach(QAction* action, NSMenuItem* item)
     QObject::connect(action, &QObject::destroyed, [item] { item->release(); });
 }
 
+// A closed menu's items stay enabled: their shortcuts then reach the model, which validates the
+// item at the key press (the state of the menu's last opening may be long out of date).
+void enableForShortcuts(QMenu* qmenu)
+{
+    for (QAction* action : qmenu->actions())
+    {
+        if (!action->menu() && qtMenuItemOf(action))
+            action->setEnabled(true);
+    }
+}
+
 QMenu* submenuFor(NSMenu* menu, const QString& title, QWidget* parent, bool sendActions)
 {
     auto* qmenu = new QMenu(title, parent);
@@ -54,6 +65,11 @@ QMenu* submenuFor(NSMenu* menu, const QString& title, QWidget* parent, bool send
         qtFillMenu(qmenu, menu, sendActions);
     });
     qtFillMenu(qmenu, menu, sendActions);
+    if (sendActions)
+    {
+        enableForShortcuts(qmenu);
+        QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [qmenu] { enableForShortcuts(qmenu); });
+    }
     return qmenu;
 }
 }  // namespace

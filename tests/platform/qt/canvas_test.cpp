@@ -304,4 +304,54 @@ TEST_F(CanvasTest, MenuBarValidatesBeforeAMenuOpensAndSendsTheItemsTag)
     EXPECT_EQ(target->chosen, std::vector<NSInteger>{1});
     NSApp()->setMainMenu(nullptr);
 }
+// Lets tag 2 through only once the program allows it.
+class LaterTarget : public MenuTarget
+{
+public:
+    bool allowed = false;
+    bool validateMenuItem(NSMenuItem* item) override
+    {
+        ++validations;
+        return allowed || item->tag() != 2;
+    }
+};
+
+TEST_F(CanvasTest, AShortcutFollowsTheItemsStateAtTheKeyPressNotAtTheLastOpening)
+{
+    auto* target = new LaterTarget;
+    controller = target;
+    auto* main = new NSMenu("Main");
+    auto* map = new NSMenu("Map");
+    for (int tag : {1, 2})
+    {
+        NSMenuItem* item = map->addItemWithTitle("Command " + std::to_string(tag), "onMenu:", tag == 1 ? "g" : "s");
+        item->setTag(tag);
+        item->setTarget(target);
+    }
+    main->addItemWithTitle("Map")->setSubmenu(map);
+    map->release();
+    NSApp()->setMainMenu(main);
+    main->release();
+
+    QtWindow* window = showSample();
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->menuBarWidget(), nullptr);
+    QCoreApplication::processEvents();  // the bar shows
+    ASSERT_TRUE(window->menuBarWidget()->isVisible());
+    QApplication::setActiveWindow(window);
+    QMenu* menu = window->menuBarWidget()->actions().at(0)->menu();
+    menu->popup(QPoint(0, 0));  // opened while tag 2 is off
+    EXPECT_FALSE(menu->actions().at(1)->isEnabled());
+    menu->hide();
+    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(target->chosen, std::vector<NSInteger>{1});
+    target->allowed = true;
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(target->chosen, (std::vector<NSInteger>{1, 2}));
+    target->allowed = false;
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(target->chosen, (std::vector<NSInteger>{1, 2}));
+    NSApp()->setMainMenu(nullptr);
+}
 }  // namespace
