@@ -52,6 +52,8 @@ NSMenu::~NSMenu()
     for (NSMenuItem* item : m_items)
     {
         item->m_menu = nullptr;
+        if (item->m_submenu)
+            item->m_submenu->m_supermenu = nullptr;
         item->release();
     }
 }
@@ -95,6 +97,8 @@ void NSMenu::removeItemAtIndex(NSInteger index)
     NSMenuItem* item = m_items[static_cast<size_t>(index)];
     m_items.erase(m_items.begin() + index);
     item->m_menu = nullptr;
+    if (item->m_submenu)
+        item->m_submenu->m_supermenu = nullptr;
     item->release();
 }
 
@@ -110,6 +114,8 @@ void NSMenu::removeAllItems()
     for (NSMenuItem* item : items)
     {
         item->m_menu = nullptr;
+        if (item->m_submenu)
+            item->m_submenu->m_supermenu = nullptr;
         item->release();
     }
 }

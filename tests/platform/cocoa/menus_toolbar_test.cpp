@@ -201,3 +201,27 @@ TEST(NSMenuTest, ActionsWithoutTargetReachTheFirstResponderFirst)
     window->orderOut(nullptr);
     window->release();
 }
+
+TEST(NSMenuTest, ASubmenuForgetsTheMenuItsItemLeft)
+{
+    // The item (and its submenu) may outlive the menu that held it.
+    auto* bar = new NSMenu("Bar");
+    auto* item = new NSMenuItem("File");
+    auto* submenu = new NSMenu("File");
+    item->setSubmenu(submenu);
+    bar->addItem(item);
+    EXPECT_EQ(submenu->supermenu(), bar);
+    bar->removeItemAtIndex(0);
+    EXPECT_EQ(submenu->supermenu(), nullptr);
+
+    bar->addItem(item);
+    bar->removeAllItems();
+    EXPECT_EQ(submenu->supermenu(), nullptr);
+
+    bar->addItem(item);
+    bar->release();
+    EXPECT_EQ(submenu->supermenu(), nullptr);
+    EXPECT_EQ(item->menu(), nullptr);
+    submenu->release();
+    item->release();
+}
