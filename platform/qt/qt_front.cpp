@@ -34,6 +34,7 @@ std::map<const NSWindow*, QtWindow*>& windows()
     return map;
 }
 NSAlertAnswerer gPreviousAnswerer;
+bool gPreviousQuitOnLastWindowClosed = true;
 NSFilePanelAnswerer gPreviousPanels;
 class QtModalDriver : public NSModalDriver
 {
@@ -156,6 +157,10 @@ void QtFront::install()
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
     setScreenFrames();
+    // The program ends when it is told to (terminate). Qt would end it as soon as no window is
+    // left on screen, which happens between one document's window and the next one's questions.
+    gPreviousQuitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     NSApp()->setModalDriver(&driver());
     gPreviousAnswerer = NSSetAlertAnswerer(qtRunAlert);
     NSSetContextMenuService(&contextMenus());
@@ -192,6 +197,7 @@ void QtFront::uninstall()
     NSSetFilePanelAnswerer(gPreviousPanels);
     NSApp()->setTerminateHandler(nullptr);
     AfxSetPendingAlertPoster(nullptr);
+    QGuiApplication::setQuitOnLastWindowClosed(gPreviousQuitOnLastWindowClosed);
     auto all = windows();
     windows().clear();
     for (auto& [model, window] : all)

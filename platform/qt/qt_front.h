@@ -3,7 +3,8 @@
 // the person in front of it.
 //
 // QtFront::install (after the QApplication exists) keeps the C locale for numbers, tags Qt's
-// own messages so that they stay apart from the program's diagnostics, and replaces the model's
+// own messages so that they stay apart from the program's diagnostics, leaves the end of the
+// program to the application's terminate (not to the last window's going), and replaces the model's
 // person-facing services: the modal driver (a nested QDialog::exec per modal session, left with
 // done(code) when the session stops), the alert answerer (a QMessageBox), the context-menu
 // service (a QMenu), the file panels (file dialogs) and the screen's frames. Model windows get

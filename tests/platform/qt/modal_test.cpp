@@ -115,6 +115,28 @@ TEST_F(ModalTest, LeavingTheDialogEndsNoEditingThePersonLeftUnfinished)
     EXPECT_EQ(name->stringValue(), "Samplexy");
 }
 
+TEST_F(ModalTest, TheProgramRunsOnWhenADialogEndsWithNoOtherWindowUp)
+{
+    // The program ends when it is told to (terminate), never because its last window went, as
+    // when one document's window has gone and the next one's set-up asks something first.
+    controller = new SampleController;
+    NSWindow* window = controller->window();
+    NSInteger code = 0;
+    bool stillRunning = false;
+    QTimer::singleShot(0, [&] {
+        inLoop([&] { QTest::keyClick(QtFront::existingWindow(window), Qt::Key_Return); });
+        code = NSApp()->runModalForWindow(window);
+        controller->close();
+        QTimer::singleShot(50, [&] {
+            stillRunning = true;
+            QCoreApplication::exit(0);
+        });
+    });
+    QCoreApplication::exec();
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(stillRunning);
+}
+
 TEST_F(ModalTest, WindowManagerCloseIsTheModelsCloseAndCancels)
 {
     controller = new SampleController;
