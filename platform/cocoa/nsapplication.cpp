@@ -1,5 +1,6 @@
 #include "platform/cocoa/nsapplication.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/cocoa/nsmenu.h"
@@ -224,8 +225,18 @@ void NSApplication::terminate(NSObject*)
         m_terminateHandler();
 }
 
+void NSApplication::setKeyWindow(NSWindow* window)
+{
+    m_keyWindow = window;
+    if (!window)
+        return;
+    std::erase(m_keyOrder, window);
+    m_keyOrder.push_back(window);
+}
+
 void NSApplication::windowWillGo(NSWindow* window)
 {
+    std::erase(m_keyOrder, window);
     if (m_keyWindow == window)
-        m_keyWindow = nullptr;
+        m_keyWindow = m_keyOrder.empty() ? nullptr : m_keyOrder.back();
 }

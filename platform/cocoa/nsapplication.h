@@ -120,8 +120,11 @@ public:
     NSMenu* mainMenu() const { return m_mainMenu; }
     void setMainMenu(NSMenu* menu);  // retained
 
+    // When the key window leaves the screen or goes away, the window that was key before it and
+    // is still on screen becomes key again (a closed dialog hands the keys back to the document
+    // window, whose first responder then takes the actions sent without a target).
     NSWindow* keyWindow() const { return m_keyWindow; }
-    void setKeyWindow(NSWindow* window) { m_keyWindow = window; }
+    void setKeyWindow(NSWindow* window);
 
     // The end of an event of the main loop: drains the current autorelease pool. The Qt front
     // calls it after each event it delivers; tests call it where an event would end.
@@ -163,6 +166,7 @@ private:
     NSObject* m_delegate = nullptr;
     NSMenu* m_mainMenu = nullptr;
     NSWindow* m_keyWindow = nullptr;
+    std::vector<NSWindow*> m_keyOrder;  // windows on screen that were key, the latest last
     bool m_terminate = false;
     std::function<void()> m_terminateHandler;
     std::function<void(NSWindow*, WindowEvent)> m_windowObserver;

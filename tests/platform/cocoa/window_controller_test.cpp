@@ -277,6 +277,33 @@ TEST_F(WindowTest, WindowManagerCloseOfAWindowWithoutButtonsEndsItsModalRun)
     bare->release();
 }
 
+TEST_F(WindowTest, AClosedDialogHandsTheKeysBackToTheWindowBeforeIt)
+{
+    // The document window is key; a dialog's modal run takes the keys and its close gives them
+    // back, so an action without a target (a context-menu choice) still reaches the document
+    // window's controller.
+    controller->showWindow(nullptr);
+    auto* dialog = new TestController;
+    script()->push([](NSWindow* w) { w->userPressEscape(); });
+    EXPECT_EQ(NSApp()->runModalForWindow(dialog->window()), 2);
+    EXPECT_EQ(NSApp()->keyWindow(), dialog->window());
+    dialog->close();
+    EXPECT_EQ(NSApp()->keyWindow(), controller->window());
+    auto* button = new NSButton;
+    button->setAction("onPopUp:");
+    EXPECT_TRUE(button->userClick());
+    EXPECT_EQ(controller->actions, std::vector<std::string>{"onPopUp:"});
+
+    // A window that goes away is never handed the keys.
+    dialog->showWindow(nullptr);
+    controller->release();
+    controller = nullptr;
+    dialog->close();
+    EXPECT_EQ(NSApp()->keyWindow(), nullptr);
+    button->release();
+    dialog->release();
+}
+
 TEST_F(WindowTest, ActionsWithoutTargetFollowTheResponderChain)
 {
     auto* recorder = new Recorder;
