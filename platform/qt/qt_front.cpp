@@ -190,6 +190,9 @@ void QtFront::uninstall()
     if (!gInstalled)
         return;
     gInstalled = false;
+    // No Qt window may outlive the observer that tells it of its model window's end.
+    windows().clear();
+    QtWindow::destroyAll();
     NSApp()->setWindowObserver(nullptr);
     NSApp()->setModalDriver(nullptr);
     NSSetAlertAnswerer(gPreviousAnswerer);
@@ -198,10 +201,6 @@ void QtFront::uninstall()
     NSApp()->setTerminateHandler(nullptr);
     AfxSetPendingAlertPoster(nullptr);
     QGuiApplication::setQuitOnLastWindowClosed(gPreviousQuitOnLastWindowClosed);
-    auto all = windows();
-    windows().clear();
-    for (auto& [model, window] : all)
-        delete window;
 }
 
 bool QtFront::isInstalled()

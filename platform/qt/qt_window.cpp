@@ -980,6 +980,12 @@ QtWindow::~QtWindow()
     m_widgets.clear();
 }
 
+void QtWindow::destroyAll()
+{
+    while (!liveWindows().empty())
+        delete liveWindows().back();
+}
+
 void QtWindow::modelWindowWillDealloc(NSWindow* window)
 {
     const std::vector<QtWindow*> all = liveWindows();

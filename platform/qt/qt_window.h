@@ -47,6 +47,8 @@ public:
     NSWindow* modelWindow() const { return m_window; }
     // Told (by the front's window observer) that a model window is being freed.
     static void modelWindowWillDealloc(NSWindow* window);
+    // Deletes every Qt window, also those on their way out (the front's uninstall).
+    static void destroyAll();
     // The widget that shows a model object (view, tab item, toolbar item), or nil.
     QWidget* widgetFor(const NSObject* object) const;
     // The widget of an outlet by its name (widgets are named for their outlets), or nil.

@@ -121,6 +121,24 @@ TEST_F(WindowPartsTest, AWindowFreedByItsOwnerLeavesTheScreenWithIt)
     EXPECT_TRUE(qt.isNull());
 }
 
+TEST(QtFrontTeardown, AQtWindowOnItsWayOutGoesWithTheFrontBeforeItsModelWindow)
+{
+    qtTestApplication();
+    QtFront::install();
+    NSRegisterTestWindow();
+    auto* owner = new SampleController;
+    owner->showWindow(nullptr);
+    QPointer<QtWindow> qt = QtFront::existingWindow(owner->window());
+    ASSERT_FALSE(qt.isNull());
+    owner->close();  // the Qt window is on its way out, its delete not yet done
+    ASSERT_FALSE(qt.isNull());
+    QtFront::uninstall();
+    EXPECT_TRUE(qt.isNull());
+    owner->release();  // frees the model window, of which no Qt window knows any more
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    NSApp()->endOfEvent();
+}
+
 TEST_F(WindowPartsTest, ToolbarShowsTheModelsItemsValidatedAndClicksSendTheirActions)
 {
     auto* owner = new ToolbarOwner;
