@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "framework/ui/pcx.h"
 #include "platform/cocoa/nsimage.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/pcx_writer.h"
 
 namespace
@@ -199,21 +202,64 @@ std::vector<uint8_t> readAll(const std::string& path)
 }
 }  // namespace
 
-// Files from another writer: ImageMagick's 8-bit palette PCX, compared with its own RGB reading.
-TEST(PcxDecoder, ReadsFilesWrittenByImageMagick)
+namespace
 {
-    if (std::system("command -v convert >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "ImageMagick is not installed";
-    char folder[] = "/tmp/orv3pcxXXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string dir = folder;
-    const std::string command = "convert -size 37x9 gradient:red-blue -type Palette -colors 200 PCX:" + dir +
-                                "/a.pcx && convert " + dir + "/a.pcx -depth 8 RGB:" + dir + "/a.rgb";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::vector<uint8_t> file = readAll(dir + "/a.pcx");
-    const std::vector<uint8_t> rgb = readAll(dir + "/a.rgb");
-    std::system(("rm -rf " + dir).c_str());
-    ASSERT_EQ(rgb.size(), 37u * 9u * 3u);
+// A temporary folder, removed with what it holds.
+struct TempFolder
+{
+    std::string path;
+    TempFolder()
+    {
+        char pattern[] = "/tmp/orv3pcxXXXXXX";
+        if (mkdtemp(pattern) != nullptr)
+            path = pattern;
+    }
+    ~TempFolder()
+    {
+        if (!path.empty())
+            std::filesystem::remove_all(path);
+    }
+};
+
+// Sets PATH while it lives.
+struct ScopedPath
+{
+    std::string previous;
+    explicit ScopedPath(const std::string& value)
+    {
+        const char* p = std::getenv("PATH");
+        previous = p ? p : "";
+        setenv("PATH", value.c_str(), 1);
+    }
+    ~ScopedPath() { setenv("PATH", previous.c_str(), 1); }
+};
+
+// A program of another kind, named as ImageMagick's: it says something else and fails.
+void writeFakeConvert(const std::string& folder)
+{
+    const std::string file = folder + "/convert";
+    std::ofstream(file) << "#!/bin/sh\necho 'convert: a converter of another kind'\nexit 3\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+// ImageMagick's 8-bit palette PCX, decoded and compared with ImageMagick's own RGB reading.
+void crossCheckWithImageMagick()
+{
+    const FoundProgram convert = findImageMagickConvert();
+    ASSERT_TRUE(convert.found()) << convert.error;
+    std::printf("cross-check with %s (%s)\n", convert.path.c_str(), convert.identity.c_str());
+    TempFolder dir;
+    ASSERT_FALSE(dir.path.empty());
+    const std::string pcx = dir.path + "/a.pcx";
+    const std::string rgb = dir.path + "/a.rgb";
+    const ProgramRun write =
+        runProgram(convert.path, {"-size", "37x9", "gradient:red-blue", "-type", "Palette", "-colors", "200", "PCX:" + pcx});
+    ASSERT_EQ(write.status, 0) << convert.path << ": " << write.output;
+    const ProgramRun read = runProgram(convert.path, {pcx, "-depth", "8", "RGB:" + rgb});
+    ASSERT_EQ(read.status, 0) << convert.path << ": " << read.output;
+    std::vector<uint8_t> file = readAll(pcx);
+    const std::vector<uint8_t> pixels = readAll(rgb);
+    ASSERT_EQ(pixels.size(), 37u * 9u * 3u);
 
     Decoded d{CreateDIB_PCX(file.data(), file.size())};
     ASSERT_NE(d.rep(), nullptr);
@@ -224,7 +270,63 @@ TEST(PcxDecoder, ReadsFilesWrittenByImageMagick)
         {
             const size_t i = size_t(y * 37 + x) * 3;
             const NSPixelRGBA p = d.rep()->pixelAt(x, y);
-            ASSERT_EQ((NSPixelRGBA{p.red, p.green, p.blue, 0}), (NSPixelRGBA{rgb[i], rgb[i + 1], rgb[i + 2], 0}))
+            ASSERT_EQ((NSPixelRGBA{p.red, p.green, p.blue, 0}),
+                      (NSPixelRGBA{pixels[i], pixels[i + 1], pixels[i + 2], 0}))
                 << x << "," << y;
         }
+}
+}  // namespace
+
+// Files from another writer. ImageMagick is installed by scripts/setup: its absence fails the test.
+TEST(PcxDecoder, ReadsFilesWrittenByImageMagick)
+{
+    crossCheckWithImageMagick();
+}
+
+// A fresh machine may have another program named convert first in the PATH.
+TEST(PcxDecoder, CrossCheckPassesOverAnotherConvertFirstInThePath)
+{
+    TempFolder fake;
+    ASSERT_FALSE(fake.path.empty());
+    writeFakeConvert(fake.path);
+    const char* path = std::getenv("PATH");
+    ScopedPath scoped(fake.path + ":" + (path ? path : "/usr/bin:/bin"));
+    const FoundProgram convert = findImageMagickConvert();
+    if (convert.found())
+        EXPECT_NE(convert.path, fake.path + "/convert");
+    else  // then the message names the impostor and what it said
+        EXPECT_NE(convert.error.find(fake.path + "/convert: not ImageMagick's convert (exit status 3, printed "
+                                     "\"convert: a converter of another kind\")"),
+                  std::string::npos)
+            << convert.error;
+    crossCheckWithImageMagick();
+}
+
+TEST(PcxDecoder, AMissingOrWrongImageMagickIsNamedInTheFailure)
+{
+    TempFolder fake;
+    ASSERT_FALSE(fake.path.empty());
+    writeFakeConvert(fake.path);
+    ProgramIdentity id = imageMagickConvert();
+    id.packagePaths = {fake.path + "/no-such-convert"};
+    {
+        ScopedPath scoped(fake.path);
+        const FoundProgram convert = findProgram(id);
+        EXPECT_FALSE(convert.found());
+        EXPECT_EQ(convert.error,
+                  "ImageMagick's convert was not found: no candidate answered 'convert -version' with a line beginning "
+                  "\"Version: ImageMagick \".\n  " +
+                      fake.path + "/no-such-convert: not there\n  " + fake.path +
+                      "/convert: not ImageMagick's convert (exit status 3, printed \"convert: a converter of another "
+                      "kind\")\nscripts/setup installs it (Debian package imagemagick).");
+    }
+    {
+        ScopedPath scoped(fake.path + "/empty");
+        const FoundProgram convert = findProgram(id);
+        EXPECT_FALSE(convert.found());
+        EXPECT_NE(convert.error.find("no-such-convert: not there\n  no other convert in the PATH (" + fake.path +
+                                     "/empty)"),
+                  std::string::npos)
+            << convert.error;
+    }
 }
