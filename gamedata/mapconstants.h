@@ -61,5 +61,17 @@ constexpr uint32_t FOURCC_WCHR = makeFourCC("WCHR");
 constexpr uint32_t FOURCC_WMAP = makeFourCC("WMAP");
 constexpr uint32_t FOURCC_TILE = makeFourCC("TILE");
 constexpr uint32_t FOURCC_CONT = makeFourCC("CONT");
+// The rest of the rules record types, and the world's terrain-improvement entries.
+constexpr uint32_t FOURCC_CTZN = makeFourCC("CTZN");
+constexpr uint32_t FOURCC_CULT = makeFourCC("CULT");
+constexpr uint32_t FOURCC_DIFF = makeFourCC("DIFF");
+constexpr uint32_t FOURCC_ERAS = makeFourCC("ERAS");
+constexpr uint32_t FOURCC_ESPN = makeFourCC("ESPN");
+constexpr uint32_t FOURCC_EXPR = makeFourCC("EXPR");
+constexpr uint32_t FOURCC_GOVT = makeFourCC("GOVT");
+constexpr uint32_t FOURCC_RULE = makeFourCC("RULE");
+constexpr uint32_t FOURCC_RACE = makeFourCC("RACE");
+constexpr uint32_t FOURCC_TFRM = makeFourCC("TFRM");
+constexpr uint32_t FOURCC_TIMP = makeFourCC("TIMP");
 
 static_assert(FOURCC_GOOD == 0x444F4F47u, "four-character codes are little-endian");
