@@ -29,6 +29,10 @@ public:
     // Reads consecutive rules sections (the load loop's contract, ESectionLoad); version fix-ups
     // compare against *pVersion, the version read so far.
     virtual ESectionLoad Load(CStdioFile& file, const CScenarioChunk& chunk, const ScenarioVersionInfo* pVersion) = 0;
+    // The document's load loop has ended with every section read (rules sections may come in any
+    // order and between other parts' sections): the sheet settles what spans sections, such as
+    // each terrain's allowed goods sized to the goods list.
+    virtual void OnLoadFinished() {}
     // Which rules sections the last load read (word 0 bits).
     virtual BOOL Loaded(DWORD dwFlags) const = 0;
     virtual void SetLoaded(DWORD dwFlags) = 0;
