@@ -73,5 +73,8 @@ constexpr uint32_t FOURCC_RULE = makeFourCC("RULE");
 constexpr uint32_t FOURCC_RACE = makeFourCC("RACE");
 constexpr uint32_t FOURCC_TFRM = makeFourCC("TFRM");
 constexpr uint32_t FOURCC_TIMP = makeFourCC("TIMP");
+// The player sections that nothing writes or reads.
+constexpr uint32_t FOURCC_CITY = makeFourCC("CITY");
+constexpr uint32_t FOURCC_UNIT = makeFourCC("UNIT");
 
 static_assert(FOURCC_GOOD == 0x444F4F47u, "four-character codes are little-endian");
