@@ -18,50 +18,19 @@
 #include "sampledata/art_files.h"
 #include "sampledata/art_writer.h"
 #include "sampledata/pcx_encoder.h"
+#include "tests/sampledata/sheet_loading.h"
 #include "tests/support/alert_script.h"
 
 namespace fs = std::filesystem;
+using sampledata_test::InFolder;
+using sampledata_test::loadSheet;
 
 namespace
 {
-// Runs a test in a folder, as the editor runs in the folder that holds "Art".
-class InFolder
-{
-public:
-    explicit InFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
-    ~InFolder() { fs::current_path(m_previous); }
-
-private:
-    fs::path m_previous;
-};
-
 int countSheets(const std::string& prefix)
 {
     return int(std::count_if(artSheets().begin(), artSheets().end(),
                              [&](const ArtSheet& s) { return s.path.rfind(prefix, 0) == 0; }));
-}
-
-// A sheet as the editor makes it: the file loaded whole, then the sheet's rectangle cut out when
-// the file holds several, then cut into cells.
-bool loadSheet(const ArtSheet& sheet, CSprite& out)
-{
-    const ArtFile* file = nullptr;
-    static const std::vector<ArtFile> files = artFiles();
-    for (const ArtFile& f : files)
-        if (f.path == sheet.path)
-            file = &f;
-    if (!file)
-        return false;
-    if (file->sheets.size() == 1)
-        return out.Load(CString(sheet.path.c_str()), CSize(sheet.cellWidth, sheet.cellHeight), sheet.perRow);
-    CSprite whole;
-    if (!whole.Load(CString(sheet.path.c_str())))
-        return false;
-    out.Extract(whole, sheet.x, sheet.y, sheet.width(), sheet.height());
-    if (!out.IsValid())
-        return false;
-    out.SetSpriteDimensions(CSize(sheet.cellWidth, sheet.cellHeight), sheet.perRow);
-    return true;
 }
 
 // Opaque pixels in a rectangle of a sheet's image.
