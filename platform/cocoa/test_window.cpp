@@ -1,5 +1,9 @@
 #include "platform/cocoa/test_window.h"
 
+#include "platform/cocoa/nsprogressindicator.h"
+#include "platform/cocoa/nstableviewex.h"
+#include "platform/cocoa/nswindow.h"
+
 namespace
 {
 using K = NSControlKind;
@@ -43,4 +47,19 @@ const NSWindowDescription& NSTestWindowDescription()
 void NSRegisterTestWindow()
 {
     NSRegisterWindowDescription(&kWindow);
+}
+
+void NSFillTestWindow(NSWindow* window)
+{
+    if (!window)
+        return;
+    if (auto* table = nsCast<NSTableViewEx>(window->viewWithIdentifier("test_table")))
+    {
+        table->tableData() = {"Alpha", "Beta", "Gamma"};
+        table->refCon() = {1, 2, 3};
+        table->noteNumberOfRowsChanged();
+        table->selectRowByExtendingSelection(1, false);
+    }
+    if (auto* bar = nsCast<NSProgressIndicator>(window->viewWithIdentifier("test_progress")))
+        bar->setDoubleValue(40);
 }

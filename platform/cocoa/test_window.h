@@ -9,3 +9,8 @@ inline constexpr const char* NSTestWindowName = "CocoaTestWindow";
 const NSWindowDescription& NSTestWindowDescription();
 // Registers it (again, after a test replaced it).
 void NSRegisterTestWindow();
+
+class NSWindow;
+// Fills what the description leaves empty, as the program shows the sample: three rows in the
+// table (the second selected) and the progress bar at 40 %.
+void NSFillTestWindow(NSWindow* window);

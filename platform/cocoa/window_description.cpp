@@ -242,7 +242,14 @@ std::vector<std::string> NSCheckWindowDescription(const NSWindowDescription& des
         if (!str(control.customClass).empty() && control.kind != NSControlKind::View &&
             control.kind != NSControlKind::ScrollView)
             problems.push_back(label + ": a custom class on a control that takes none");
+        const bool laysOut = control.kind == NSControlKind::View || control.kind == NSControlKind::Box ||
+                             control.kind == NSControlKind::TabViewItem;
+        if ((control.layout != NSLayout::Automatic || control.scrolls) && !laysOut)
+            problems.push_back(label + ": a layout on a control that holds none");
     }
+    if (description.size.width > NSSmallestScreenSize.width || description.size.height > NSSmallestScreenSize.height)
+        problems.push_back(window + ": its size does not fit a " + std::to_string(int(NSSmallestScreenSize.width)) +
+                           " x " + std::to_string(int(NSSmallestScreenSize.height)) + " screen");
     return problems;
 }
 

@@ -31,6 +31,49 @@
 // .title is empty, a check box's state, a pop-up's selected index, a radio group's selected
 // tag, a tab view's selected item; .minValue / .maxValue / .increment set ranges (NaN leaves the
 // control's default); .state is unused by other kinds.
+//
+// Laying a window out. A description says structure, not pixels: the Qt front lays the controls
+// out with Qt's own layouts, so a longer label or another font never cuts anything off. The
+// model ignores all of this (it only knows which controls exist and what they hold).
+//
+// - Form rows. In a container laid out as a form (every container is, unless each of its
+//   controls has a frame or it says otherwise), a Label followed by a control makes one row:
+//   the label on the left, the control on the right. A TextField followed by a Stepper keeps
+//   the stepper beside it (and the field's Up and Down keys then step it). A control with
+//   .sameRow = true joins the row before it, on the right (Rename... beside a pop-up, a field
+//   beside the check box that enables it). A check box, push button, radio group, slider or
+//   pop-up without a label sits under the fields, in their column.
+// - Sections. A Box is a titled section: its controls follow the same rules inside it. A
+//   section, a tab view, a plain container and a table or text view without a label span the
+//   whole width; tables, text views, tab views and custom views take the height that is left.
+// - Columns. A container with .layout = NSLayout::Columns puts its controls side by side, each
+//   one a column: give it Boxes (or plain Views holding several Boxes) for sections side by side.
+// - Scrolling. The window's content scrolls when it is taller than the window (the push
+//   buttons that end the content stay below it, in the window's button row); .scrolls = true
+//   on a Box, View or TabViewItem gives that pane a scroll area of its own, so that the
+//   controls around it (a pane's pop-up, OK) stay in view.
+// - Frames. .frame stays a hint for the few windows where the place matters (the about box, the
+//   map's view): a container whose controls all have frames is laid out by them, unless its
+//   .layout says Form or Columns.
+// - Size. NSWindowDescription::size is the least size the window opens with; the front grows it
+//   to what the layout needs and never beyond the screen's available area. It must fit a
+//   1366 x 768 screen (NSCheckWindowDescription says so).
+//
+// A rules pane, for example (tests/platform/qt/form_layout_test.cpp lays this one out):
+//
+//   {.kind = K::Label, .title = "Level:"},
+//   {.kind = K::PopUpButton, .name = "comb_Select", .action = "OnSelect:"},
+//   {.kind = K::PushButton, .name = "comb_Rename", .title = "Rename...", .sameRow = true},
+//   {.kind = K::Box, .name = "comb_GroupBox", .title = "Experience level", .layout = NSLayout::Columns},
+//   {.kind = K::Box, .name = "comb_combat", .title = "Combat", .parent = "comb_GroupBox"},
+//   {.kind = K::Label, .title = "Hit points:", .parent = "comb_combat"},
+//   {.kind = K::TextField, .name = "comb_HP", .parent = "comb_combat"},
+//   {.kind = K::Stepper, .name = "comb_HPSpin", .parent = "comb_combat", ...},
+//   {.kind = K::Box, .name = "comb_retreat", .title = "Retreat", .parent = "comb_GroupBox"},
+//   ...
+//
+// gives a "Level:" row with the pop-up and its Rename... button, then the "Experience level"
+// section holding the "Combat" and "Retreat" sections side by side, each of form rows.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -65,6 +108,14 @@ enum class NSControlKind
     ScrollView,         // NSScrollView with both scrollers; its document view is its child or a plain view
 };
 
+// How a container lays its controls out (the Qt front's; see "Laying a window out" above).
+enum class NSLayout
+{
+    Automatic,  // by the frames when every control has one, else as a form
+    Form,       // form rows, sections and full-width controls, top to bottom
+    Columns,    // the controls side by side, one column each
+};
+
 // The Cocoa class a kind makes ("NSTextField", "NSButton", "NSTableViewEx", ...).
 const char* NSClassNameForControlKind(NSControlKind kind);
 
@@ -92,15 +143,23 @@ struct NSControlDescription
     bool drawsTabs = true;           // tab views: false hides the tabs (a pop-up picks the pane)
     const char* customClass = "";    // View: the view's class; ScrollView: its document view's
     NSRect frame = {};               // a layout hint; empty lets the front place the control
+    // Structure (the Qt front's; the model ignores it):
+    NSLayout layout = NSLayout::Automatic;  // View, Box, TabViewItem: how its controls are laid out
+    bool sameRow = false;            // joins the form row of the control before it, on its right
+    bool scrolls = false;            // View, Box, TabViewItem: its controls scroll inside it
 };
 
 struct NSWindowDescription
 {
     const char* name = "";   // the window's name, as controllers name their nib
     const char* title = "";
-    NSSize size = {400, 300};
+    NSSize size = {400, 300};  // the least size it opens with; fits a 1366 x 768 screen
     std::span<const NSControlDescription> controls;
+    NSLayout layout = NSLayout::Automatic;  // how the content view lays out its controls
 };
+
+// The screen every window's default size must fit.
+inline constexpr NSSize NSSmallestScreenSize = {1366, 768};
 
 // Custom view classes by name, for .customClass (the editor's map view, ...): the factory makes
 // a new view (retain count 1). An unknown class name gives a plain NSView, with a line on
@@ -116,7 +175,8 @@ const NSWindowDescription* NSFindWindowDescription(const std::string& name);
 std::vector<const NSWindowDescription*> NSAllWindowDescriptions();
 
 // The description's faults: duplicate names, unknown or unsuitable parents and targets, a
-// tab item outside a tab view, a container after its controls, items on a kind without them.
+// tab item outside a tab view, a container after its controls, items on a kind without them,
+// a layout or scrolling on a control that holds none, a size larger than the smallest screen.
 // Empty when sound. Loading carries on past them (a control with a bad parent goes to the
 // content view, a bad target becomes the owner).
 std::vector<std::string> NSCheckWindowDescription(const NSWindowDescription& description);

@@ -77,6 +77,7 @@ int main(int argc, char** argv)
     window->setTitle("Orv3 Editor - platform sample (the editor is not built yet)");
     if (NSView* custom = window->viewWithIdentifier("test_custom"))
         custom->setDrawHandler(drawSample);
+    NSFillTestWindow(window);
     window->center();
     controller->showWindow(nullptr);  // the front shows it once the loop runs
     const int code = app.exec();

@@ -27,7 +27,10 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QStyle>
+#include <QTimer>
 #include <cmath>
+#include <optional>
 
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nsbox.h"
@@ -46,6 +49,8 @@
 #include "platform/cocoa/nstoolbar.h"
 #include "platform/cocoa/nswindow.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_focus_ring.h"
+#include "platform/qt/qt_layout.h"
 #include "platform/qt/qt_front.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_painter.h"
@@ -177,8 +182,24 @@ protected:
 
 class QtRadioButton : public QRadioButton
 {
+public:
+    // A radio group's arrow keys: -1 towards the first cell, +1 towards the last.
+    std::function<void(int)> onArrow;
+
 protected:
     void nextCheckState() override {}
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+        if (!arrow || !onArrow || (event->modifiers() & ~Qt::KeypadModifier))
+        {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        onArrow(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
+    }
 };
 
 class QtPushButton : public QPushButton
@@ -190,18 +211,6 @@ protected:
 Qt::CheckState qtCheckState(int cocoaState)
 {
     return cocoaState < 0 ? Qt::PartiallyChecked : cocoaState > 0 ? Qt::Checked : Qt::Unchecked;
-}
-
-bool isLabel(const NSView* view)
-{
-    const auto* field = nsCast<NSTextField>(view);
-    return field && !field->isEditable();
-}
-
-bool isPushButton(const NSView* view)
-{
-    const auto* button = nsCast<NSButton>(view);
-    return button && button->buttonType() != NSSwitchButton && button->buttonType() != NSRadioButton;
 }
 
 // --- Text fields and labels ------------------------------------------------------------------
@@ -328,13 +337,14 @@ protected:
         const auto& cells = matrix->cells();
         if (m_buttons.size() != cells.size())
         {
-            for (QRadioButton* b : m_buttons)
+            for (QtRadioButton* b : m_buttons)
                 delete b;
             m_buttons.clear();
             for (size_t i = 0; i < cells.size(); ++i)
             {
                 auto* button = new QtRadioButton;
                 button->setAutoExclusive(false);
+                button->onArrow = [this, i](int step) { arrow(i, step); };
                 m_layout->addWidget(button);
                 m_buttons.push_back(button);
                 QObject::connect(button, &QAbstractButton::clicked, receiver(), [this, button] {
@@ -354,11 +364,49 @@ protected:
             m_buttons[i]->setChecked(cells[i] == matrix->selectedCell());
             m_buttons[i]->setEnabled(cells[i]->isEnabled());
         }
+        // The group is one Tab stop: its selected cell, or its first enabled one when none is
+        // selected. The others still take the focus from a click.
+        size_t stop = cells.size();
+        for (size_t i = 0; i < cells.size(); ++i)
+        {
+            if (cells[i] == matrix->selectedCell() && cells[i]->isEnabled())
+                stop = i;
+        }
+        for (size_t i = 0; i < cells.size() && stop == cells.size(); ++i)
+        {
+            if (cells[i]->isEnabled())
+                stop = i;
+        }
+        for (size_t i = 0; i < m_buttons.size(); ++i)
+            m_buttons[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
 private:
+    // An arrow key on cell `from`: the next enabled cell that way is selected, as a click on it
+    // would, and takes the focus. At the group's ends the arrow does nothing.
+    void arrow(size_t from, int step)
+    {
+        auto* matrix = static_cast<NSMatrix*>(m_view);
+        const auto& cells = matrix->cells();
+        if (!matrix->isEnabled() || m_buttons.size() != cells.size())
+            return;
+        for (auto i = std::ptrdiff_t(from) + step; i >= 0 && size_t(i) < cells.size(); i += step)
+        {
+            if (!cells[size_t(i)]->isEnabled())
+                continue;
+            QRadioButton* button = m_buttons[size_t(i)];
+            const NSInteger tag = cells[size_t(i)]->tag();
+            bool taken = false;
+            qtDeliver([&] { taken = matrix->userSelectCellWithTag(tag); });
+            syncNow();
+            if (taken)
+                button->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+
     QVBoxLayout* m_layout;
-    std::vector<QRadioButton*> m_buttons;
+    std::vector<QtRadioButton*> m_buttons;
 };
 
 // --- Pop-up ----------------------------------------------------------------------------------
@@ -958,14 +1006,35 @@ QtWindow::QtWindow(NSWindow* window) : m_window(window)
     setObjectName(qtText(window->identifier()));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_layout = new QVBoxLayout(this);
-    m_content = new QWidget(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_scroll = new QtContentArea(this);
+    m_scroll->setObjectName("contentArea");
+    m_content = new QWidget;
     m_content->setObjectName(qtText(window->contentView()->identifier()));
-    m_layout->addWidget(m_content, 1);
+    m_buttonRow = new QWidget(this);
+    m_buttonRow->setObjectName("buttonRow");
     registerWidget(window->contentView(), m_content);
+    m_hints = std::make_unique<QtDescriptionHints>(window);
     buildChildren(window->contentView(), m_content);
+    m_hints.reset();
+    m_scroll->setWidget(m_content);
+    m_layout->addWidget(m_scroll, 1);
+    if (QLayout* buttons = m_buttonRow->layout())
+    {
+        const int edge = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        buttons->setContentsMargins(edge, edge / 2, edge, edge);
+        m_layout->addWidget(m_buttonRow);
+    }
+    else
+    {
+        delete m_buttonRow;
+        m_buttonRow = nullptr;
+    }
     buildToolbar();
+    m_ring = new QtFocusRing(this);
     const NSSize size = window->frame().size;
-    resize(QSize(int(size.width), int(size.height)).expandedTo(sizeHint()));
+    resize(fittedSize(QSize(int(size.width), int(size.height)).expandedTo(sizeHint())));
     m_appliedFrame.size = size;  // the size is applied; a place of its own waits for the model
     claimHandler(window, this, [this](NSWindow*) { syncWindow(); });
     syncWindow();
@@ -1049,6 +1118,8 @@ QWidget* QtWindow::buildView(NSView* view, QWidget* parent)
         {
             auto* area = new QScrollArea;
             area->setMinimumSize(160, 100);
+            // The area itself takes no keys: a document view that does takes the focus itself.
+            area->setFocusPolicy(Qt::NoFocus);
             NSView* content = document ? document : scroll->contentView();
             auto* canvas = new QtCanvas(content);
             canvas->setObjectName(qtText(content->identifier()));
@@ -1158,6 +1229,8 @@ QWidget* QtWindow::buildView(NSView* view, QWidget* parent)
     {
         // A plain view with nothing in it is somewhere to draw (a custom view).
         auto* canvas = new QtCanvas(view);
+        // A drawing area takes the room a layout has left.
+        canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         keep<CanvasBinder>(m_binders, this, view, canvas);
         widget = canvas;
     }
@@ -1188,6 +1261,8 @@ QWidget* QtWindow::buildView(NSView* view, QWidget* parent)
 void QtWindow::buildChildren(NSView* container, QWidget* host)
 {
     const std::vector<NSView*> children = container->subviews();
+    const QtLayoutHints hints = m_hints ? m_hints->containerHints(container) : QtLayoutHints{};
+    const bool isContent = container == m_window->contentView();
     const NSSize hostSize = container->frame().size;
     bool allFramed = !children.empty() && hostSize.width > 0 && hostSize.height > 0;
     for (NSView* child : children)
@@ -1195,7 +1270,20 @@ void QtWindow::buildChildren(NSView* container, QWidget* host)
         const NSSize s = child->frame().size;
         allFramed = allFramed && s.width > 0 && s.height > 0;
     }
-    if (allFramed)
+    if (hints.scrolls && !isContent)
+    {
+        // A pane of its own scroll area: the controls go into the area's widget.
+        auto* column = new QVBoxLayout(host);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* area = new QtContentArea(host);
+        auto* pane = new QWidget;
+        pane->setObjectName(host->objectName() + ".pane");
+        area->setWidget(pane);
+        column->addWidget(area);
+        host->setProperty("orv3TakesRemainingHeight", true);
+        host = pane;
+    }
+    if (allFramed && hints.layout == NSLayout::Automatic)
     {
         host->setMinimumSize(int(hostSize.width), int(hostSize.height));
         for (NSView* child : children)
@@ -1214,48 +1302,18 @@ void QtWindow::buildChildren(NSView* container, QWidget* host)
         return;
     }
 
-    auto* column = new QVBoxLayout(host);
-    const bool isContent = container == m_window->contentView();
-    if (!isContent)
-        column->setContentsMargins(6, 6, 6, 6);
-    // The push buttons that end the window form its button row.
-    size_t buttonsFrom = children.size();
-    if (isContent)
-    {
-        while (buttonsFrom > 0 && isPushButton(children[buttonsFrom - 1]))
-            --buttonsFrom;
-    }
-    for (size_t i = 0; i < buttonsFrom; ++i)
-    {
-        NSView* child = children[i];
-        const bool labelled = isLabel(child) && i + 1 < buttonsFrom && !isLabel(children[i + 1]) &&
-                              !nsCast<NSBox>(children[i + 1]) && !nsCast<NSTabView>(children[i + 1]);
-        const bool fieldWithStepper = !isLabel(child) && nsCast<NSTextField>(child) && i + 1 < buttonsFrom &&
-                                      nsCast<NSStepper>(children[i + 1]);
-        if (!labelled && !fieldWithStepper)
-        {
-            column->addWidget(buildView(child, host));
-            continue;
-        }
-        auto* row = new QHBoxLayout;
-        column->addLayout(row);
-        row->addWidget(buildView(child, host), labelled ? 0 : 1);
-        ++i;
-        row->addWidget(buildView(children[i], host), 1);
-        if (labelled && i + 1 < buttonsFrom && nsCast<NSTextField>(children[i]) && nsCast<NSStepper>(children[i + 1]))
-        {
-            ++i;
-            row->addWidget(buildView(children[i], host));
-        }
-    }
-    if (buttonsFrom < children.size())
-    {
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
-        for (size_t i = buttonsFrom; i < children.size(); ++i)
-            row->addWidget(buildView(children[i], host));
-        column->addLayout(row);
-    }
+    std::vector<QtLayoutChild> laid;
+    const std::vector<const NSControlDescription*> described =
+        m_hints ? m_hints->childDescriptions(container, children) : std::vector<const NSControlDescription*>{};
+    for (size_t i = 0; i < children.size(); ++i)
+        laid.push_back(QtLayoutChild{children[i], i < described.size() && described[i] && described[i]->sameRow});
+    // Sections and panes keep a small margin; a plain container (a column of sections) none.
+    const bool plain = !isContent && !nsCast<NSBox>(container->superview()) &&
+                       container->identifier().find(".view") == std::string::npos;
+    const int margin = isContent ? -1 : plain ? 0 : 6;
+    qtLayOutChildren(
+        host, hints.layout, margin, laid, [this](NSView* view, QWidget* parent) { return buildView(view, parent); },
+        isContent ? m_buttonRow : nullptr);
 }
 
 void QtWindow::buildToolbar()
@@ -1365,17 +1423,19 @@ void QtWindow::syncWindow()
     if (!m_placed || frame != m_appliedFrame || m_window->centerCount() != m_appliedCenterCount)
     {
         if (frame.size != m_appliedFrame.size)
-            resize(QSize(int(frame.size.width), int(frame.size.height)).expandedTo(minimumSizeHint()));
+            resize(fittedSize(QSize(int(frame.size.width), int(frame.size.height)).expandedTo(minimumSizeHint())));
         QScreen* screen = QGuiApplication::primaryScreen();
         if (screen && m_window->centerCount() != m_appliedCenterCount)
         {
             // The Qt window may be larger than the model's frame: centre what is on the screen.
             const QRect free = screen->availableGeometry();
-            move(free.x() + (free.width() - width()) / 2, free.y() + (free.height() - height()) / 2);
+            move(placeOnScreen(
+                QPoint(free.x() + (free.width() - width()) / 2, free.y() + (free.height() - height()) / 2)));
         }
         else if (screen && frame.origin != m_appliedFrame.origin)
         {
-            move(int(frame.origin.x), int(screen->geometry().height() - frame.origin.y - frame.size.height));
+            move(placeOnScreen(
+                QPoint(int(frame.origin.x), int(screen->geometry().height() - frame.origin.y - frame.size.height))));
         }
         m_appliedFrame = frame;
         m_appliedCenterCount = m_window->centerCount();
@@ -1394,6 +1454,80 @@ void QtWindow::syncWindow()
     m_syncing = false;
     if (!visible && m_shown && m_modalDepth == 0)
         QtFront::windowGone(this);
+}
+
+namespace
+{
+// The frame edges of the last window the window system framed.
+std::optional<QMargins>& knownFrameEdges()
+{
+    static std::optional<QMargins> edges;
+    return edges;
+}
+}  // namespace
+
+QMargins QtWindow::frameEdges() const
+{
+    if (isVisible())
+    {
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        const QMargins edges(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        if (!edges.isNull())
+        {
+            knownFrameEdges() = edges;
+            return edges;
+        }
+    }
+    // Title bars are seldom taller than this; a guess too large only leaves a little room.
+    return knownFrameEdges().value_or(QMargins(4, 32, 4, 8));
+}
+
+QSize QtWindow::fittedSize(QSize wanted) const
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    const QMargins edges = frameEdges();
+    const QSize room = screen->availableGeometry().size().shrunkBy(edges);
+    return wanted.boundedTo(room).expandedTo(minimumSize());
+}
+
+QPoint QtWindow::placeOnScreen(QPoint topLeft) const
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return topLeft;
+    const QRect free = screen->availableGeometry();
+    const QMargins edges = frameEdges();
+    const QSize outer = size().grownBy(edges);
+    // Where the window is larger than the screen, its top left edge stays on it (the title bar).
+    const int x = std::max(free.left(), std::min(topLeft.x(), free.left() + free.width() - outer.width()));
+    const int y = std::max(free.top(), std::min(topLeft.y(), free.top() + free.height() - outer.height()));
+    return QPoint(x, y);
+}
+
+void QtWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The window system frames a window after it shows: look again once it has.
+    QTimer::singleShot(0, this, [this] { keepOnScreen(); });
+    QTimer::singleShot(250, this, [this] { keepOnScreen(); });
+}
+
+void QtWindow::keepOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen || !isVisible())
+        return;
+    const QRect free = screen->availableGeometry();
+    if (free.contains(frameGeometry()))
+        return;
+    const QSize fitted = fittedSize(size());
+    if (fitted != size())
+        resize(fitted);
+    move(placeOnScreen(pos()));
 }
 
 int QtWindow::runModal()

@@ -7,10 +7,19 @@
 // becomes the model's user action (userType, userClick, userSelectItemAtIndex, ...), after which
 // the widget shows what the model made of it (a refused click leaves the check box as it was).
 //
-// Layout: when every control of a container has a frame, the frames are used (flipped to a
-// top-left origin); otherwise the controls flow top to bottom, a label sharing the row of the
-// control after it, a stepper the row of its field, and the push buttons at the end of the
-// window in one row on the right.
+// Layout: by the structure of the window's description (qt_layout.h): form rows, titled
+// sections, columns, panes that scroll; a container whose controls all have frames is placed by
+// them (flipped to a top-left origin). The window's content scrolls inside it when it needs
+// more room than the window has; the push buttons that end the content stay below it, in one
+// row on the right.
+//
+// Size and place: the window opens with its model frame's size grown to what its layout needs,
+// but never larger than the screen's available area, and always wholly on it (the model's
+// moves and centring are kept on the screen too). The person may shrink it: the content then
+// scrolls.
+//
+// Focus: one ring (qt_focus_ring.h) shows the control with the keyboard focus. A radio group
+// is one Tab stop, and its arrow keys select the next cell as a click does.
 //
 // Keys and closing go to the model window: Return presses its default button, Escape its cancel
 // button, and the window manager's close is the model's userClose (the model decides whether
@@ -33,6 +42,9 @@ class QBoxLayout;
 class QVBoxLayout;
 
 class QtBinder;
+class QtContentArea;
+class QtDescriptionHints;
+class QtFocusRing;
 
 class QtWindow : public QDialog
 {
@@ -74,7 +86,13 @@ public:
     QWidget* buildView(NSView* view, QWidget* parent);
     void buildChildren(NSView* container, QWidget* host);
 
+    // The largest size the window may have on its screen (its frame included), and the place
+    // nearest to topLeft (of the frame) where it lies wholly on the screen's available area.
+    QSize fittedSize(QSize wanted) const;
+    QPoint placeOnScreen(QPoint topLeft) const;
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -82,9 +100,18 @@ protected:
 
 private:
     void buildToolbar();
+    // The window frame's edges: as the window system says once the window is shown, before
+    // that as the last window shown had them (or a guess that is rather too large).
+    QMargins frameEdges() const;
+    // Once the window system has framed a new window: shrinks and moves it onto the screen.
+    void keepOnScreen();
     NSWindow* m_window;
+    std::unique_ptr<QtDescriptionHints> m_hints;  // only while the widgets are built
     QVBoxLayout* m_layout = nullptr;
+    QtContentArea* m_scroll = nullptr;
     QWidget* m_content = nullptr;
+    QWidget* m_buttonRow = nullptr;
+    QtFocusRing* m_ring = nullptr;
     QMenuBar* m_menuBar = nullptr;
     QToolBar* m_toolBar = nullptr;
     std::vector<std::unique_ptr<QtBinder>> m_binders;

@@ -67,6 +67,31 @@ TEST(WindowDescriptionTest, CheckFindsTheFaults)
     w->release();
 }
 
+TEST(WindowDescriptionTest, CheckFindsMisplacedLayoutsAndWindowsLargerThanTheSmallestScreen)
+{
+    static constexpr NSControlDescription controls[] = {
+        {.kind = K::Box, .name = "sections", .layout = NSLayout::Columns},
+        {.kind = K::TabView, .name = "tabs"},
+        {.kind = K::TabViewItem, .name = "pane", .parent = "tabs", .scrolls = true},
+        {.kind = K::View, .name = "column", .parent = "sections", .layout = NSLayout::Form},
+        {.kind = K::TextField, .name = "field", .layout = NSLayout::Form},
+        {.kind = K::TableView, .name = "table", .scrolls = true},
+        {.kind = K::PushButton, .name = "rename", .sameRow = true},
+    };
+    static constexpr NSWindowDescription fits{.name = "Fits", .size = {1366, 768}, .controls = controls};
+    auto problems = NSCheckWindowDescription(fits);
+    EXPECT_TRUE(mentions(problems, "\"field\": a layout on a control that holds none"));
+    EXPECT_TRUE(mentions(problems, "\"table\": a layout on a control that holds none"));
+    EXPECT_EQ(problems.size(), 2u);
+
+    for (NSSize size : {NSSize{1367, 300}, NSSize{480, 769}})
+    {
+        const NSWindowDescription tooLarge{.name = "Large", .size = size, .controls = {}};
+        EXPECT_EQ(NSCheckWindowDescription(tooLarge),
+                  std::vector<std::string>{"Large: its size does not fit a 1366 x 768 screen"});
+    }
+}
+
 TEST(WindowDescriptionTest, ItemsCarryTitlesAndTags)
 {
     NSControlDescription radio{.kind = K::RadioGroup, .items = "Land\nSea=4\nAir\nx=y"};

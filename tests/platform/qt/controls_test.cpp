@@ -77,12 +77,7 @@ TEST_F(ControlsTest, EveryControlOfTheSampleHasItsWidgetShowingTheModel)
 
     if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
     {
-        auto* table = model<NSTableViewEx>("test_table");
-        table->tableData() = {"Alpha", "Beta", "Gamma"};
-        table->refCon() = {1, 2, 3};
-        table->noteNumberOfRowsChanged();
-        table->selectRowByExtendingSelection(1, false);
-        model<NSProgressIndicator>("test_progress")->setDoubleValue(40);
+        NSFillTestWindow(controller->window());
         window->grab().save(QDir(dir).filePath("sample-window.png"));
     }
 }

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QEvent>
 #include <QTimer>
 #include <functional>
@@ -22,14 +24,33 @@
 #include "platform/qt/qt_front.h"
 #include "platform/qt/qt_window.h"
 
+// The tests' screen: the smallest the editor's windows must fit, 1366 x 768 (the off-screen
+// platform's own is 800 x 600). Set up before the application, through the platform's
+// configuration file; another platform (a real display) keeps its own screen.
+inline void qtUseSmallestScreen()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen")
+        return;
+    // Removed when the test program ends.
+    static QTemporaryFile config(QDir::temp().filePath("orv3-offscreen-XXXXXX.json"));
+    if (!config.isOpen() && config.open())
+    {
+        config.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true, "screens": [)"
+                     R"({"name": "smallest", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        config.flush();
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toLocal8Bit());
+}
+
 inline QApplication& qtTestApplication()
 {
     static int argc = 1;
     static char name[] = "platform_qt_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtUseSmallestScreen();
         qtInstallMessageHandler();
         return new QApplication(argc, argv);
     }();

@@ -255,10 +255,17 @@ TEST_F(WindowPartsTest, TheModelsMovesAndCentringPlaceTheWindowOnTheScreen)
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     const int screenHeight = screen->geometry().height();
-    window->setFrameOrigin(NSMakePoint(40, 30));
-    EXPECT_EQ(qt->pos(), QPoint(40, int(screenHeight - 30 - window->frame().size.height)));
-    window->center();
     const QRect free = screen->availableGeometry();
+    const int top = screenHeight - 20;  // the model's y of the window's top edge
+    window->setFrameOrigin(NSMakePoint(40, top - window->frame().size.height));
+    EXPECT_EQ(qt->pos(), QPoint(40, 20));
+    // Moves that would put a part of it off the screen keep it on, as close as it can be.
+    for (NSPoint origin : {NSMakePoint(-300, -400), NSMakePoint(5000, 5000), NSMakePoint(1300, 30)})
+    {
+        window->setFrameOrigin(origin);
+        EXPECT_TRUE(free.contains(qt->frameGeometry())) << origin.x << ", " << origin.y;
+    }
+    window->center();
     EXPECT_EQ(qt->pos(), QPoint(free.x() + (free.width() - qt->width()) / 2, free.y() + (free.height() - qt->height()) / 2));
     // The model's screen is the real one.
     EXPECT_EQ(NSScreen::mainScreen()->frame().size.height, screenHeight);
