@@ -1,0 +1,85 @@
+#pragma once
+// The map view's own renderer: sprites composited straight into a frame buffer of the exposed
+// rectangle, which then reaches the screen as one picture.
+//
+// A sheet is prepared once, when its art is loaded: its pixels are converted to premultiplied
+// 32-bit RGBA (bytes red, green, blue, alpha) and every cell's rows are cut into spans of opaque
+// pixels, copied as they are, and edge pixels, blended; fully transparent pixels are left out.
+// Most of a diamond sprite is either opaque or transparent, so a blit moves few bytes.
+#include <cstdint>
+#include <vector>
+
+#include "framework/core/geometry.h"
+
+class CSprite;
+class NSBitmapImageRep;
+
+// The frame: opaque pixels (bytes red, green, blue, 255) of a rectangle of view points.
+class CMapFrame
+{
+public:
+    CMapFrame();
+    ~CMapFrame();
+    CMapFrame(const CMapFrame&) = delete;
+    CMapFrame& operator=(const CMapFrame&) = delete;
+
+    // Makes the frame cover the rectangle (view points), filled with the background colour
+    // (a COLORREF). FALSE for an empty rectangle or one too large to hold.
+    BOOL Begin(const CRect& rcArea, uint32_t crBackground = 0);
+    const CRect& GetArea() const { return m_rcArea; }
+    int GetWidth() const { return m_rcArea.Width(); }
+    int GetHeight() const { return m_rcArea.Height(); }
+    uint32_t* Row(int y) { return m_pPixels + size_t(y) * size_t(m_nStride); }
+    const uint32_t* Row(int y) const { return m_pPixels + size_t(y) * size_t(m_nStride); }
+    // The pixel at view point (x, y) as RGBA bytes in one word (red in the low byte); 0 outside.
+    uint32_t PixelAt(int x, int y) const;
+
+    // The representation the frame lives in (rows from the top, 32 bits, no alpha sample), for
+    // compositing onto a view; kept between frames of the same size.
+    NSBitmapImageRep* GetRep() const { return m_pRep; }
+
+private:
+    NSBitmapImageRep* m_pRep = nullptr;
+    uint32_t* m_pPixels = nullptr;
+    int m_nStride = 0;  // in pixels
+    CRect m_rcArea;
+};
+
+class CSheetRaster
+{
+public:
+    // Converts the sheet's image and cuts its cells; an invalid sheet leaves the raster empty.
+    void Prepare(const CSprite& sheet);
+    void Clear();
+    bool IsEmpty() const { return m_nCells == 0; }
+    int GetCellCount() const { return m_nCells; }
+    // The image this raster was made from (so a shared sheet can be prepared again when it
+    // changes).
+    const void* GetSource() const { return m_pSource; }
+
+    // Composites cell nCell with its top-left corner at view point (x, y) into the frame,
+    // clipped to the frame. A cell outside the sheet draws nothing.
+    void DrawCell(CMapFrame& frame, int nCell, int x, int y) const;
+
+    // Counts of the prepared spans, for the benchmarks' and tests' figures.
+    size_t GetOpaquePixels() const { return m_nOpaquePixels; }
+    size_t GetEdgePixels() const { return m_nEdgePixels; }
+
+private:
+    struct Span
+    {
+        uint16_t x;      // first column inside the cell
+        uint16_t length;
+        uint32_t offset; // first pixel in m_pixels
+        bool opaque;
+    };
+    int m_nCellW = 0;
+    int m_nCellH = 0;
+    int m_nCells = 0;
+    std::vector<uint32_t> m_pixels;   // premultiplied RGBA, the kept pixels of every span
+    std::vector<Span> m_spans;
+    std::vector<uint32_t> m_rowStart; // per cell and row, the first span; one more at the end
+    const void* m_pSource = nullptr;
+    size_t m_nOpaquePixels = 0;
+    size_t m_nEdgePixels = 0;
+};
