@@ -4,18 +4,35 @@
 // runs the scenario file's save and load sequences, keeps the three choices (default rules,
 // a map, customised players) with one modified bit per part, and is the undo manager.
 //
-// (Skeleton: the surface the parts rely on. The document's own engineer fills it in.)
+// Its code is split by concern: orv3edit_doc.cpp (the document and its choices),
+// orv3edit_doc_file.cpp (the scenario file), orv3edit_doc_checksum.cpp (the rules identity
+// file), orv3edit_doc_queries.cpp (sibling queries), orv3edit_doc_undo.cpp (undo hooks and the
+// snapshot folder).
 #include <memory>
 
 #include "editor/player_data.h"
 #include "editor/rules_part.h"
 #include "editor/scenario_chunk.h"
+#include "editor/section_load.h"
 #include "editor/undo_manager.h"
 #include "editor/world.h"
+#include "framework/core/geometry.h"
 #include "framework/ui/document.h"
 #include "gamedata/scenarioversioninfo.h"
 
 class COrv3EditView;
+class CStdioFile;
+
+// What reading a scenario file came to. Only SCENARIOLOAD_OK is a loaded file; every other
+// answer has been shown to the user.
+enum EScenarioLoad : int
+{
+    SCENARIOLOAD_OK = 0,
+    SCENARIOLOAD_OPENFAILED,  // the file could not be opened: nothing changed
+    SCENARIOLOAD_BADMAGIC,    // not a scenario file: no section read
+    SCENARIOLOAD_BADVERSION,  // a version section of a major version other than 2 or 3
+    SCENARIOLOAD_CORRUPT,     // a malformed section of the version or of a part
+};
 
 class COrv3EditDoc : public CDocument, public CUndoManager
 {
@@ -31,28 +48,115 @@ public:
     // The map view that draws; null when there is none.
     COrv3EditView* GetView() const { return m_pView; }
 
+    // --- the framework's roads
+    BOOL OnNewDocument() override;
+    // FALSE, with the file's message shown, when the file cannot be read, is no scenario file,
+    // is of an incompatible version or holds a malformed section; the document's path is then
+    // never the failed file's.
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    // FALSE, with the old file as it was, the modified flag and the undo steps kept, when the
+    // scenario could not be written in full.
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    void Serialize(CArchive& ar) override;
+    // A scenario file's failure has been shown by the document itself: only other ones are.
+    void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
+
+    BOOL InitDocument();
+    void InitOptions();
+    BOOL IsInitialised() const { return m_bInitialised; }
+
     // --- modified bits (CScenarioChunk::EChunkFlags)
-    using CDocument::SetModifiedFlag;
+    void SetModifiedFlag(BOOL bModified = TRUE) override;
     void SetModifiedFlag(BYTE bits, BOOL bSet);
     int IsModified(BYTE bits) const { return m_nModifiedBits & bits; }
     using CDocument::IsModified;
     void ClearModifiedFlags() { m_nModifiedBits = 0; }
+    BYTE GetSavedBits() const { return m_nSavedBits; }
 
     // --- the three choices
     BOOL UsingDefaultRules() const { return m_bDefaultRules; }
+    // FALSE (and nothing changed) when the default rules were asked for and could not be read.
+    BOOL UseDefaultRules(BOOL bUse);
+    // FALSE, with the flag, the rules and the modified bits unchanged, when turning the default
+    // rules on and "orv3mod.qsx" cannot be read; the caller then drops its undo step.
+    BOOL ToggleDefaultRules();
+    BOOL RestoreDefaultRules();
+    void ClearRules();
     BOOL HasMap() const { return !m_bNoMap; }
     void UseMap(BOOL bUse) { m_bNoMap = !bUse; }
+    void ToggleUseMap();
     BOOL CustomPlayerData() const { return m_bCustomPlayers; }
+    void UseCustomPlayerData(BOOL bUse);
+    void ToggleCustomPlayerData();
+    void ResetPlayerData();
+
+    // Shows the rules sheet at a page (the sheet's page numbers), or at the page it shows now,
+    // with the "Edit Rules" step pending until the sheet closes.
+    void ShowRulesProperties(int nPage);
+    void ShowRulesProperties();
+    CSize GetMapSize() const;
+    // "Save changes to %1?": Yes saves (its result), No goes on (TRUE), Cancel stops (FALSE).
+    BOOL PromptToSave();
+
+    // --- the scenario file
+    // The whole scenario: every part's sections.
+    BOOL Save(const CString& strPath) override;
+    // The sections the chunk asks for (the chunk is changed to what the document has). TRUE only
+    // when the whole file was written and has replaced the old one.
+    BOOL Save(const CString& strPath, CScenarioChunk& chunk);
+    BOOL Load(const CString& strPath) override;
+    EScenarioLoad Load(const CString& strPath, CScenarioChunk& chunk);
+    BOOL SaveScenarioData(CStdioFile& file);
+    // The version sections in front of the file position: SECTIONLOAD_END at the end of the file
+    // or at a version the editor cannot read (*pbBadVersion), SECTIONLOAD_DECLINED at another
+    // section, SECTIONLOAD_CORRUPT at a malformed version section.
+    ESectionLoad LoadScenarioData(CStdioFile& file, bool* pbBadVersion);
+    BOOL SaveVERS(CStdioFile& file);
+    ESectionLoad LoadVERS(CStdioFile& file);
+    // Skips the section in front of the file when nothing was read since dwLast; the position.
+    ULONGLONG CheckSkipSegment(ULONGLONG dwLast, CStdioFile& file);
+    // The version and rules of "orv3mod.qsx". On FALSE the rules and the version record are as
+    // they were before.
+    BOOL LoadDefault();
+    static BOOL IsDefaultFile(const CString& strName);
+    BOOL IsDefaultDoc() const;
+    // Writes the Adler-32 of the saved file at strPath to "orv3id.mb"; FALSE (reported) when
+    // nothing was written.
+    BOOL CreateChecksum(const CString& strPath);
+    // The checksum of a whole file, most significant half s2, least s1; false when unreadable.
+    static bool Adler32OfFile(const CString& strPath, uint32_t* pdwChecksum);
 
     // --- sibling queries: routes a part's message to the other parts (the sender is skipped)
     LRESULT QuerySiblings(UINT nMessage, LPARAM lParam, CScenarioChunk::EChunkTypes eSender);
     LRESULT OnQuerySiblings(UINT nMessage, LPARAM lParam);
 
-    // --- CUndoManager: the whole scenario to and from a file
-    BOOL Load(const CString& strPath) override;
-    BOOL Save(const CString& strPath) override;
+    // --- undo
+    void OnRedo() override;
+    void OnUndo() override;
+    // The folder made for this run's snapshots (under the system's temporary folder).
+    const CString& GetPrivateUndoFolder() const { return m_strPrivateFolder; }
 
 protected:
+    BOOL InitRules();
+    BOOL InitWorld();
+    BOOL InitPlayerData();
+    void InitViews();
+    void ResetViews();
+
+    // The load sequence over an open file (bDefault: the file is "orv3mod.qsx").
+    EScenarioLoad LoadSections(CStdioFile& file, const CScenarioChunk& chunk);
+    void StepsAfterLoad(const CScenarioChunk& chunk, BOOL bDefaultFile);
+    // The rules and version record to a scratch stream and back (LoadDefault's way back).
+    FILE* BackUpRules();
+    void RestoreRulesBackup(FILE* pBackup);
+
+    // The snapshot folder of this run; removed with the document.
+    BOOL MakePrivateUndoFolder();
+    void RemovePrivateUndoFolder();
+    // The undo depth that matches the file last opened or saved; -1 when no undo depth does
+    // (an edit was made outside an undo step, or the steps of that state were dropped).
+    void MarkCleanState();
+
     BOOL m_bCustomPlayers = FALSE;
     BOOL m_bInitialised = FALSE;
     BOOL m_bNoMap = FALSE;
@@ -65,4 +169,15 @@ protected:
     CWorld m_World;
     ScenarioVersionInfo m_VersionInfo;
     COrv3EditView* m_pView = nullptr;
+
+    // The path the framework is opening or saving (Serialize uses it as given).
+    CString m_strSerializePath;
+    BOOL m_bSerializeRan = FALSE;
+    // The length of the file being loaded (skips never go past it).
+    ULONGLONG m_nLoadLength = 0;
+    // The undo depth of the last open, save or new document, -1 when no undo depth is clean.
+    int m_nCleanDepth = 0;
+    // Set while an undo or redo loads its snapshot: the load's own flag changes are no edits.
+    BOOL m_bRestoring = FALSE;
+    CString m_strPrivateFolder;
 };
