@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/orv3edit_doc.h"
+#include "tests/support/pcx_writer.h"
 #include "tests/editor/section_rules_part.h"
 #include "tests/editor/scenario_bytes.h"
 
@@ -27,6 +28,7 @@ protected:
         ASSERT_NE(mkdtemp(templ.data()), nullptr);
         m_dir = templ;
         std::filesystem::current_path(m_dir);
+        WriteTeamPalettes();
         SetRulesPartFactory([this] {
             auto p = std::make_unique<SectionRulesPart>();
             p->m_builtIns = m_builtIns;
@@ -42,6 +44,24 @@ protected:
         std::error_code ec;
         std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(m_dir, ec);
+    }
+
+    // The player data's 32 team-colour palettes, so that a document's set-up finds its art.
+    static void WriteTeamPalettes()
+    {
+        std::filesystem::create_directories("Art/Units/Palettes");
+        PcxImage image;
+        image.width = 2;
+        image.height = 2;
+        image.pixels.assign(4, 6);
+        image.palette = rampPalette();
+        const std::vector<uint8_t> bytes = encodePcx(image);
+        for (int i = 0; i < 32; ++i)
+        {
+            char name[64];
+            std::snprintf(name, sizeof name, "Art/Units/Palettes/ntp%02d.pcx", i);
+            std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+        }
     }
 
     // A default rules file with these sections (and a version section titled "defaults").

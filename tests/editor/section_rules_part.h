@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "editor/message_data.h"
+#include "editor/orv3edit_doc.h"
+#include "gamedata/rules.h"
 #include "editor/rules_part.h"
 #include "editor/scenario_chunk.h"
 #include "editor/sibling_messages.h"
@@ -133,6 +135,17 @@ public:
         if (!p)
             return 0;
         m_queries.push_back(nMessage);
+        // The general settings record and, until the world answers for itself, the world.
+        if (nMessage == SIBMSG_GETDATA && p->GetDataPtr<void*>() && p->GetFourCC() == FOURCC_RULE)
+        {
+            *p->GetDataPtr<void*>() = &m_rules;
+            return 1;
+        }
+        if (nMessage == SIBMSG_GETDATA && p->GetDataPtr<void*>() && p->GetFourCC() == FOURCC_WMAP && m_pDoc)
+        {
+            *p->GetDataPtr<void*>() = static_cast<WorldMap*>(&m_pDoc->GetWorld());
+            return 1;
+        }
         if (!FindTag(p->GetFourCC()))
             return 0;
         auto it = m_sections.find(p->GetFourCC());
@@ -150,6 +163,7 @@ public:
         return 0;
     }
     std::vector<UINT> m_queries;
+    Rules m_rules;
 
     void SetCurrentPage(int nPage) override { m_nCurrentPage = nPage; }
     int DoModal() override
