@@ -1,0 +1,158 @@
+#include "tests/ruleseditor/rules_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "gamedata/scenarioversioninfo.h"
+#include "ruleseditor/install_rules_sheet.h"
+
+FileBytes& FileBytes::tag(const char (&s)[5])
+{
+    m_bytes.append(s, 4);
+    return *this;
+}
+
+FileBytes& FileBytes::u32(uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        m_bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return *this;
+}
+
+FileBytes& FileBytes::bytes(const std::string& s)
+{
+    m_bytes += s;
+    return *this;
+}
+
+FileBytes& FileBytes::text(const char* s, size_t width)
+{
+    std::string field(width, '\0');
+    std::memcpy(field.data(), s, std::min(width, std::strlen(s)));
+    m_bytes += field;
+    return *this;
+}
+
+FileBytes& FileBytes::record(const FileBytes& payload)
+{
+    u32(static_cast<uint32_t>(payload.size()));
+    m_bytes += payload.str();
+    return *this;
+}
+
+TempFile::TempFile()
+{
+    char pattern[] = "/tmp/orv3_rules_test_XXXXXX";
+    if (mkdtemp(pattern) == nullptr)
+        ADD_FAILURE() << "no temporary folder";
+    m_dir = pattern;
+    m_path = m_dir + "/rules.qsx";
+}
+
+TempFile::~TempFile()
+{
+    std::remove(m_path.c_str());
+    rmdir(m_dir.c_str());
+}
+
+void TempFile::write(const std::string& bytes) const
+{
+    std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string TempFile::read() const
+{
+    std::ifstream in(m_path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::unique_ptr<CStdioFile> TempFile::openForReading() const
+{
+    auto pFile = std::make_unique<CStdioFile>();
+    if (!pFile->Open(m_path.c_str(), CFile::modeRead | CFile::typeBinary))
+        ADD_FAILURE() << "cannot open " << m_path;
+    return pFile;
+}
+
+std::unique_ptr<CStdioFile> TempFile::openForWriting() const
+{
+    auto pFile = std::make_unique<CStdioFile>();
+    if (!pFile->Open(m_path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        ADD_FAILURE() << "cannot create " << m_path;
+    return pFile;
+}
+
+RulesDocument::RulesDocument()
+{
+    InstallRulesSheet();
+    m_pDoc = std::make_unique<COrv3EditDoc>();
+    m_pSheet = dynamic_cast<CPropSheetRules*>(m_pDoc->GetRules());
+    if (m_pSheet == nullptr)
+        ADD_FAILURE() << "the document holds no rules sheet";
+    else
+        m_pSheet->OnNewDocument();
+}
+
+RulesDocument::~RulesDocument()
+{
+    m_pDoc.reset();
+    SetRulesPartFactory(nullptr);
+}
+
+std::string RulesDocument::save(uint32_t dwRules)
+{
+    {
+        std::unique_ptr<CStdioFile> pFile = m_file.openForWriting();
+        m_pSheet->Save(*pFile, CScenarioChunk(dwRules));
+        pFile->Close();
+    }
+    return m_file.read();
+}
+
+ESectionLoad RulesDocument::load(const std::string& bytes, unsigned major, unsigned minor, uint32_t dwRules,
+                                 long* pnPosition)
+{
+    m_file.write(bytes);
+    std::unique_ptr<CStdioFile> pFile = m_file.openForReading();
+    ScenarioVersionInfo version;
+    version.setVersion(major, minor);
+    const ESectionLoad eResult = m_pSheet->Load(*pFile, CScenarioChunk(dwRules), &version);
+    if (pnPosition != nullptr)
+        *pnPosition = std::ftell(pFile->m_pStream);
+    pFile->Close();
+    return eResult;
+}
+
+std::vector<SectionSummary> ListSections(const std::string& bytes)
+{
+    std::vector<SectionSummary> sections;
+    size_t at = 0;
+    const auto word = [&](size_t pos) {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= uint32_t(static_cast<unsigned char>(bytes[pos + i])) << (8 * i);
+        return v;
+    };
+    while (at + 8 <= bytes.size())
+    {
+        SectionSummary section{bytes.substr(at, 4), 0};
+        at += 4;
+        if (section.tag == "CULT")
+            at += 8;
+        section.count = static_cast<int32_t>(word(at));
+        at += 4;
+        for (int32_t i = 0; i < section.count && at + 4 <= bytes.size(); ++i)
+            at += 4 + word(at);
+        sections.push_back(section);
+    }
+    EXPECT_EQ(at, bytes.size()) << "the sections do not chain to the end of the file";
+    return sections;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// What the rules tests share: scenario bytes built by code, temporary files read and written
+// through CStdioFile, and a document whose rules part is the rules sheet.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "editor/orv3edit_doc.h"
+#include "framework/core/stdio_file.h"
+#include "ruleseditor/prop_sheet_rules.h"
+
+// Little-endian bytes of a file, appended piece by piece.
+class FileBytes
+{
+public:
+    FileBytes& tag(const char (&s)[5]);
+    FileBytes& u32(uint32_t v);
+    FileBytes& i32(int32_t v) { return u32(static_cast<uint32_t>(v)); }
+    FileBytes& bytes(const std::string& s);
+    FileBytes& text(const char* s, size_t width);  // zero-padded to the width
+    // A record: its payload's length word, then the payload.
+    FileBytes& record(const FileBytes& payload);
+    FileBytes& section(const char (&s)[5], int32_t count) { return tag(s).i32(count); }
+
+    const std::string& str() const { return m_bytes; }
+    size_t size() const { return m_bytes.size(); }
+
+private:
+    std::string m_bytes;
+};
+
+// A file in a fresh temporary folder, removed with it.
+class TempFile
+{
+public:
+    TempFile();
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    const std::string& path() const { return m_path; }
+    void write(const std::string& bytes) const;
+    std::string read() const;
+    // The file opened through the framework, for reading or (created empty) for writing.
+    std::unique_ptr<CStdioFile> openForReading() const;
+    std::unique_ptr<CStdioFile> openForWriting() const;
+
+private:
+    std::string m_dir;
+    std::string m_path;
+};
+
+// A document whose rules part is the rules sheet, reset to a new document's rules.
+struct RulesDocument
+{
+    RulesDocument();
+    ~RulesDocument();
+
+    CPropSheetRules& sheet() { return *m_pSheet; }
+    // The rules sections of word 0 as Save writes them.
+    std::string save(uint32_t dwRules = CScenarioChunk::SUBCHUNK_ALL);
+    // One Load call of the document's loop over these bytes, with the version major.minor;
+    // *pnPosition gets where the file stood afterwards.
+    ESectionLoad load(const std::string& bytes, unsigned major = 3, unsigned minor = 8,
+                      uint32_t dwRules = CScenarioChunk::SUBCHUNK_ALL, long* pnPosition = nullptr);
+
+    std::unique_ptr<COrv3EditDoc> m_pDoc;
+    CPropSheetRules* m_pSheet = nullptr;
+    TempFile m_file;
+};
+
+// The sections of a rules save: tag and count of each, in file order (records skipped by their
+// lengths; the culture section's two words too).
+struct SectionSummary
+{
+    std::string tag;
+    int32_t count;
+};
+std::vector<SectionSummary> ListSections(const std::string& bytes);
