@@ -1012,7 +1012,9 @@ QtWindow::QtWindow(NSWindow* window) : m_window(window)
     m_scroll->setObjectName("contentArea");
     m_content = new QWidget;
     m_content->setObjectName(qtText(window->contentView()->identifier()));
-    m_buttonRow = new QWidget(this);
+    // Joins the window after the content, so that the Tab order (and the first focus) starts
+    // with the content's controls and ends with the buttons.
+    m_buttonRow = new QWidget;
     m_buttonRow->setObjectName("buttonRow");
     registerWidget(window->contentView(), m_content);
     m_hints = std::make_unique<QtDescriptionHints>(window);
@@ -1033,6 +1035,7 @@ QtWindow::QtWindow(NSWindow* window) : m_window(window)
     }
     buildToolbar();
     m_ring = new QtFocusRing(this);
+    if (qEnvironmentVariableIsSet("ORV3_DBG")) fprintf(stderr, "DBG content %d btn %d dlg %d\n", m_content->sizeHint().height(), m_buttonRow ? m_buttonRow->sizeHint().height() : -1, sizeHint().height());
     const NSSize size = window->frame().size;
     resize(fittedSize(QSize(int(size.width), int(size.height)).expandedTo(sizeHint())));
     m_appliedFrame.size = size;  // the size is applied; a place of its own waits for the model

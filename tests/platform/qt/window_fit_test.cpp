@@ -176,7 +176,9 @@ TEST_F(WindowFitTest, EveryTabStopIsAVisibleControlThatShowsItsFocus)
 {
     QtWindow* qt = showSample();
     activate(qt);
+    // The content's first control has the focus first, and the buttons come last.
     QWidget* start = qt->widgetNamed("test_name");
+    EXPECT_EQ(QApplication::focusWidget(), start);
     start->setFocus();
     std::vector<QWidget*> stops{start};
     for (int i = 0; i < 40; ++i)
@@ -210,6 +212,7 @@ TEST_F(WindowFitTest, EveryTabStopIsAVisibleControlThatShowsItsFocus)
                                  "test_ok", "test_cancel"})
         EXPECT_EQ(names.count(expected), 1u) << expected;
     EXPECT_EQ(stops.size(), 10u);  // those, the radio group and the tab bar
+    EXPECT_EQ(stops.back()->objectName(), "test_cancel");
 }
 
 TEST_F(WindowFitTest, AFieldsUpAndDownKeysStepTheStepperBesideIt)

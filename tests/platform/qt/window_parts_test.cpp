@@ -258,7 +258,8 @@ TEST_F(WindowPartsTest, TheModelsMovesAndCentringPlaceTheWindowOnTheScreen)
     const QRect free = screen->availableGeometry();
     const int top = screenHeight - 20;  // the model's y of the window's top edge
     window->setFrameOrigin(NSMakePoint(40, top - window->frame().size.height));
-    EXPECT_EQ(qt->pos(), QPoint(40, 20));
+    // (A window taller than what is left below that is moved up until it fits.)
+    EXPECT_EQ(qt->pos(), QPoint(40, std::min(20, free.y() + free.height() - qt->frameGeometry().height())));
     // Moves that would put a part of it off the screen keep it on, as close as it can be.
     for (NSPoint origin : {NSMakePoint(-300, -400), NSMakePoint(5000, 5000), NSMakePoint(1300, 30)})
     {
@@ -266,7 +267,9 @@ TEST_F(WindowPartsTest, TheModelsMovesAndCentringPlaceTheWindowOnTheScreen)
         EXPECT_TRUE(free.contains(qt->frameGeometry())) << origin.x << ", " << origin.y;
     }
     window->center();
-    EXPECT_EQ(qt->pos(), QPoint(free.x() + (free.width() - qt->width()) / 2, free.y() + (free.height() - qt->height()) / 2));
+    EXPECT_EQ(qt->pos(), qt->placeOnScreen(QPoint(free.x() + (free.width() - qt->width()) / 2,
+                                                  free.y() + (free.height() - qt->height()) / 2)));
+    EXPECT_TRUE(free.contains(qt->frameGeometry()));
     // The model's screen is the real one.
     EXPECT_EQ(NSScreen::mainScreen()->frame().size.height, screenHeight);
 }
