@@ -90,6 +90,7 @@ TEST_F(WindowFitTest, AWindowAskingForMoreThanTheScreenIsKeptToItsAvailableArea)
         field->setIdentifier("field" + std::to_string(i));
         window->contentView()->addSubview(label);
         window->contentView()->addSubview(field);
+        label->release();  // the content view holds it
         fields.push_back(field);
     }
     window->setFrameOrigin(NSMakePoint(-100, -100));
