@@ -9,7 +9,9 @@
 #include "gamedata/terraininfo.h"
 #include "gamedata/worldmap.h"
 
-class BenchWorldHost : public WorldMap
+// Base is WorldMap, or a world class built on it (the editor's world, for the map view's figures).
+template <class Base>
+class BenchWorldHostOf : public Base
 {
 public:
     void addContinent(Continent& cont) override { conts.push_back(cont); }
@@ -48,3 +50,4 @@ public:
     std::vector<TerrainInfo> terrains;
     std::vector<Continent> conts;
 };
+using BenchWorldHost = BenchWorldHostOf<WorldMap>;

@@ -17,7 +17,7 @@
 #include "gamedata/random.h"
 #include "gamedata/terraininfo.h"
 #include "gamedata/worldmap.h"
-#include "bench/bench_world_host.h"
+#include "bench/bench_generated_map.h"
 #include "gamedata/worldpainter.h"
 
 // Every heap allocation of the program is counted, so a paint that allocates shows. The
@@ -59,75 +59,8 @@ namespace
 class BenchWorld : public BenchWorldHost
 {
 public:
-    BenchWorld()
-    {
-        terrains.resize(NUM_TERRAINS);
-        static const TerraformTypes kJob[NUM_TERRAINS] = {
-            TERRAFORM_IRRIGATION, TERRAFORM_IRRIGATION, TERRAFORM_IRRIGATION,   TERRAFORM_NONE,
-            TERRAFORM_IRRIGATION, TERRAFORM_MINE,       TERRAFORM_MINE,         TERRAFORM_CLEAR_FOREST,
-            TERRAFORM_CLEAR_JUNGLE, TERRAFORM_NONE,     TERRAFORM_NONE,         TERRAFORM_NONE};
-        for (int t = 0; t < NUM_TERRAINS; ++t)
-            terrains[size_t(t)].setTerraformType(kJob[t]);
-        struct Rule
-        {
-            GoodTypes type;
-            std::vector<int> on;
-        };
-        const Rule kGoods[] = {
-            {GOOD_BONUS, {TERRAIN_PLAINS, TERRAIN_FLOOD_PLAIN}}, {GOOD_BONUS, {TERRAIN_GRASSLAND}},
-            {GOOD_BONUS, {TERRAIN_COAST, TERRAIN_SEA}},          {GOOD_LUXURY, {TERRAIN_FOREST, TERRAIN_JUNGLE}},
-            {GOOD_LUXURY, {TERRAIN_HILLS, TERRAIN_PLAINS}},      {GOOD_STRATEGIC, {TERRAIN_HILLS, TERRAIN_MOUNTAINS}},
-            {GOOD_STRATEGIC, {TERRAIN_DESERT, TERRAIN_TUNDRA}},
-        };
-        for (TerrainInfo& ti : terrains)
-            ti.setNumGoods(int(std::size(kGoods)), true);
-        for (const Rule& r : kGoods)
-        {
-            Good g;
-            g.setType(r.type);
-            g.setIconIndex(int(goods.size()));
-            goods.push_back(g);
-            for (int t : r.on)
-                terrains[size_t(t)].setGoodAllowed(int(goods.size()) - 1, true);
-        }
-        setWidth(256);
-        setHeight(256);
-        initWorld();
-        setFlags(WMAP_WRAP_X | WMAP_POLAR_ICE);
-        setNumPlayers(12);
-        setDistBetweenPlayers(12);
-        // The fix-ups' repair notes would bury the figures.
-        afxTraceEnabled = false;
-        buildWorld(20261218);
-        afxTraceEnabled = true;
-
-        // What a played scenario adds on land: roads and railroads, farms, mines, territory.
-        Random_Orv3 r(7);
-        for (int i = 0; i < numTiles(); ++i)
-        {
-            Tile* p = getTilePtr(i);
-            if (p->isWater())
-                continue;
-            const int k = r.get(100);
-            if (k < 20)
-                p->setBits(TILE_ROAD, -1, -1);
-            else if (k < 25)
-                p->setBits(TILE_RAIL, -1, -1);
-            if (r.get(10) == 0)
-                p->setBits(r.get(2) ? TILE_IRRIGATION : TILE_MINE, -1, -1);
-            if (r.get(40) == 0)
-                p->setBits(TILE_POLLUTION, -1, -1);
-            int x, y;
-            tileCoords(i, x, y);
-            p->setTerritory(((x / 24) + (y / 24)) % 9);
-        }
-    }
-
-    int startLocSiteValue(int x, int y) override
-    {
-        Tile* p = getWrappedTile(x, y);
-        return (p == nullptr || p->isWater()) ? 1 : 2 + (x * 7919 + y * 104729) % 997;
-    }
+    BenchWorld() { buildBenchMap(*this); }
+    int startLocSiteValue(int x, int y) override { return benchStartLocSiteValue(*this, x, y); }
 };
 
 // A painter whose hooks only count.

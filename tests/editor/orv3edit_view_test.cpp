@@ -481,4 +481,113 @@ TEST(MapRenderer, EdgePixelsBlendPremultiplied)
     EXPECT_EQ(p >> 24, 0xFFu);
 }
 
+// The renderer and the display list the front replays give the same picture: a map painted
+// once into the frame and once cell by cell through the sheets' own drawing.
+class ArtView : public COrv3EditView
+{
+public:
+    bool viaSheets = false;
+    void loadSprites() override
+    {
+        // Every sheet: cells of its own size in a colour of its own, a transparent corner each.
+        const int cellH[NUM_SHEETS] = {64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 72, 72, 72, 64, 64, 64, 64,
+                                       64, 64, 64, 64, 88, 88, 88, 88, 64, 64, 72, 88, 88, 88, 88, 88, 88,
+                                       88, 88, 88, 88, 88, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64};
+        for (int n = 0; n < NUM_SHEETS; ++n)
+        {
+            PcxImage img;
+            img.width = 128 * 4;
+            img.height = cellH[n] * 4;
+            img.palette = rampPalette();
+            img.pixels.resize(size_t(img.width) * size_t(img.height));
+            for (int y = 0; y < img.height; ++y)
+                for (int x = 0; x < img.width; ++x)
+                {
+                    const int cx = x % 128, cy = y % cellH[n];
+                    img.pixels[size_t(y * img.width + x)] =
+                        (cx + 2 * cy < 64 || cy > cellH[n] - 8) ? 255 : uint8_t(3 + 4 * n + (x / 128));
+                }
+            const std::vector<uint8_t> bytes = encodePcx(img);
+            CSpritePCX sheet;
+            ASSERT_TRUE(sheet.Load(const_cast<uint8_t*>(bytes.data()), CString("art.pcx"),
+                                   static_cast<unsigned long>(bytes.size())));
+            sheet.SetSpriteDimensions(CSize(128, cellH[n]), 4);
+            m_Sprites[n] = sheet;
+        }
+        PrepareRasters();
+    }
+    void DrawCell(int nSheet, int nCell, CDC* pDC, int px, int py) override
+    {
+        nCell %= 16;  // every hook finds a cell
+        if (!viaSheets)
+            return COrv3EditView::DrawCell(nSheet, nCell, pDC, px, py);
+        if (CSprite* pSheet = SheetFor(nSheet); pSheet && pSheet->IsValid())
+            pSheet->Draw(pDC, px, py, nCell);
+    }
+};
+
+TEST(MapRenderer, TheFrameMatchesTheSheetsOwnDrawing)
+{
+    ScriptedAlerts alerts;
+    CWorld world;
+    world.setWidth(16);
+    world.setHeight(16);
+    ASSERT_EQ(world.initWorld(), 0);
+    world.setFlags(WMAP_WRAP_X);
+    const int terrains[] = {TERRAIN_GRASSLAND, TERRAIN_HILLS, TERRAIN_FOREST, TERRAIN_MOUNTAINS, TERRAIN_PLAINS};
+    for (int i = 0; i < world.numTiles(); ++i)
+    {
+        Tile* t = world.getTilePtr(i);
+        t->changeTerrain(terrains[i % 5], -1, -1);
+        if (i % 3 == 0)
+            t->setBits(TILE_ROAD, -1, -1);
+    }
+    ArtView view;
+    view.InitView(&world);
+    const CSize total = view.ComputeScrollSize();
+    NSView* pView = new NSView(NSMakeRect(0, 0, total.cx, total.cy));
+    const NSRect dirty = NSMakeRect(100, 90, 500, 300);
+    auto paint = [&](bool viaSheets) {
+        view.viaSheets = viaSheets;
+        auto* context = new NSGraphicsContext(pView->bounds(), dirty);
+        NSBitmapImageRep* picture = nullptr;
+        {
+            NSGraphicsContextScope scope(context);
+            if (viaSheets)
+            {
+                CDC dc;
+                dc.m_hDC = pView;
+                CRect area(100, int(total.cy - 390), 600, int(total.cy - 90));
+                view.paintWorld(&dc, &area);
+            }
+            else
+                view.DrawRect(pView, dirty);
+            picture = context->render(NSPixelRGBA{0, 0, 0, 255});
+        }
+        const size_t ops = context->operations().size();
+        context->release();
+        return std::make_pair(picture, ops);
+    };
+    auto [viaFrame, frameOps] = paint(false);
+    auto [viaSheets, sheetOps] = paint(true);
+    EXPECT_EQ(frameOps, 1u);
+    EXPECT_GT(sheetOps, 100u);
+    int differing = 0, coloured = 0;
+    for (int y = int(total.cy - 390); y < int(total.cy - 90); ++y)
+        for (int x = 100; x < 600; ++x)
+        {
+            const NSPixelRGBA a = viaFrame->pixelAt(x, y), b = viaSheets->pixelAt(x, y);
+            if (a.red != b.red || a.green != b.green || a.blue != b.blue)
+                ++differing;
+            if (a.red || a.green || a.blue)
+                ++coloured;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(coloured, 500 * 300 / 2);
+    viaFrame->release();
+    viaSheets->release();
+    pView->release();
+    EXPECT_EQ(alerts.count(), 0u);
+}
+
 }  // namespace
