@@ -10,16 +10,29 @@
 //
 // It can also answer for the world (GETDATA WMAP) with a map the test names, for parts that ask
 // the world while the document's own world does not answer.
+//
+// For the world's tests it also holds lists of records (terrain types, goods, world sizes, worker
+// jobs, unit types) and answers GETCOUNT and GETDATA of a list's type from it once the test calls
+// useRecordLists() (which also fills in twelve terrain types and five world sizes). Lists must not
+// grow once a document has asked for their records: the answers are addresses.
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "editor/message_data.h"
 #include "editor/orv3edit_doc.h"
 #include "editor/rules_part.h"
 #include "editor/sibling_messages.h"
+#include "gamedata/good.h"
+#include "gamedata/proto.h"
 #include "gamedata/rules.h"
+#include "gamedata/terraformimprovement.h"
+#include "gamedata/terraininfo.h"
 #include "gamedata/worldmap.h"
+#include "gamedata/worldsize.h"
 
 class FakeRulesPart : public CRulesPart
 {
@@ -53,6 +66,8 @@ public:
         if (!md)
             return 0;
         offered.push_back(Offered{nMessage, md->GetFourCC(), md->GetIndex(), md->GetDataParm()});
+        if ((nMessage == SIBMSG_GETCOUNT || nMessage == SIBMSG_GETDATA) && listed.count(md->GetFourCC()))
+            return answerFromList(nMessage, *md);
         switch (nMessage)
         {
         case SIBMSG_GETCOUNT:
@@ -86,6 +101,54 @@ public:
         }
     }
 
+    // The record lists answer for their types from now on: twelve terrain types that allow no
+    // goods, five world sizes (40 x 40 with 4 players up to 160 x 150 with 12), no goods, worker
+    // jobs or unit types, and one general rules record whose start units are none.
+    void useRecordLists()
+    {
+        terrains.resize(NUM_TERRAINS);
+        static const int kSizes[5][3] = {{40, 40, 4}, {60, 50, 6}, {100, 100, 8}, {130, 120, 10}, {160, 150, 12}};
+        worldSizes.clear();
+        for (const auto& s : kSizes)
+        {
+            WorldSize w;
+            w.setWidth(s[0]);
+            w.setHeight(s[1]);
+            w.setNumPlayers(s[2]);
+            w.setMinStartDistance(4);
+            worldSizes.push_back(w);
+        }
+        listed = {FOURCC_TERR, FOURCC_GOOD, FOURCC_WSIZ, FOURCC_TFRM, FOURCC_PRTO};
+        counts[FOURCC_RULE] = 1;
+        rules.setValue(RULES_START_UNIT_1, -1);
+        rules.setValue(RULES_START_UNIT_2, -1);
+    }
+
+    // Adds a good allowed on the given terrain types (every terrain type's set grows with it).
+    int addGood(GoodTypes eType, std::initializer_list<int> allowedOn)
+    {
+        Good g;
+        g.setType(eType);
+        goods.push_back(g);
+        for (int t = 0; t < int(terrains.size()); ++t)
+        {
+            bool bAllowed = false;
+            for (int a : allowedOn)
+                bAllowed = bAllowed || a == t;
+            terrains[size_t(t)].addGood(bAllowed);
+        }
+        return int(goods.size()) - 1;
+    }
+
+    // How many times a message was offered, whatever its code.
+    size_t offeredCount(UINT nMessage) const
+    {
+        size_t n = 0;
+        for (const Offered& o : offered)
+            n += o.message == nMessage;
+        return n;
+    }
+
     // How many times a message with this code was offered.
     size_t offeredCount(UINT nMessage, DWORD dwFourCC) const
     {
@@ -103,6 +166,40 @@ public:
     bool answersDefaultGovernment = true;
     WorldMap* world = nullptr;    // SIBMSG_GETDATA {WMAP}, when set
     std::vector<Offered> offered;
+
+    // The record lists (see useRecordLists) and the types they answer for.
+    std::vector<TerrainInfo> terrains;
+    std::vector<Good> goods;
+    std::vector<WorldSize> worldSizes;
+    std::vector<TerraformImprovement> workerJobs;
+    std::vector<Proto> units;
+    std::set<DWORD> listed;
+
+private:
+    template <class T>
+    static std::pair<int, void*> pick(std::vector<T>& list, int nIndex)
+    {
+        const int n = int(list.size());
+        return {n, (nIndex >= 0 && nIndex < n) ? static_cast<void*>(&list[size_t(nIndex)]) : nullptr};
+    }
+
+    LRESULT answerFromList(UINT nMessage, CMessageData& md)
+    {
+        std::pair<int, void*> answer{-1, nullptr};
+        switch (md.GetFourCC())
+        {
+        case FOURCC_TERR: answer = pick(terrains, md.GetIndex()); break;
+        case FOURCC_GOOD: answer = pick(goods, md.GetIndex()); break;
+        case FOURCC_WSIZ: answer = pick(worldSizes, md.GetIndex()); break;
+        case FOURCC_TFRM: answer = pick(workerJobs, md.GetIndex()); break;
+        default: answer = pick(units, md.GetIndex()); break;
+        }
+        if (nMessage == SIBMSG_GETCOUNT)
+            *md.GetDataPtr<int>() = answer.first;
+        else
+            *md.GetDataPtr<void*>() = answer.second;
+        return 1;
+    }
 };
 
 // Installs the fake as the rules part of every document made while it lives.
