@@ -387,9 +387,9 @@ TEST(PlayerDataQueries, CountsAndRecordsOfTheGameSettingsAndThePlayers)
         EXPECT_EQ(count, -1);
         EXPECT_EQ(record, nullptr);
     }
-    // Others' codes are not answered here.
+    // Others' codes are not answered here (the world, which owns this one, is the sender).
     count = -1;
-    EXPECT_EQ(d.send(SIBMSG_GETCOUNT, FOURCC_TILE, -1, reinterpret_cast<LPARAM>(&count)), 0);
+    EXPECT_EQ(d.send(SIBMSG_GETCOUNT, FOURCC_TILE, -1, reinterpret_cast<LPARAM>(&count), CScenarioChunk::CHUNK_WORLD), 0);
     EXPECT_EQ(count, -1);
 
     // A player past the list: a failed check and no address.
