@@ -84,7 +84,7 @@ BOOL CWorld::InitWorldSize()
 
     if (getNumPlayers() == pSize->getNumPlayers())
         return TRUE;
-    if (!AFX_CHECK(m_pDoc != nullptr))
+    if (m_pDoc == nullptr)
         return TRUE;
     // Players the designer set up stay as they are, whatever the size suggests.
     if (m_pDoc->CustomPlayerData())
@@ -210,7 +210,8 @@ int CWorld::queryScenarioData(unsigned long code, int index, void** out)
 
 LRESULT CWorld::QuerySiblings(UINT nMessage, LPARAM lParam)
 {
-    if (!AFX_CHECK(m_pDoc != nullptr))
+    // A world on its own (the map view's, before it has a document) has nobody to ask.
+    if (m_pDoc == nullptr)
         return 0;
     return m_pDoc->QuerySiblings(nMessage, lParam, CScenarioChunk::CHUNK_WORLD);
 }
