@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "gamedata/scenarioversioninfo.h"
+#include "platform/cocoa/nspopupbutton.h"
 #include "ruleseditor/install_rules_sheet.h"
 
 FileBytes& FileBytes::tag(const char (&s)[5])
@@ -88,6 +89,37 @@ std::unique_ptr<CStdioFile> TempFile::openForWriting() const
     if (!pFile->Open(m_path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         ADD_FAILURE() << "cannot create " << m_path;
     return pFile;
+}
+
+TestCombo::TestCombo() : m_pPopUp(new NSPopUpButton)
+{
+    m_combo.Attach(m_pPopUp);
+}
+
+TestCombo::~TestCombo()
+{
+    m_combo.Detach();
+    m_pPopUp->release();
+}
+
+std::vector<std::string> TestCombo::titles() const
+{
+    std::vector<std::string> titles;
+    for (int i = 0; i < m_combo.GetCount(); ++i)
+    {
+        CString strTitle;
+        m_combo.GetLBText(i, strTitle);
+        titles.emplace_back(strTitle);
+    }
+    return titles;
+}
+
+std::vector<int> TestCombo::itemData() const
+{
+    std::vector<int> data;
+    for (int i = 0; i < m_combo.GetCount(); ++i)
+        data.push_back(static_cast<int>(m_combo.GetItemData(i)));
+    return data;
 }
 
 RulesDocument::RulesDocument()

@@ -7,6 +7,7 @@
 
 #include "editor/orv3edit_doc.h"
 #include "framework/core/stdio_file.h"
+#include "framework/ui/combo_box.h"
 #include "ruleseditor/prop_sheet_rules.h"
 
 // Little-endian bytes of a file, appended piece by piece.
@@ -48,6 +49,24 @@ public:
 private:
     std::string m_dir;
     std::string m_path;
+};
+
+// A pop-up of the platform layer behind a CComboBox, as the rules window would attach one.
+class TestCombo
+{
+public:
+    TestCombo();
+    ~TestCombo();
+    TestCombo(const TestCombo&) = delete;
+    TestCombo& operator=(const TestCombo&) = delete;
+
+    CComboBox& combo() { return m_combo; }
+    std::vector<std::string> titles() const;
+    std::vector<int> itemData() const;
+
+private:
+    class NSPopUpButton* m_pPopUp;
+    CComboBox m_combo;
 };
 
 // A document whose rules part is the rules sheet, reset to a new document's rules.
