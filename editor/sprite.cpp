@@ -1,5 +1,6 @@
 #include "editor/sprite.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -161,6 +162,9 @@ void CSprite::SetSpriteDimensions(CSize sizeCell, int nPerRow)
 
 int CSprite::GetNumSprites() const
 {
+    // A sheet whose file did not load holds no cells; its load said so once.
+    if (!m_bValid)
+        return 0;
     if (!AFX_CHECK(m_sizeSprite.cx > 0 && m_sizeSprite.cy > 0))
         return 0;
     const int64_t nCount = int64_t(m_nSpritesPerRow) * (GetHeight() / m_sizeSprite.cy);
@@ -182,32 +186,56 @@ bool CSprite::CellOrigin(int nCell, int& x, int& y) const
 
 BOOL CSprite::Draw(CDC* pDC, int x, int y, int nCell)
 {
-    const bool bReady = AFX_CHECK(m_bValid) && AFX_CHECK(pDC != nullptr) && AFX_CHECK(m_nSpritesPerRow >= 1) &&
+    // A sheet whose file did not load draws nothing, and says nothing: its load showed the one
+    // alert, and a map draws its cells many times a second.
+    if (!m_bValid)
+        return FALSE;
+    const bool bReady = AFX_CHECK(pDC != nullptr) && AFX_CHECK(m_nSpritesPerRow >= 1) &&
                         AFX_CHECK(m_sizeSprite.cx > 0 && m_sizeSprite.cy > 0);
     if (!bReady)
         return FALSE;
     int srcX = 0, srcY = 0;
-    // A cell past the sheet's end names art the sheet does not have.
-    if (!AFX_CHECK(CellOrigin(nCell, srcX, srcY)))
+    // A cell past the sheet's end names art this file does not have (another edition's art, a
+    // cut-down sheet): nothing is drawn for it.
+    if (!CellOrigin(nCell, srcX, srcY))
+    {
+        TRACE("CSprite: cell %d is not on the sheet; nothing drawn\n", nCell);
         return FALSE;
+    }
     return Draw(pDC, x, y, srcX, srcY, m_sizeSprite.cx, m_sizeSprite.cy);
 }
 
 BOOL CSprite::Draw(CDC* pDC, int x, int y, int srcX, int srcY, int w, int h)
 {
-    const bool bReady = AFX_CHECK(w >= 1) && AFX_CHECK(h >= 1) && AFX_CHECK(m_bValid) && AFX_CHECK(pDC != nullptr);
+    if (!m_bValid)
+        return FALSE;
+    const bool bReady = AFX_CHECK(w >= 1) && AFX_CHECK(h >= 1) && AFX_CHECK(pDC != nullptr);
     if (!bReady)
         return FALSE;
-    return MFC_DrawSprite(pDC->GetView(), GetHandle(), srcX, srcY, x, y, w, h);
+    // Only the part of the rectangle that lies on the image is drawn, at the place it would have
+    // had in the whole rectangle.
+    const int64_t nLeft = std::max<int64_t>(srcX, 0), nTop = std::max<int64_t>(srcY, 0);
+    const int64_t nRight = std::min<int64_t>(int64_t(srcX) + w, GetWidth());
+    const int64_t nBottom = std::min<int64_t>(int64_t(srcY) + h, GetHeight());
+    if (nLeft >= nRight || nTop >= nBottom)
+        return FALSE;
+    const int64_t nDstX = int64_t(x) + (nLeft - srcX), nDstY = int64_t(y) + (nTop - srcY);
+    if (nDstX < INT32_MIN || nDstX > INT32_MAX || nDstY < INT32_MIN || nDstY > INT32_MAX)
+        return FALSE;
+    return MFC_DrawSprite(pDC->GetView(), GetHandle(), int(nLeft), int(nTop), int(nDstX), int(nDstY),
+                          int(nRight - nLeft), int(nBottom - nTop));
 }
 
 BOOL CSprite::Extract(const CSprite& src, int nCell)
 {
-    const bool bReady = AFX_CHECK(src.m_nSpritesPerRow >= 1) &&
-                        AFX_CHECK(src.m_sizeSprite.cx > 0 && src.m_sizeSprite.cy > 0);
+    // From a sheet that did not load, or for a cell it does not have, the cut stays empty: the
+    // caller shows no icon, and the sheet's load has said what is missing.
     int x = 0, y = 0;
-    if (!bReady || !AFX_CHECK(src.CellOrigin(nCell, x, y)))
+    if (!src.m_bValid || !AFX_CHECK(src.m_nSpritesPerRow >= 1) ||
+        !AFX_CHECK(src.m_sizeSprite.cx > 0 && src.m_sizeSprite.cy > 0) || !src.CellOrigin(nCell, x, y))
     {
+        if (src.m_bValid)
+            TRACE("CSprite: cell %d is not on the sheet; nothing cut\n", nCell);
         Reset(true);
         return FALSE;
     }
@@ -222,9 +250,12 @@ BOOL CSprite::Extract(const CSprite& src, int x, int y, int w, int h)
         const CSprite copy(src);
         return Extract(copy, x, y, w, h);
     }
-    const bool bReady = AFX_CHECK(src.m_bValid) && AFX_CHECK(w >= 1) && AFX_CHECK(h >= 1);
-    const bool bInside = bReady && AFX_CHECK(x >= 0 && y >= 0 && int64_t(x) + w <= src.GetWidth() &&
-                                             int64_t(y) + h <= src.GetHeight());
+    const bool bReady = src.m_bValid && AFX_CHECK(w >= 1) && AFX_CHECK(h >= 1);
+    // A rectangle that does not lie wholly on the image is no icon of it: nothing is cut.
+    const bool bInside = bReady && x >= 0 && y >= 0 && int64_t(x) + w <= src.GetWidth() &&
+                         int64_t(y) + h <= src.GetHeight();
+    if (bReady && !bInside)
+        TRACE("CSprite: %d x %d at (%d, %d) is not on the sheet; nothing cut\n", w, h, x, y);
     Reset(true);
     if (!bInside)
         return FALSE;

@@ -50,17 +50,20 @@ public:
     CSize GetSpriteDimensions() const { return m_sizeSprite; }
     void SetSpriteDimensions(CSize sizeCell, int nPerRow);
     int GetSpritesPerRow() const { return m_nSpritesPerRow; }
-    // (cells per row) x (image height div cell height).
+    // (cells per row) x (image height div cell height); 0 for a sheet that holds no image.
     int GetNumSprites() const;
 
-    // Draws cell nCell with its top-left corner at view point (x, y). A cell that does not lie
-    // wholly inside the image fails a check and draws nothing.
+    // Draws cell nCell with its top-left corner at view point (x, y). A sheet that holds no image
+    // (its file did not load) and a cell that does not lie wholly on the image draw nothing and
+    // raise no alert; FALSE then.
     BOOL Draw(CDC* pDC, int x, int y, int nCell);
+    // Draws the part of the rectangle that lies on the image, where it lies in the rectangle;
+    // FALSE when none of it does.
     BOOL Draw(CDC* pDC, int x, int y, int srcX, int srcY, int w, int h);
 
     // Cuts one cell, or a rectangle, of src out as a sheet of its own (with src's palette).
-    // FALSE, with a failed check, when the cell or the rectangle does not lie inside src; this
-    // sheet is then left empty.
+    // FALSE, with this sheet left empty, when src holds no image or the cell or rectangle does not
+    // lie wholly on it; neither raises an alert.
     BOOL Extract(const CSprite& src, int nCell);
     BOOL Extract(const CSprite& src, int x, int y, int w, int h);
 

@@ -221,7 +221,7 @@ TEST_F(SpriteFiles, CellsAreNumberedRowByRowFromTheTopLeft)
     }
 }
 
-TEST_F(SpriteFiles, CellsOutsideTheSheetDrawNothingAndFailACheck)
+TEST_F(SpriteFiles, CellsOutsideTheSheetDrawNothingAndRaiseNoAlert)
 {
     // Two cells a row are claimed, but the 100-pixel-wide image has room for one 64-pixel cell.
     const std::string path = writePcx("narrow.pcx", cellSheet(50, 32, 2, 2));
@@ -229,36 +229,100 @@ TEST_F(SpriteFiles, CellsOutsideTheSheetDrawNothingAndFailACheck)
     ASSERT_TRUE(sheet.Load(CString(path.c_str()), CSize(64, 32), 2));
     EXPECT_EQ(sheet.GetNumSprites(), 4);
 
-    for (int cell : {1, 3, 4, 1000, -1})
+    // Any alert here would fail the test: none is scripted.
+    for (int cell : {1, 3, 4, 1000, -1, INT32_MAX})
     {
-        AfxResetCheckAlerts();
-        ScriptedAlerts alerts;
-        alerts.pressAlways("OK");
         DrawingView d(300, 200);
         EXPECT_FALSE(sheet.Draw(&d.dc, 0, 0, cell)) << cell;
         EXPECT_TRUE(d.context->operations().empty()) << cell;
-        EXPECT_EQ(alerts.checkCount(), 1u) << cell;
     }
     DrawingView d(300, 200);
     EXPECT_TRUE(sheet.Draw(&d.dc, 0, 0, 2));  // the second row's first cell fits
     EXPECT_EQ(d.context->operations().size(), 1u);
+}
 
-    // While the view draws, the failed check is written to standard error only.
+TEST_F(SpriteFiles, RectanglesAreClippedToTheImageAndKeepTheirPlace)
+{
+    const PcxImage image = gradient(10, 10);
+    const std::string path = writePcx("clip.pcx", image);
+    CSprite sheet;
+    ASSERT_TRUE(sheet.Load(CString(path.c_str())));
+
+    struct Case
     {
-        CAfxDrawingScope drawing;
-        DrawingView inside(300, 200);
-        EXPECT_FALSE(sheet.Draw(&inside.dc, 0, 0, 5));
+        int srcX, srcY, w, h;
+        bool drawn;
+        int clipX, clipY, clipW, clipH, dstX, dstY;  // what reaches the view, from the top left
+    };
+    const Case cases[] = {
+        {2, 3, 4, 4, true, 2, 3, 4, 4, 20, 30},
+        {-2, 8, 5, 5, true, 0, 8, 3, 2, 22, 30},
+        {7, -3, 10, 4, true, 7, 0, 3, 1, 20, 33},
+        {-5, -5, 30, 30, true, 0, 0, 10, 10, 25, 35},
+        {10, 0, 4, 4, false, 0, 0, 0, 0, 0, 0},
+        {0, -4, 4, 4, false, 0, 0, 0, 0, 0, 0},
+        {INT32_MAX, INT32_MAX, INT32_MAX, 1, false, 0, 0, 0, 0, 0, 0},
+        {INT32_MIN, 0, INT32_MAX, 10, false, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        DrawingView d(100, 100);
+        const std::string what = std::to_string(c.srcX) + "," + std::to_string(c.srcY);
+        EXPECT_EQ(sheet.Draw(&d.dc, 20, 30, c.srcX, c.srcY, c.w, c.h), c.drawn ? TRUE : FALSE) << what;
+        if (!c.drawn)
+        {
+            EXPECT_TRUE(d.context->operations().empty()) << what;
+            continue;
+        }
+        ASSERT_EQ(d.context->operations().size(), 1u) << what;
+        const NSDrawOperation& op = d.context->operations()[0];
+        EXPECT_EQ(op.source, NSMakeRect(c.clipX, 10 - c.clipY - c.clipH, c.clipW, c.clipH)) << what;
+        EXPECT_EQ(op.origin, NSMakePoint(c.dstX, 100 - c.dstY - c.clipH)) << what;
+        EXPECT_EQ(d.renderedAt(c.dstX, c.dstY), opaque(image.palette[size_t(c.clipX + 10 * c.clipY)])) << what;
     }
 }
 
-TEST(Sprite, DrawingNeedsASheetAContextAndSensibleSizes)
+TEST_F(SpriteFiles, ASheetThatDidNotLoadIsEmptyAndSilentAfterItsOneAlert)
 {
+    const std::string missing = (m_dir / "Art" / "missing.pcx").string();
+    CSprite sheet;
+    {
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        EXPECT_FALSE(sheet.Load(CString(missing.c_str()), CSize(8, 8), 4));
+        EXPECT_EQ(alerts.count(), 1u);
+    }
+    // From here on any alert would fail the test.
+    DrawingView d(100, 100);
+    for (int i = 0; i < 100; ++i)
+    {
+        EXPECT_FALSE(sheet.Draw(&d.dc, 0, 0, i % 5));
+        EXPECT_FALSE(sheet.Draw(&d.dc, 0, 0, 0, 0, 8, 8));
+    }
+    EXPECT_FALSE(sheet.Draw(nullptr, 0, 0, 0));
+    EXPECT_TRUE(d.context->operations().empty());
+    EXPECT_EQ(sheet.GetNumSprites(), 0);
+    CSprite icon;
+    EXPECT_FALSE(icon.Extract(sheet, 0));
+    EXPECT_FALSE(icon.Extract(sheet, 0, 0, 8, 8));
+    EXPECT_FALSE(icon.IsValid());
+    CSprite never;
+    EXPECT_FALSE(never.Draw(&d.dc, 0, 0, 0));
+    EXPECT_EQ(never.GetNumSprites(), 0);
+}
+
+TEST_F(SpriteFiles, DrawingNeedsAContextAndSensibleSizes)
+{
+    const std::string path = writePcx("sizes.pcx", gradient(4, 4));
+    CSprite sheet;
+    ASSERT_TRUE(sheet.Load(CString(path.c_str())));
+    AfxResetCheckAlerts();
     ScriptedAlerts alerts;
     alerts.pressAlways("OK");
-    CSprite empty;
     DrawingView d(100, 100);
-    EXPECT_FALSE(empty.Draw(&d.dc, 0, 0, 0));
-    EXPECT_FALSE(empty.Draw(nullptr, 0, 0, 0, 0, 4, 4));
+    EXPECT_FALSE(sheet.Draw(nullptr, 0, 0, 0));
+    EXPECT_FALSE(sheet.Draw(&d.dc, 0, 0, 0, 0, 0, 4));
+    EXPECT_FALSE(sheet.Draw(&d.dc, 0, 0, 0, 0, 4, -1));
     EXPECT_TRUE(d.context->operations().empty());
     EXPECT_GE(alerts.checkCount(), 1u);
 }
@@ -352,6 +416,9 @@ TEST_F(SpriteFiles, FilesNoReaderAcceptsGetTheUnsupportedFormatAlertOnly)
     put16(inverted, 4, 9);  // xmin past xmax
     std::vector<uint8_t> noLineLength = good;
     put16(noLineLength, 66, 0);
+    // A sound header and one pixel, but one byte short of the header and the palette block.
+    std::vector<uint8_t> shortPalette = encodePcx(gradient(1, 1));
+    shortPalette.resize(128 + 769 - 1);
 
     struct Case
     {
@@ -361,7 +428,7 @@ TEST_F(SpriteFiles, FilesNoReaderAcceptsGetTheUnsupportedFormatAlertOnly)
     const Case cases[] = {
         {"image.bmp", bmp},           {"empty.pcx", {}},         {"header.pcx", headerOnly},
         {"short.pcx", endsEarly},     {"huge.pcx", huge},        {"inverted.pcx", inverted},
-        {"zeroline.pcx", noLineLength},
+        {"zeroline.pcx", noLineLength}, {"shortpalette.pcx", shortPalette},
     };
     for (const Case& c : cases)
     {
@@ -532,7 +599,7 @@ TEST_F(SpriteFiles, ExtractCutsACellOrARectangleIntoASheetOfItsOwn)
     EXPECT_EQ(d.renderedAt(10, 10), opaque(image.palette[6]));
 }
 
-TEST_F(SpriteFiles, ExtractOutsideTheSheetFailsACheckAndLeavesTheCutEmpty)
+TEST_F(SpriteFiles, ExtractOutsideTheSheetFailsAndLeavesTheCutEmpty)
 {
     const std::string path = writePcx("few.pcx", cellSheet(10, 10, 2, 2));
     CSprite sheet;
@@ -542,22 +609,28 @@ TEST_F(SpriteFiles, ExtractOutsideTheSheetFailsACheckAndLeavesTheCutEmpty)
 
     struct Case
     {
-        int cell;  // -2: the rectangle below
+        int cell;  // -2: the rectangle
         int x, y, w, h;
+        bool check;  // a size below 1 is the caller's fault: a failed check
     };
-    const Case cases[] = {{4, 0, 0, 0, 0},    {-1, 0, 0, 0, 0},  {1000000, 0, 0, 0, 0}, {-2, 15, 0, 10, 10},
-                          {-2, -1, 0, 5, 5},  {-2, 0, 11, 5, 10}, {-2, 0, 0, 0, 5}};
+    const Case cases[] = {
+        {4, 0, 0, 0, 0, false},          {-1, 0, 0, 0, 0, false},   {1000000, 0, 0, 0, 0, false},
+        {-2, 15, 0, 10, 10, false},      {-2, -1, 0, 5, 5, false},  {-2, 0, 11, 5, 10, false},
+        {-2, 11, 0, INT32_MAX, 5, false}, {-2, 0, 0, 0, 5, true},   {-2, 0, 0, 5, -3, true},
+    };
     for (const Case& c : cases)
     {
+        const std::string what = std::to_string(c.cell) + " " + std::to_string(c.x) + "," + std::to_string(c.y);
         AfxResetCheckAlerts();
         ScriptedAlerts alerts;
-        alerts.pressAlways("OK");
+        if (c.check)
+            alerts.pressAlways("OK");
         CSprite cut(valid);
         const BOOL result = c.cell == -2 ? cut.Extract(sheet, c.x, c.y, c.w, c.h) : cut.Extract(sheet, c.cell);
-        EXPECT_FALSE(result) << c.cell << " " << c.x << "," << c.y;
-        EXPECT_FALSE(cut.IsValid());
-        EXPECT_EQ(cut.GetHandle(), nullptr);
-        EXPECT_GE(alerts.checkCount(), 1u);
+        EXPECT_FALSE(result) << what;
+        EXPECT_FALSE(cut.IsValid()) << what;
+        EXPECT_EQ(cut.GetHandle(), nullptr) << what;
+        EXPECT_EQ(alerts.checkCount(), c.check ? 1u : 0u) << what;
     }
 
     // Cutting a sheet out of itself keeps the cut.
