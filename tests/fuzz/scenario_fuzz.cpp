@@ -1,0 +1,87 @@
+// libFuzzer target: whole scenario files through the document's load, with every part reading its
+// own sections (the rules through the document tests' section-reading rules part). A file loads,
+// is refused with its message, or ends at its end: never a crash, a hang, a leak or an unbounded
+// allocation. A file that loads is saved and loaded again.
+//
+// With ORV3_FUZZ_SEEDS=<folder> the target first writes its seed files there (the byte-built
+// files of the document's tests) and stops; scripts/fuzz starts each run from them.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "editor/orv3edit_doc.h"
+#include "platform/cocoa/alert_panel.h"
+#include "tests/editor/scenario_bytes.h"
+#include "tests/editor/section_rules_part.h"
+
+namespace {
+
+std::string g_folder;
+
+void writeSeeds(const std::string& folder)
+{
+    using Records = std::vector<std::vector<uint8_t>>;
+    const Records T = {{1, 2, 3}, {4}};
+    std::vector<ScenarioBytes> seeds;
+    seeds.push_back(ScenarioBytes().magic().vers());
+    seeds.push_back(ScenarioBytes().magic().vers().section("TERR", T).section("GOOD", {{9}}).cult({{1}}));
+    seeds.push_back(ScenarioBytes().magic().vers().section("ZZZZ", {{1, 2, 3}, {}}).section("CITY", {{1}})
+                        .section("UNIT", {{2}}));
+    seeds.push_back(ScenarioBytes().magic().section("TERR", T).vers(2, 9).raw("xy"));
+    seeds.push_back(ScenarioBytes().magic().vers(4, 0).section("TERR", T));
+    seeds.push_back(ScenarioBytes().magic().vers().section("GAME", {std::vector<uint8_t>(16, 0)})
+                        .section("LEAD", {std::vector<uint8_t>(64, 1), std::vector<uint8_t>(8, 0)}));
+    seeds.push_back(ScenarioBytes().magic().vers().section("WCHR", {std::vector<uint8_t>(48, 0)})
+                        .section("WMAP", {std::vector<uint8_t>(60, 0)}).section("TILE", {std::vector<uint8_t>(44, 0)})
+                        .section("CONT", {{0, 0, 0, 0, 1, 0, 0, 0}}));
+    std::filesystem::create_directories(folder);
+    int n = 0;
+    for (const ScenarioBytes& seed : seeds)
+        seed.write(folder + "/seed" + std::to_string(n++) + ".qsx");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (const char* seeds = std::getenv("ORV3_FUZZ_SEEDS"))
+    {
+        writeSeeds(seeds);
+        std::exit(0);
+    }
+    // Every alert is answered with its first button (OK, or OK of the identity file's wait).
+    NSSetAlertAnswerer([](const NSAlertPanelRequest&) { return 0; });
+    std::string templ = (std::filesystem::temp_directory_path() / "orv3-fuzz-XXXXXX").string();
+    if (mkdtemp(templ.data()) == nullptr)
+        std::abort();
+    g_folder = templ;
+    std::filesystem::current_path(g_folder);
+    SetRulesPartFactory([] { return std::unique_ptr<CRulesPart>(std::make_unique<SectionRulesPart>()); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = g_folder + "/input.qsx";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+
+    COrv3EditDoc doc;
+    doc.InitDocument();
+    if (doc.Load(CString(path.c_str())))
+    {
+        const std::string again = g_folder + "/again.qsx";
+        if (doc.Save(CString(again.c_str())))
+            doc.Load(CString(again.c_str()));
+    }
+    return 0;
+}
