@@ -67,7 +67,7 @@ public:
         FILE* f = std::fopen(path.c_str(), "wb");
         if (!f)
             return false;
-        const bool ok = std::fwrite(m_bytes.data(), 1, m_bytes.size(), f) == m_bytes.size();
+        const bool ok = m_bytes.empty() || std::fwrite(m_bytes.data(), 1, m_bytes.size(), f) == m_bytes.size();
         return std::fclose(f) == 0 && ok;
     }
 

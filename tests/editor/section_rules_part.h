@@ -84,7 +84,8 @@ public:
             for (const Record& r : recs)
             {
                 put(f, uint32_t(r.size()));
-                fwrite(r.data(), 1, r.size(), f);
+                if (!r.empty())
+                    fwrite(r.data(), 1, r.size(), f);
             }
         }
     }
