@@ -158,6 +158,7 @@ public:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnMapTerrainBrushSizeRadius0() { SetTerrainBrushSize(0); }
     void OnMapTerrainBrushSizeRadius1() { SetTerrainBrushSize(1); }
     void OnMapTerrainBrushSizeRadius2() { SetTerrainBrushSize(2); }
@@ -232,6 +233,8 @@ protected:
     void SetTerrainBrushSize(unsigned long nSize);
     void PrepareRasters();
     void Beep();
+    // A brush step changed the map: the stroke keeps its undo step, the map part is modified.
+    void MarkMapChanged();
 
     signed char m_nRedrawMarginAfter = 5;
     signed char m_nRedrawMarginBefore = 3;
