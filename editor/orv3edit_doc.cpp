@@ -15,6 +15,7 @@ COrv3EditDoc::COrv3EditDoc() : m_pRules(MakeRulesPart())
     m_World.SetDocument(this);
     m_PlayerData.SetDocument(this);
     m_VersionInfo.init();
+    MakeView();
 }
 
 COrv3EditDoc::~COrv3EditDoc()
@@ -22,6 +23,7 @@ COrv3EditDoc::~COrv3EditDoc()
     // The snapshots go before the folder that holds them; the manager's own clean-up then finds
     // nothing left to do.
     RemovePrivateUndoFolder();
+    DeleteView();
 }
 
 // ---------------------------------------------------------------------------------------------

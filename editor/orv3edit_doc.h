@@ -20,7 +20,9 @@
 #include "framework/ui/document.h"
 #include "gamedata/scenarioversioninfo.h"
 
+class CDC;
 class COrv3EditView;
+class CWnd;
 class CStdioFile;
 
 // What reading a scenario file came to. Only SCENARIOLOAD_OK is a loaded file; every other
@@ -47,6 +49,13 @@ public:
     ScenarioVersionInfo& GetVersionInfo() { return m_VersionInfo; }
     // The map view that draws; null when there is none.
     COrv3EditView* GetView() const { return m_pView; }
+
+    // --- the document window's map events, passed to the map view (nothing without one)
+    void Mac_DoLButtonDown(UINT nFlags, CPoint point);
+    void Mac_DoLButtonUp(UINT nFlags, CPoint point);
+    void Mac_DoMouseMove(UINT nFlags, CPoint point);
+    void Mac_DoContextMenu(CWnd* pWnd, CPoint point);
+    void Mac_DoDrawRect(CDC* pDC);
 
     // --- the framework's roads
     BOOL OnNewDocument() override;
@@ -137,6 +146,10 @@ public:
     const CString& GetPrivateUndoFolder() const { return m_strPrivateFolder; }
 
 protected:
+    // The one map view: made by the constructor, attached to this document without joining its
+    // view list, deleted by the destructor.
+    void MakeView();
+    void DeleteView();
     BOOL InitRules();
     BOOL InitWorld();
     BOOL InitPlayerData();
