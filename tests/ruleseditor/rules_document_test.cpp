@@ -1,0 +1,175 @@
+// The rules sheet as the document's rules part, through the document's own file road: the
+// default rules file, custom rules saved, reopened and saved again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "editor/orv3edit_doc.h"
+#include "ruleseditor/install_rules_sheet.h"
+#include "tests/ruleseditor/rules_test_support.h"
+#include "tests/support/alert_script.h"
+#include "tests/support/pcx_writer.h"
+
+namespace {
+
+// A private working folder with the team-colour art and a default rules file written by the
+// rules sheet itself.
+class RulesDocumentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldCwd = std::filesystem::current_path();
+        std::string templ = (std::filesystem::temp_directory_path() / "orv3rules-doc-XXXXXX").string();
+        ASSERT_NE(mkdtemp(templ.data()), nullptr);
+        m_dir = templ;
+        std::filesystem::current_path(m_dir);
+        WriteTeamPalettes();
+        InstallRulesSheet();
+    }
+    void TearDown() override
+    {
+        SetRulesPartFactory({});
+        std::filesystem::current_path(m_oldCwd);
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+    static void WriteTeamPalettes()
+    {
+        std::filesystem::create_directories("Art/Units/Palettes");
+        PcxImage image;
+        image.width = 2;
+        image.height = 2;
+        image.pixels.assign(4, 6);
+        image.palette = rampPalette();
+        const std::vector<uint8_t> bytes = encodePcx(image);
+        for (int i = 0; i < 32; ++i)
+        {
+            char name[64];
+            std::snprintf(name, sizeof name, "Art/Units/Palettes/ntp%02d.pcx", i);
+            std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+        }
+    }
+
+    // "QSX ", a version section of major.minor, then the given sections.
+    static FileBytes Scenario(const std::string& sections, unsigned major = 3, unsigned minor = 8)
+    {
+        FileBytes file;
+        file.tag("QSX ").section("VER#", 1).record(
+            FileBytes().i32(1).i32(0).u32(major).u32(minor).text("", 640).text("", 64));
+        return file.bytes(sections);
+    }
+    static void Write(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string Path(const char* name) const { return (m_dir / name).string(); }
+
+    static CPropSheetRules& Sheet(COrv3EditDoc& doc) { return *dynamic_cast<CPropSheetRules*>(doc.GetRules()); }
+
+    // Default rules of three goods, and a world size of their own.
+    void WriteDefaultRules()
+    {
+        {
+            RulesDocument rules;
+            for (const char* name : {"Horses", "Iron", "Wine"})
+            {
+                Good good;
+                good.setName(name);
+                rules.sheet().m_pageGoods.GetRecords().Add(good);
+            }
+            rules.sheet().m_pageWorldSize.GetRecords()[0].setWidth(40);
+            Write("orv3mod.qsx", Scenario(rules.save()).str());
+        }
+        InstallRulesSheet();  // the helper document took the factory away
+    }
+
+    std::filesystem::path m_dir;
+    std::filesystem::path m_oldCwd;
+};
+
+TEST_F(RulesDocumentTest, ANewDocumentTakesTheDefaultRulesIntoTheSheet)
+{
+    WriteDefaultRules();
+    COrv3EditDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(doc.UsingDefaultRules());
+    EXPECT_EQ(Sheet(doc).m_pageGoods.GetRecordCount(), 3);
+    EXPECT_EQ(Sheet(doc).m_pageWorldSize.GetRecords()[0].getWidth(), 40);
+}
+
+TEST_F(RulesDocumentTest, CustomRulesSavedReopenedAndSavedAgainAreTheSameFile)
+{
+    WriteDefaultRules();
+    COrv3EditDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    ASSERT_TRUE(doc.ToggleDefaultRules());
+    ASSERT_FALSE(doc.UsingDefaultRules());
+    CPropSheetRules& sheet = Sheet(doc);
+    sheet.m_pageWorldSize.GetRecords()[2].setNumPlayers(12);
+    sheet.m_pageTerrain.SettleGoods(true);
+    sheet.m_pageTerrain.GetRecords()[1].setGoodAllowed(2, true);
+    sheet.m_pageDifficulty.GetRecords()[5].m_nCorruption = 40;
+    doc.GetVersionInfo().setTitle("Round trip");
+    ASSERT_TRUE(doc.Save(CString(Path("one.qsx").c_str())));
+
+    COrv3EditDoc other;
+    ASSERT_TRUE(other.OnNewDocument());
+    ASSERT_TRUE(other.OnOpenDocument(Path("one.qsx").c_str()));
+    EXPECT_FALSE(other.UsingDefaultRules());
+    CPropSheetRules& reread = Sheet(other);
+    EXPECT_EQ(reread.m_pageWorldSize.GetRecords()[2].getNumPlayers(), 12);
+    EXPECT_EQ(reread.m_pageTerrain.GetRecords()[1].getNumGoods(), 3);
+    EXPECT_TRUE(reread.m_pageTerrain.GetRecords()[1].isGoodAllowed(2));
+    EXPECT_EQ(reread.m_pageDifficulty.GetRecords()[5].m_nCorruption, 40);
+    ASSERT_TRUE(other.Save(CString(Path("two.qsx").c_str())));
+    EXPECT_EQ(Read(Path("one.qsx")), Read(Path("two.qsx")));
+}
+
+TEST_F(RulesDocumentTest, TerrainsReadBeforeTheirGoodsKeepTheirBitsThroughTheLoadLoop)
+{
+    WriteDefaultRules();  // three goods
+    // Five goods on the terrain, an unknown section, then the five goods; an older version.
+    FileBytes sections;
+    sections.section("TERR", 1).record(FileBytes().i32(5).bytes("\x12").text("Swamp", 32));
+    sections.section("ZZZZ", 2).record(FileBytes().bytes("abc")).record(FileBytes());
+    sections.section("GOOD", 5);
+    for (int i = 0; i < 5; ++i)
+        sections.record(FileBytes().text("Good", 24));
+    sections.section("ESPN", 1).record(FileBytes().text("", 128).text("Spy", 64));
+    Write(Path("order.qsx"), Scenario(sections.str(), 2, 9).str());
+
+    COrv3EditDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    ASSERT_TRUE(doc.OnOpenDocument(Path("order.qsx").c_str()));
+    CPropSheetRules& sheet = Sheet(doc);
+    const TerrainInfo& swamp = sheet.m_pageTerrain.GetRecords()[0];
+    ASSERT_EQ(swamp.getNumGoods(), 5);
+    EXPECT_TRUE(swamp.isGoodAllowed(1));
+    EXPECT_TRUE(swamp.isGoodAllowed(4));
+    EXPECT_FALSE(swamp.isGoodAllowed(0));
+    // The version read before the section is the one its fix-up sees.
+    EXPECT_EQ(sheet.m_pageEspionage.GetRecords()[0].m_nBaseCost, 20);
+}
+
+TEST_F(RulesDocumentTest, AMalformedRulesSectionRefusesTheFile)
+{
+    WriteDefaultRules();
+    Write(Path("bad.qsx"), Scenario(FileBytes().section("EXPR", -4).str()).str());
+    COrv3EditDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    ScriptedAlerts alerts;
+    alerts.pressAlways("OK");
+    EXPECT_FALSE(doc.OnOpenDocument(Path("bad.qsx").c_str()));
+    EXPECT_GE(alerts.count(), 1u);
+}
+
+}  // namespace
