@@ -8,9 +8,6 @@
 //     FakeRulesPart& fake = FakeRulesPart::of(doc);
 //     fake.counts[FOURCC_GOVT] = 4;
 //
-// It can also answer for the world (GETDATA WMAP) with a map the test names, for parts that ask
-// the world while the document's own world does not answer.
-//
 // For the world's tests it also holds lists of records (terrain types, goods, world sizes, worker
 // jobs, unit types) and answers GETCOUNT and GETDATA of a list's type from it once the test calls
 // useRecordLists() (which also fills in twelve terrain types and five world sizes). Lists must not
@@ -90,11 +87,6 @@ public:
                 *md->GetDataPtr<void*>() = &rules;
                 return 1;
             }
-            if (md->GetFourCC() == FOURCC_WMAP && world)
-            {
-                *md->GetDataPtr<void*>() = world;
-                return 1;
-            }
             return 0;
         default:
             return 0;
@@ -164,7 +156,6 @@ public:
     bool answersRules = true;
     int defaultGovernment = 0;    // SIBMSG_GETDEFAULT {GOVT}
     bool answersDefaultGovernment = true;
-    WorldMap* world = nullptr;    // SIBMSG_GETDATA {WMAP}, when set
     std::vector<Offered> offered;
 
     // The record lists (see useRecordLists) and the types they answer for.

@@ -116,7 +116,6 @@ TEST(PlayerDataReset, ANewDocumentHasDefaultGameSettingsAndTheWorldsNumberOfPlay
 {
     PlayerDataDocument d;
     d.doc.GetWorld().setNumPlayers(6);
-    d.fake.world = &d.doc.GetWorld();
     GameInfo& game = d.players.GetGameInfo();
     game.m_bDefaultRules = FALSE;
     game.m_dwOptions = GAME_VICTORY_CULTURAL;
