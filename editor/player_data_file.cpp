@@ -146,6 +146,18 @@ BOOL Refuse(const char* pszWhy)
     AfxTrace("PlayerData: %s; the file is refused\n", pszWhy);
     return FALSE;
 }
+// Reads a section's tag, which must be dwTag, and its count, and notes the file's size.
+BOOL ReadSectionHeader(FILE* pFile, uint32_t dwTag, int32_t& nCount, off_t& nFileSize)
+{
+    if (!AFX_CHECK(pFile != nullptr))
+        return FALSE;
+    nFileSize = FileSize(pFile);
+    int32_t nTag = 0;
+    if (!ReadWord(pFile, nTag) || !ReadWord(pFile, nCount))
+        return Refuse("a player section ends inside its tag and count");
+    // The load loop hands a section on only by its tag.
+    return AFX_CHECK(uint32_t(nTag) == dwTag);
+}
 }  // namespace
 
 void CPlayerData::Save(CStdioFile& file, const CScenarioChunk& chunk)
@@ -220,20 +232,15 @@ ESectionLoad CPlayerData::Load(CStdioFile& file, const CScenarioChunk& chunk)
 
 BOOL CPlayerData::LoadGAME(CStdioFile& file)
 {
-    FILE* pFile = file.m_pStream;
-    if (!AFX_CHECK(pFile != nullptr))
-        return FALSE;
-    const off_t nFileSize = FileSize(pFile);
-    int32_t nTag = 0, nCount = 0;
-    if (!ReadWord(pFile, nTag) || !ReadWord(pFile, nCount))
-        return Refuse("the GAME section ends inside its header");
-    if (!AFX_CHECK(uint32_t(nTag) == FOURCC_GAME))
+    int32_t nCount = 0;
+    off_t nFileSize = 0;
+    if (!ReadSectionHeader(file.m_pStream, FOURCC_GAME, nCount, nFileSize))
         return FALSE;
     if (nCount != 1)
         return Refuse("a GAME section holds one record");
-    if (!RecordsAreSound(pFile, 1, RecordKind::Game, nFileSize))
+    if (!RecordsAreSound(file.m_pStream, 1, RecordKind::Game, nFileSize))
         return Refuse("the GAME record is cut short or holds a negative count");
-    if (m_GameInfo.load(pFile) != 0)
+    if (m_GameInfo.load(file.m_pStream) != 0)
         return Refuse("the GAME record could not be read");
     return TRUE;
 }
@@ -241,13 +248,9 @@ BOOL CPlayerData::LoadGAME(CStdioFile& file)
 BOOL CPlayerData::LoadLEAD(CStdioFile& file)
 {
     FILE* pFile = file.m_pStream;
-    if (!AFX_CHECK(pFile != nullptr))
-        return FALSE;
-    const off_t nFileSize = FileSize(pFile);
-    int32_t nTag = 0, nCount = 0;
-    if (!ReadWord(pFile, nTag) || !ReadWord(pFile, nCount))
-        return Refuse("the LEAD section ends inside its header");
-    if (!AFX_CHECK(uint32_t(nTag) == FOURCC_LEAD))
+    int32_t nCount = 0;
+    off_t nFileSize = 0;
+    if (!ReadSectionHeader(pFile, FOURCC_LEAD, nCount, nFileSize))
         return FALSE;
     if (nCount < 1 || nCount > kMaxPlayers)
         return Refuse("a LEAD section holds 1 to 30 players");
