@@ -1,11 +1,17 @@
 #pragma once
-// CPropPageCitizens: the citizen types page ("CTZN"). For now a plain list: its records are read and
-// written as they are, so a scenario keeps them; the page's own rules come with its editing.
+// CPropPageCitizens: the citizen types page ("CTZN"). Each type may require an advance; at most
+// one type is meant to be the default (a file may flag several, and they stay flagged).
 #include "gamedata/citizentype.h"
-#include "ruleseditor/rules_list_page.h"
+#include "ruleseditor/rules_edit_list_page.h"
 
-class CPropPageCitizens : public CRulesListPage<CitizenType>
+class CPropPageCitizens : public CRulesEditListPage<CitizenType>
 {
 public:
     DWORD GetTag() const override { return FOURCC_CTZN; }
+
+    // The first citizen type other than nExcept flagged as the default, or -1.
+    int FindDefault(int nExcept) const;
+
+protected:
+    LRESULT OnPageQuery(UINT nMessage, CMessageData& data) override;
 };

@@ -1,16 +1,27 @@
 #pragma once
-// CPropPageCulture: the cultural opinions page ("CULT"), whose section carries the default-ratio
-// value and index between its tag and its count. For now a plain list: its records and the two
-// words are read and written as they are; the page's own rules come with its editing.
+// CPropPageCulture: the cultural opinions page ("CULT"). Its section carries, between its tag and
+// its count, the default ratio: the lowest percentage the page has seen and the index of the
+// opinion that had it.
 #include "gamedata/culturalopinion.h"
-#include "ruleseditor/rules_list_page.h"
+#include "ruleseditor/rules_edit_list_page.h"
 
-class CPropPageCulture : public CRulesListPage<CulturalOpinion>
+class CPropPageCulture : public CRulesEditListPage<CulturalOpinion>
 {
 public:
     DWORD GetTag() const override { return FOURCC_CULT; }
 
     BOOL OnNewDocument() override;
+
+    // trunc(100 x first / second + 0.5) in single precision, as the game computes it.
+    static int RatioPercentage(int nFirst, int nSecond);
+
+    // The store of opinion i's numbers: each clamped to its bounds (ratios 1..10, the others
+    // 0..100), the percentage derived from the stored ratios, then the default-ratio walk.
+    void StoreOpinion(int i, int nPropaganda, int nRatioFirst, int nRatioSecond, int nResist1, int nResist2);
+
+    // Lowers the default ratio to every percentage below it, in list order; while no opinion is
+    // named, the first one seeds it. It never raises the value.
+    void DetermineDefaultRatio();
 
     int m_nDefaultRatioValue = 0;
     int m_nDefaultRatioIndex = -1;
@@ -18,4 +29,5 @@ public:
 protected:
     bool SaveSectionHead(FILE* pfiFile) override;
     bool LoadSectionHead(FILE* pfiFile) override;
+    void OnRecordRemoved(int nIndex) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// CPropPageEras: the eras page ("ERAS"). For now a plain list: its records are read and
-// written as they are, so a scenario keeps them; the page's own rules come with its editing.
+// CPropPageEras: the eras page ("ERAS"), a rename-only list: the number of eras is the loaded
+// section's. Advances, the races' leader animations and the players' starting eras refer to eras
+// by index.
 #include "gamedata/era.h"
 #include "ruleseditor/rules_list_page.h"
 
@@ -8,4 +9,11 @@ class CPropPageEras : public CRulesListPage<Era>
 {
 public:
     DWORD GetTag() const override { return FOURCC_ERAS; }
+
+    // The researcher names of an era that are shown and kept: a count from a file is taken into
+    // 0..5, so no name past the fifth is ever read.
+    static int GetShownResearcherCount(const Era& era);
+    // Names 0..4 that a store keeps, closed up: the checked rows with text, in row order.
+    static void StoreResearchers(Era& era, const bool abChecked[ERAS_WISE_MEN_NAME_MAX],
+                                 const char* const apszNames[ERAS_WISE_MEN_NAME_MAX]);
 };
