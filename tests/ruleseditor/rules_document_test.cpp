@@ -27,6 +27,7 @@ protected:
         m_dir = templ;
         std::filesystem::current_path(m_dir);
         WriteTeamPalettes();
+        LinkRulesPageArt();
         InstallRulesSheet();
     }
     void TearDown() override

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -187,4 +188,17 @@ std::vector<SectionSummary> ListSections(const std::string& bytes)
     }
     EXPECT_EQ(at, bytes.size()) << "the sections do not chain to the end of the file";
     return sections;
+}
+
+void LinkRulesPageArt()
+{
+#ifdef ORV3_SAMPLEDATA_DIR
+    namespace fs = std::filesystem;
+    const fs::path art = fs::path(ORV3_SAMPLEDATA_DIR) / "Art";
+    std::error_code ec;
+    fs::create_directories("Art/Units", ec);
+    fs::create_symlink(art / "resources.pcx", "Art/resources.pcx", ec);
+    fs::create_symlink(art / "Units" / "units_32.pcx", "Art/Units/units_32.pcx", ec);
+    fs::create_directory_symlink(art / "tech chooser", "Art/tech chooser", ec);
+#endif
 }

@@ -96,3 +96,8 @@ struct SectionSummary
     int32_t count;
 };
 std::vector<SectionSummary> ListSections(const std::string& bytes);
+
+// The icon sheets the goods, unit types and advances pages load at their first reset, linked into
+// the working folder from the sample art the build wrote (for tests that work in a folder of
+// their own).
+void LinkRulesPageArt();
