@@ -180,6 +180,24 @@ TEST(RulesSheetTest, QueriesReachThePagesThroughTheDocumentAndMissingBlocksAreUn
     EXPECT_EQ(doc.sheet().QuerySiblings(SIBMSG_GETCOUNT, reinterpret_cast<LPARAM>(&none)), 0);
 }
 
+TEST(RulesSheetTest, PopUpEntriesStandForRecordsByPositionWhateverTheirNames)
+{
+    RulesDocument doc;
+    // A file may hold names the editor would refuse: twice the same, or that of a leading entry.
+    FileBytes file;
+    file.section("EXPR", 3)
+        .record(ExperienceRecord("None", 1, 0))
+        .record(ExperienceRecord("Veteran", 2, 0))
+        .record(ExperienceRecord("Veteran", 3, 0));
+    ASSERT_EQ(doc.load(file.str()), SECTIONLOAD_END);
+    TestCombo popUp;
+    popUp.combo().AddString("None");
+    CMessageData data;
+    data.SetData(FOURCC_EXPR, &popUp.combo());
+    EXPECT_EQ(doc.sheet().QuerySiblings(SIBMSG_FILLCOMBO, reinterpret_cast<LPARAM>(&data)), 1);
+    EXPECT_EQ(popUp.titles(), (std::vector<std::string>{"None", "None", "Veteran", "Veteran"}));
+}
+
 TEST(RulesSheetTest, APageChangeMarksTheDocumentsRulesModified)
 {
     RulesDocument doc;
@@ -203,7 +221,7 @@ TEST(RulesSheetTest, ThePageToShowIsKeptAndAPagesIndexStaysOnItsList)
     EXPECT_EQ(page.GetCurrentIndex(), -1);  // a load shows no record
     page.ShowRecord(1);
     page.GetRecords().SetSize(1);
-    page.ClampCurrentIndex();
+    page.OnSetActive();
     EXPECT_EQ(page.GetCurrentIndex(), 0);
     page.GetRecords().SetSize(0);
     page.ClampCurrentIndex();

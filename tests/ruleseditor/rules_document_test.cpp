@@ -161,6 +161,18 @@ TEST_F(RulesDocumentTest, TerrainsReadBeforeTheirGoodsKeepTheirBitsThroughTheLoa
     EXPECT_EQ(sheet.m_pageEspionage.GetRecords()[0].m_nBaseCost, 20);
 }
 
+TEST_F(RulesDocumentTest, ASheetShownAndClosedWithoutAChangeLeavesNoUndoStep)
+{
+    WriteDefaultRules();
+    COrv3EditDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const int nUndo = doc.GetUndoCount();
+    doc.ShowRulesProperties(CPropSheetRules::PAGE_WORLD_SIZE);
+    EXPECT_EQ(doc.GetUndoCount(), nUndo);
+    EXPECT_FALSE(doc.IsModified(255));
+    EXPECT_EQ(Sheet(doc).GetCurrentPage(), CPropSheetRules::PAGE_WORLD_SIZE);
+}
+
 TEST_F(RulesDocumentTest, AMalformedRulesSectionRefusesTheFile)
 {
     WriteDefaultRules();

@@ -164,6 +164,41 @@ ESectionLoad RulesDocument::load(const std::string& bytes, unsigned major, unsig
     return eResult;
 }
 
+ESectionLoad RulesDocument::loadAll(const std::string& bytes, unsigned major, unsigned minor)
+{
+    m_file.write(bytes);
+    std::unique_ptr<CStdioFile> pFile = m_file.openForReading();
+    FILE* pfiFile = pFile->m_pStream;
+    ScenarioVersionInfo version;
+    version.setVersion(major, minor);
+    ESectionLoad eResult = SECTIONLOAD_DECLINED;
+    while (eResult == SECTIONLOAD_DECLINED)
+    {
+        eResult = m_pSheet->Load(*pFile, CScenarioChunk(CScenarioChunk::SUBCHUNK_ALL), &version);
+        if (eResult != SECTIONLOAD_DECLINED)
+            break;
+        // A section nobody reads: its tag, its count, its records by their lengths.
+        unsigned char head[8];
+        if (std::fread(head, 1, 8, pfiFile) != 8)
+            eResult = SECTIONLOAD_END;
+        const int32_t nCount = int32_t(uint32_t(head[4]) | uint32_t(head[5]) << 8 | uint32_t(head[6]) << 16 |
+                                       uint32_t(head[7]) << 24);
+        for (int32_t i = 0; eResult == SECTIONLOAD_DECLINED && i < nCount; ++i)
+        {
+            unsigned char length[4];
+            if (std::fread(length, 1, 4, pfiFile) != 4 ||
+                std::fseek(pfiFile, long(uint32_t(length[0]) | uint32_t(length[1]) << 8 | uint32_t(length[2]) << 16 |
+                                         uint32_t(length[3]) << 24),
+                           SEEK_CUR) != 0)
+                eResult = SECTIONLOAD_END;
+            else if (std::ftell(pfiFile) > long(bytes.size()))
+                eResult = SECTIONLOAD_END;
+        }
+    }
+    pFile->Close();
+    return eResult;
+}
+
 std::vector<SectionSummary> ListSections(const std::string& bytes)
 {
     std::vector<SectionSummary> sections;

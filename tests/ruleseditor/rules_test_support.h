@@ -83,6 +83,10 @@ struct RulesDocument
     ESectionLoad load(const std::string& bytes, unsigned major = 3, unsigned minor = 8,
                       uint32_t dwRules = CScenarioChunk::SUBCHUNK_ALL, long* pnPosition = nullptr);
 
+    // The document's loop over bytes of rules sections alone: the sheet reads, and a section it
+    // declines is passed over by its lengths, up to the end of the file or a refusal.
+    ESectionLoad loadAll(const std::string& bytes, unsigned major = 3, unsigned minor = 8);
+
     std::unique_ptr<COrv3EditDoc> m_pDoc;
     CPropSheetRules* m_pSheet = nullptr;
     TempFile m_file;
