@@ -328,7 +328,9 @@ BOOL CWorld::CheckLoadedSections(bool bFinal)
     // are checked against the parts of the map the file did not replace.
     const bool bAny = Loaded(kWorldSectionBits) != FALSE;
     const bool bSizes = bFinal ? (bAny && (bMap || bTiles)) : (bMap && bTiles);
-    const bool bNumbers = bFinal ? (bAny && (bTiles || bConts)) : (bTiles && bConts);
+    // Continent numbers are checked against a list read with them; a file that brings tiles
+    // without continents (or the reverse) leaves the map rules to read them defensively.
+    const bool bNumbers = bTiles && bConts;
 
     if (bSizes)
     {
