@@ -2,6 +2,8 @@
 // rules, and strokes with their undo steps.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "editor/orv3edit_view.h"
@@ -217,6 +219,63 @@ TEST_F(MapBrushTest, InitBrushesFollowsTheGoodsList)
     view().OnUpdate(nullptr, 1, nullptr);
     EXPECT_EQ(view().GetCurrentBrushType(), V::BRUSH_TERRAIN);
     EXPECT_EQ(view().GetCurrentBrush(), 0);
+}
+
+TEST_F(MapBrushTest, GrasslandKeepsBonusGrasslandAndShieldsOneInThreeWhenRandomised)
+{
+    paintAll(TERRAIN_DESERT);
+    tile(10, 10)->changeTerrain(TERRAIN_GRASSLAND, -1, -1);
+    tile(10, 10)->setBits(TILE_SHIELD, -1, -1);
+    world().fixWorld();
+    std::srand(7);
+    view().SelectBrush(V::BRUSH_TERRAIN, TERRAIN_GRASSLAND, "Grassland");
+    view().OnMapTerrainBrushSizeRadius3();
+    ASSERT_TRUE(view().IsBonusGrasslandRandomized());
+    for (int y = 6; y < 40; y += 12)
+        for (int x = (y % 2); x < 40; x += 12)
+            stroke({CPoint(x, y)});
+    EXPECT_TRUE(tile(10, 10)->isShield());  // left alone
+    int grass = 0, shields = 0;
+    for (int i = 0; i < world().numTiles(); ++i)
+    {
+        Tile* t = world().getTilePtr(i);
+        if (t->getTerrain() != TERRAIN_GRASSLAND || t == tile(10, 10))
+            continue;
+        ++grass;
+        shields += t->isShield();
+    }
+    ASSERT_GT(grass, 300);
+    EXPECT_GT(shields, grass / 5);
+    EXPECT_LT(shields, grass / 2);
+
+    // With the setting off, bonus grassland becomes plain grassland.
+    view().SetBonusGrasslandRandomized(false);
+    view().OnMapTerrainBrushSizeRadius0();
+    stroke({CPoint(10, 10)});
+    EXPECT_FALSE(tile(10, 10)->isShield());
+    EXPECT_EQ(tile(10, 10)->getTerrain(), TERRAIN_GRASSLAND);
+}
+
+TEST_F(MapBrushTest, ASnapshotThatFailsStillPaintsAndIsReportedOnceTheStrokeEnds)
+{
+    // The snapshot folder is a file: no snapshot can be written.
+    const std::string blocker = ::testing::TempDir() + "orv3-view-no-folder";
+    std::FILE* f = std::fopen(blocker.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    doc().SetTempFolder(CString((blocker + "/TempUndo").c_str()));
+    const size_t before = alerts.count();
+    view().SelectBrush(V::BRUSH_TERRAIN, TERRAIN_DESERT, "Desert");
+    view().OnLButtonDown(0, centre(4, 4));
+    EXPECT_EQ(alerts.count(), before);  // nothing under the pressed button
+    view().OnMouseMove(1, centre(6, 4));
+    EXPECT_EQ(tile(4, 4)->getTerrain(), TERRAIN_DESERT);
+    EXPECT_EQ(tile(6, 4)->getTerrain(), TERRAIN_DESERT);
+    view().OnLButtonUp(0, centre(6, 4));
+    ASSERT_EQ(alerts.count(), before + 1);
+    EXPECT_FALSE(alerts[before].isCheck()) << alerts[before].message;
+    EXPECT_EQ(doc().GetUndoCount(), 0);
+    std::remove(blocker.c_str());
 }
 
 }  // namespace
