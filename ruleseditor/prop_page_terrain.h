@@ -26,6 +26,7 @@ public:
     void SettleGoods(bool bShrink);
     // One set to nGoods goods, the bits below both counts kept.
     static void ResizeGoods(TerrainInfo& terrain, int nGoods);
+    void SettleReferences(bool bWholeFile) override { SettleGoods(bWholeFile); }
 
     // The pollution pop-up: "None", the terrain types in order, then "Base Terrain Type", which
     // stands for the tile's base terrain (TERRAIN_BASE) however many terrain types there are.

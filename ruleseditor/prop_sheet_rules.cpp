@@ -171,7 +171,8 @@ void CPropSheetRules::OnLoadFinished()
 
 void CPropSheetRules::SettleAfterLoad(bool bWholeFile)
 {
-    m_pageTerrain.SettleGoods(bWholeFile);
+    for (EPropertyPages ePage : kQueryOrder)
+        GetRulesPage(ePage)->SettleReferences(bWholeFile);
 }
 
 BOOL CPropSheetRules::Loaded(DWORD dwFlags) const

@@ -33,9 +33,11 @@ public:
     // page does not answer it. Notifications are answered 0 by everybody who acts on them.
     virtual LRESULT OnQuerySiblings(UINT nMessage, LPARAM lParam) = 0;
 
-    // Once every section of a file has been read (sections come in any order): the page's
-    // settling of references to other sections' records.
-    virtual void OnLoadFinished() {}
+    // Brings what the page holds about other sections' records into step with them: after each
+    // run of rules sections a load reads (bWholeFile false: sections still to come may need what
+    // looks surplus now, so nothing may be lost), and once the whole file is read or before a
+    // save (bWholeFile true).
+    virtual void SettleReferences(bool bWholeFile) {}
 
 protected:
     // A sibling query through the sheet (its pages, then the document's other parts); 0 when the
