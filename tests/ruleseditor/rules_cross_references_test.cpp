@@ -206,8 +206,19 @@ TEST(WorkerJobsTest, TheTerrainChangingJobsNeedTheWorldsEntries)
     CComboBox& combo = jobs.combo();
     CMessageData data;
     data.SetData(FOURCC_TFRM, &combo);
-    // The answer comes whether or not the world hands out its entries; without them it lists no job.
+    // The world hands out its terrain-improvement entries: the jobs that change the terrain.
     EXPECT_EQ(doc.sheet().OnQuerySiblings(SIBMSG_FILLTERRAINCHANGECOMBO, reinterpret_cast<LPARAM>(&data)), 1);
+    EXPECT_EQ(jobs.titles(), (std::vector<std::string>{"Plant Forest", "Clear Forest", "Clear Jungle"}));
+    EXPECT_EQ(jobs.itemData(), (std::vector<int>{5, 6, 7}));
+    // A renamed job keeps its item data; a tenth job is never listed.
+    doc.sheet().m_pageTerraform.GetRecords()[5].setName("Plant Woods");
+    TerraformImprovement extra;
+    extra.setName("Extra");
+    doc.sheet().m_pageTerraform.GetRecords().Add(extra);
+    combo.ResetContent();
+    EXPECT_EQ(doc.sheet().OnQuerySiblings(SIBMSG_FILLTERRAINCHANGECOMBO, reinterpret_cast<LPARAM>(&data)), 1);
+    EXPECT_EQ(jobs.titles(), (std::vector<std::string>{"Plant Woods", "Clear Forest", "Clear Jungle"}));
+    EXPECT_EQ(jobs.itemData(), (std::vector<int>{5, 6, 7}));
     data.SetData(FOURCC_TERR, &combo);
     EXPECT_EQ(doc.sheet().OnQuerySiblings(SIBMSG_FILLTERRAINCHANGECOMBO, reinterpret_cast<LPARAM>(&data)), 0);
 }
