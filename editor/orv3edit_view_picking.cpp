@@ -41,62 +41,47 @@ CPoint wrapped(const WorldMap* pWorld, CPoint r)
     return r;
 }
 
+// The position a rule chooses in the cell under a view point, wrapped by the world; the point
+// itself (scrolled) without a world.
+template <class Choose>
+CPoint pick(const COrv3EditView& view, const WorldMap* pWorld, const CPoint& pt, Choose choose)
+{
+    const CPoint scroll = view.GetScrollPosition();
+    const CPoint p(pt.x + scroll.x, pt.y + scroll.y);
+    if (!pWorld)
+        return p;
+    const int W = view.TileWidth(), H = view.TileHeight();
+    return wrapped(pWorld, choose(cellOf(p, view.GetXOffset(), W, H), W, H));
+}
+
 }  // namespace
 
 CPoint COrv3EditView::PixelToTile(const CPoint& pt) const
 {
-    const CPoint scroll = GetScrollPosition();
-    const CPoint p(pt.x + scroll.x, pt.y + scroll.y);
-    if (!m_pWorld)
-        return p;
-    const int W = TileWidth(), H = TileHeight();
-    const Cell c = cellOf(p, GetXOffset(), W, H);
-    CPoint r(c.tx, c.ty);
-    if (c.ry < H / 2)
-    {
-        if (c.rx < W / 2)
+    return pick(*this, m_pWorld, pt, [](const Cell& c, int W, int H) {
+        if (c.ry < H / 2)
         {
-            if (c.rx <= 2 * (H / 2 - c.ry))
-                r = CPoint(c.tx - 1, c.ty - 1);
+            if (c.rx < W / 2)
+                return c.rx <= 2 * (H / 2 - c.ry) ? CPoint(c.tx - 1, c.ty - 1) : CPoint(c.tx, c.ty);
+            return c.rx - W / 2 > 2 * c.ry ? CPoint(c.tx + 1, c.ty - 1) : CPoint(c.tx, c.ty);
         }
-        else if (c.rx - W / 2 > 2 * c.ry)
-            r = CPoint(c.tx + 1, c.ty - 1);
-    }
-    else
-    {
         if (c.rx < W / 2)
-        {
-            if (c.rx <= 2 * (c.ry - H / 2))
-                r = CPoint(c.tx - 1, c.ty + 1);
-        }
-        else if (c.rx - W / 2 > 2 * (H - c.ry))
-            r = CPoint(c.tx + 1, c.ty + 1);
-    }
-    return wrapped(m_pWorld, r);
+            return c.rx <= 2 * (c.ry - H / 2) ? CPoint(c.tx - 1, c.ty + 1) : CPoint(c.tx, c.ty);
+        return c.rx - W / 2 > 2 * (H - c.ry) ? CPoint(c.tx + 1, c.ty + 1) : CPoint(c.tx, c.ty);
+    });
 }
 
 CPoint COrv3EditView::PixelToVertex(const CPoint& pt) const
 {
-    const CPoint scroll = GetScrollPosition();
-    const CPoint p(pt.x + scroll.x, pt.y + scroll.y);
-    if (!m_pWorld)
-        return p;
-    const int W = TileWidth(), H = TileHeight();
-    const Cell c = cellOf(p, GetXOffset(), W, H);
-    CPoint r;
-    if (c.ry < H / 2)
-    {
+    return pick(*this, m_pWorld, pt, [](const Cell& c, int W, int H) {
+        if (c.ry < H / 2)
+        {
+            if (c.rx < W / 2)
+                return c.rx > 2 * c.ry ? CPoint(c.tx, c.ty - 1) : CPoint(c.tx - 1, c.ty);
+            return c.rx - W / 2 > 2 * (H / 2 - c.ry) ? CPoint(c.tx + 1, c.ty) : CPoint(c.tx, c.ty - 1);
+        }
         if (c.rx < W / 2)
-            r = c.rx > 2 * c.ry ? CPoint(c.tx, c.ty - 1) : CPoint(c.tx - 1, c.ty);
-        else
-            r = c.rx - W / 2 > 2 * (H / 2 - c.ry) ? CPoint(c.tx + 1, c.ty) : CPoint(c.tx, c.ty - 1);
-    }
-    else
-    {
-        if (c.rx < W / 2)
-            r = c.rx > 2 * (H - c.ry) ? CPoint(c.tx, c.ty + 1) : CPoint(c.tx - 1, c.ty);
-        else
-            r = c.rx - W / 2 > 2 * (c.ry - H / 2) ? CPoint(c.tx + 1, c.ty) : CPoint(c.tx, c.ty + 1);
-    }
-    return wrapped(m_pWorld, r);
+            return c.rx > 2 * (H - c.ry) ? CPoint(c.tx, c.ty + 1) : CPoint(c.tx - 1, c.ty);
+        return c.rx - W / 2 > 2 * (c.ry - H / 2) ? CPoint(c.tx + 1, c.ty) : CPoint(c.tx, c.ty + 1);
+    });
 }
