@@ -183,9 +183,10 @@ int Rules::load(FILE* pfiFile)
 
     int32_t nParts;
     if (r.readInt(nParts)) {
-        r.sanitizeCount(nParts, nParts < 0 ? 0 : uint64_t(nParts) * 4);
         // Only 100 part types are kept; the numbers of the others are passed over, so that the
-        // fields behind them still line up.
+        // fields behind them still line up. This clamp comes before the general bound on counts:
+        // a huge count still loads as 100 part types (of 0 where the record holds no numbers).
+        nParts = std::max<int32_t>(nParts, 0);
         const int64_t nSurplus = std::max<int64_t>(0, int64_t(nParts) - MAX_SPACESHIP_PART_TYPES);
         nParts = std::min<int32_t>(nParts, MAX_SPACESHIP_PART_TYPES);
         m_anNumSpaceshipPartsNeeded.assign(size_t(nParts), 0);

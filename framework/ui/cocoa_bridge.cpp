@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/ui/edit.h"
 #include "framework/ui/wnd.h"
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nstableview.h"
@@ -131,12 +132,7 @@ LRESULT TextEdit_SendMessage(NSObject* pObject, UINT message, WPARAM, LPARAM lPa
     case EM_GETLINECOUNT: {
         if (pView == nullptr)
             return 0;
-        const std::string text = pView->string();
-        LRESULT nLines = 1;
-        for (char ch : text)
-            if (ch == '\n')
-                ++nLines;
-        return nLines;
+        return CountTextLines(pView->string());
     }
     case WM_SETTEXT: {
         // No text is the empty text.

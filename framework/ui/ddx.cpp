@@ -309,8 +309,7 @@ void CStringArrayEx::FillFromEditCtrl(NSObject* pTextView)
     edit.Detach();
     // The lines as CEdit's LineIndex, LineLength and GetLine give them, taken in one pass: asking
     // CEdit line by line reads the text from its start for every line, and a name list from a
-    // file may be long. The line count comes from the line feeds, while "\r", "\n" and "\r\n"
-    // each end a line; lines past the end of the text are empty.
+    // file may be long. "\r", "\n" and "\r\n" each end a line, for the count as for the split.
     const std::string text = NSMSG(nsCast<NSTextView>(pTextView), string());
     const size_t nLength = text.size();
     size_t nStart = 0;

@@ -9,16 +9,25 @@ std::string CEdit::Text() const
     return NSMSG(nsCast<NSTextView>(m_pAttachedCtrl), string());
 }
 
+int CountTextLines(const std::string& text)
+{
+    int nLines = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            ++nLines;
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else if (text[i] == '\n') {
+            ++nLines;
+        }
+    }
+    return nLines;
+}
+
 int CEdit::GetLineCount() const
 {
     const std::string text = Text();
-    if (text.empty())
-        return 0;
-    int nLines = 1;
-    for (char ch : text)
-        if (ch == '\n')
-            ++nLines;
-    return nLines;
+    return text.empty() ? 0 : CountTextLines(text);
 }
 
 int CEdit::LineIndex(int nLine) const

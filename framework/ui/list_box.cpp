@@ -1,5 +1,7 @@
 #include "framework/ui/list_box.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "framework/core/diagnostics.h"
@@ -124,7 +126,18 @@ int CListBox::SetItemData(int nIndex, DWORD dwItemData)
 
 int CListBox::SelItemRange(BOOL bSelect, int nFirstItem, int nLastItem)
 {
-    for (int i = nFirstItem; i <= nLastItem; ++i)
+    if (nFirstItem > nLastItem)
+        return 0;
+    NSTableViewEx* pTable = Table();
+    if (pTable == nullptr) {
+        SetSel(nFirstItem, bSelect);  // reports the missing control once, not once a row
+        return 0;
+    }
+    // Only the table's rows can change: clamped to them first, a range at the top of the int
+    // range neither overflows the counter nor walks through rows that are not there.
+    const int nFirst = std::max(nFirstItem, 0);
+    const int nLast = std::min<int64_t>(nLastItem, int64_t(pTable->numberOfRows()) - 1);
+    for (int i = nFirst; i <= nLast; ++i)
         SetSel(i, bSelect);
     return 0;
 }

@@ -1,5 +1,9 @@
 #include "framework/ui/progress.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "platform/cocoa/nsprogressindicator.h"
 
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
@@ -28,5 +32,9 @@ int CProgressCtrl::StepIt()
     pBar->incrementBy(m_dStep);
     // Map generation keeps the main thread busy: the bar is drawn now, not on the next pass.
     pBar->displayIfNeeded();
-    return static_cast<int>(before);
+    // A bar may stand anywhere a double can: the answer is clamped to the int range before it is
+    // converted, and a value that is no number answers 0.
+    if (std::isnan(before))
+        return 0;
+    return static_cast<int>(std::clamp(before, double(INT_MIN), double(INT_MAX)));
 }

@@ -10,7 +10,7 @@ public:
     void SetRange(short nLower, short nUpper);
     int SetPos(int nPos);  // 0, not the previous position
     // Advances by the step and redraws at once (the caller keeps the main thread busy); answers
-    // the position before the step.
+    // the position before the step, truncated toward zero and clamped to the int range.
     int StepIt();
 
     double m_dStep = 10.0;

@@ -110,6 +110,31 @@ TEST(Rules, MoreThanAHundredPartTypesKeepTheFieldsBehindInLine)
     EXPECT_EQ(rules.getMinResearchTime(), 4);
 }
 
+TEST(Rules, AHugePartTypeCountLoadsAsAHundredEmptyPartTypes)
+{
+    // A count far above 100 with no numbers behind it: the record's own clamp to 100 holds, not the
+    // general bound that takes implausible counts for 0.
+    for (int32_t nStored : {4097, 5000, 0x40000000, 0x7FFFFFFF}) {
+        RecordBuilder b;
+        b.text("Town", 32).text("City", 32).text("Metropolis", 32).i32(nStored);
+        Rules rules;
+        loadFrom(rules, b.record());
+        ASSERT_EQ(rules.getNumSpaceshipPartTypes(), 100) << nStored;
+        EXPECT_EQ(rules.getNumSpaceshipPartsNeeded(0), 0);
+        EXPECT_EQ(rules.getNumSpaceshipPartsNeeded(99), 0);
+        EXPECT_STREQ(rules.getPopLevelName(POP_METROPOLIS), "Metropolis");
+    }
+    // A hundred numbers held, the surplus not: the hundred load.
+    RecordBuilder b;
+    b.text("", 96).i32(5000);
+    for (int i = 0; i < 100; ++i)
+        b.i32(10 + i);
+    Rules rules;
+    loadFrom(rules, b.record());
+    ASSERT_EQ(rules.getNumSpaceshipPartTypes(), 100);
+    EXPECT_EQ(rules.getNumSpaceshipPartsNeeded(99), 109);
+}
+
 TEST(Rules, CultureNamesThatDoNotFitLeaveEmptyNamesAndDefaults)
 {
     RecordBuilder b;

@@ -83,7 +83,7 @@ TEST(TextMessages, LineCountSetTextAndLimit)
     struct {
         const char* text;
         LRESULT lines;
-    } cases[] = {{"", 1}, {"a", 1}, {"a\nb\n", 3}, {"a\r\nb", 2}, {"\n\n", 3}, {"a\rb", 1}};
+    } cases[] = {{"", 1}, {"a", 1}, {"a\nb\n", 3}, {"a\r\nb", 2}, {"\n\n", 3}, {"a\rb", 2}, {"a\rb\rc", 3}, {"a\r", 2}};
     for (const auto& c : cases) {
         EXPECT_EQ(SendMessage(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.text)), 0);
         EXPECT_EQ(pView->string(), c.text);

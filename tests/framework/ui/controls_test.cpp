@@ -1,6 +1,10 @@
 // The control wrappers over the controls of a window with one control of every kind.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <vector>
+
 #include "tests/support/alert_script.h"
 #include "framework/core/diagnostics.h"
 #include "framework/ui/button.h"
@@ -191,6 +195,54 @@ TEST_F(ControlsTest, ListBoxRowsDataSelectionAndAFreshCountAfterReset)
     list.Detach();
 }
 
+TEST_F(ControlsTest, ListBoxRangeSelectionStaysWithinTheRows)
+{
+    NSTableViewEx* pTable = Outlet<NSTableViewEx>("unit_AvailableTo");
+    CListBox list;
+    list.Attach(Item(kAvailableTo));
+    for (const char* name : {"Romans", "Greeks", "Celts"})
+        list.AddString(name);
+    CaptureStderr();
+    // At the top of the int range the loop counter must not overflow, nor walk four billion rows.
+    EXPECT_EQ(list.SelItemRange(TRUE, INT_MAX - 1, INT_MAX), 0);
+    EXPECT_EQ(pTable->numberOfSelectedRows(), 0);
+    EXPECT_EQ(list.SelItemRange(TRUE, INT_MIN, 1), 0);
+    EXPECT_EQ(pTable->selectedRowIndexes(), (std::vector<NSInteger>{0, 1}));
+    EXPECT_EQ(list.SelItemRange(TRUE, 2, INT_MAX), 0);
+    EXPECT_EQ(list.SelItemRange(FALSE, 1, INT_MAX), 0);
+    EXPECT_EQ(pTable->selectedRowIndexes(), (std::vector<NSInteger>{0}));
+    EXPECT_EQ(list.SelItemRange(TRUE, 2, 1), 0);
+    EXPECT_EQ(pTable->numberOfSelectedRows(), 1);
+    EXPECT_EQ(GetCapturedStderr(), "");
+    list.Detach();
+    // Without a control the range is reported once.
+    ScriptedAlerts alerts;
+    alerts.press("OK");
+    CaptureStderr();
+    EXPECT_EQ(list.SelItemRange(TRUE, 0, INT_MAX), 0);
+    GetCapturedStderr();
+    EXPECT_EQ(alerts.count(), 1u);
+}
+
+TEST_F(ControlsTest, ProgressStepAnswersAPositionWithinTheIntRange)
+{
+    NSProgressIndicator* pBar = new NSProgressIndicator();
+    CProgressCtrl progress;
+    progress.Attach(static_cast<NSObject*>(pBar));
+    progress.m_dStep = 1e12;
+    EXPECT_EQ(progress.StepIt(), 0);
+    EXPECT_EQ(progress.StepIt(), INT_MAX);  // the bar stands at 1e12
+    progress.m_dStep = -1e13;
+    EXPECT_EQ(progress.StepIt(), INT_MAX);
+    EXPECT_EQ(progress.StepIt(), INT_MIN);  // -8e12
+    pBar->setDoubleValue(-2.9);
+    EXPECT_EQ(progress.StepIt(), -2);       // toward zero
+    pBar->setDoubleValue(std::nan(""));
+    EXPECT_EQ(progress.StepIt(), 0);
+    progress.Detach();
+    pBar->release();
+}
+
 TEST_F(ControlsTest, ListBoxWithoutAControl)
 {
     ScriptedAlerts alerts;
@@ -354,7 +406,7 @@ TEST_F(ControlsTest, EditLinesWithEveryKindOfLineEnd)
     pView->setString("");
     EXPECT_EQ(edit.GetLineCount(), 0);
     pView->setString("Rome\r\nAntium\rCumae\nVeii\n");
-    EXPECT_EQ(edit.GetLineCount(), 4);  // pieces between "\n"
+    EXPECT_EQ(edit.GetLineCount(), 5);  // every kind of line end, and the empty line after the last
     struct {
         int line;
         int index;

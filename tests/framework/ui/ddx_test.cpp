@@ -201,11 +201,12 @@ TEST_F(DdxTest, MultiLineRoundTripsWithEveryLineEnd)
         {"a\n\nb", {"a", "", "b"}},
         {"one line", {"one line"}},
         {"\n", {"", ""}},
-        // A lone carriage return ends a line but adds none to the count of line feeds.
-        {"a\rb\nc", {"a", "b"}},
-        {"a\rb", {"a"}},
+        // A lone carriage return ends a line and counts as one, as a line feed does.
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\rb\rc", {"a", "b", "c"}},
+        {"a\r", {"a", ""}},
         {"\r\n\r\n", {"", "", ""}},
-        {"\n\r", {"", ""}},
+        {"\n\r", {"", "", ""}},
         // A zero byte ends the text of its line.
         {std::string("a\0b\nc", 5), {"a", "c"}},
     };
@@ -218,6 +219,17 @@ TEST_F(DdxTest, MultiLineRoundTripsWithEveryLineEnd)
             got.emplace_back(static_cast<const char*>(m_dlg.m_lines[i]));
         EXPECT_EQ(got, c.lines) << c.text;
     }
+    // A name holding a carriage return, shown and stored back unchanged, splits there and loses no
+    // name behind it.
+    m_dlg.m_lines.RemoveAll();
+    for (const char* name : {"Rome", "An\rtium", "Cumae"})
+        m_dlg.m_lines.Add(CString(name));
+    m_dlg.UpdateData(FALSE);
+    m_dlg.UpdateData(TRUE);
+    std::vector<std::string> stored;
+    for (int i = 0; i < m_dlg.m_lines.GetSize(); ++i)
+        stored.emplace_back(static_cast<const char*>(m_dlg.m_lines[i]));
+    EXPECT_EQ(stored, (std::vector<std::string>{"Rome", "An", "tium", "Cumae"}));
     // A long line is read whole into a buffer sized for it and its zero byte.
     const std::string longLine(300, 'x');
     pView->setString(longLine + "\r\n" + "y");
