@@ -74,7 +74,24 @@ NSImage* CreateDIB_PCX(void* pcxData, unsigned long size)
     }
     const int width = xmax - xmin + 1;
     const int height = ymax - ymin + 1;
+    // Lines are padded to an even length by writers; a few bytes more are taken, but a line far
+    // longer than the image is wide is a damaged header, refused before its buffer is made.
+    const int bytesPerLine = hostWord(data + kBytesPerLine);
+    if (bytesPerLine > ((width + 3) & ~3))
+    {
+        logError("Error: pcx bytes per line do not fit the image width!");
+        return nullptr;
+    }
     const unsigned char* palette = data + (size - kPaletteSize);
+    // The data must be able to hold the declared image before memory is set aside for it: a run
+    // of two bytes yields at most 63 bytes, a literal byte one.
+    const uint64_t dataBytes = uint64_t(palette - 1 - (data + kHeaderSize));
+    const uint64_t mostDecoded = dataBytes / 2 * 63 + dataBytes % 2;
+    if (uint64_t(lineLength) * uint64_t(height) > mostDecoded)
+    {
+        logError("Error: pcx data is too short for the declared image!");
+        return nullptr;
+    }
     // A 0xC0 marker means the data ran into the palette position: a sign of a damaged file that
     // is worth reporting, though decoding still goes on.
     ASSERT(palette[-1] != 0xC0);

@@ -7,7 +7,9 @@ class NSImage;
 // Xmax, Ymax, HDpi, VDpi, BytesPerLine, PaletteInfo, HscreenSize, VscreenSize) are left in the
 // buffer in host byte order, so callers read the image size from it. Palette indexes 254 and
 // 255 decode as transparent. A damaged file (too short, sizes that do not add up, data that ends
-// before the image) answers nil and is never read past its end.
+// before the image) answers nil and is never read past its end; a file whose data cannot hold the
+// image it declares, or whose lines are far longer than its width, is refused before any memory is
+// set aside for the image.
 NSImage* CreateDIB_PCX(void* pcxData, unsigned long size);
 
 // A new image of w x h pixels holding the rectangle at (x, y), counted from the image's top-left

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,6 +146,60 @@ TEST(PcxDecoder, RefusesDamagedFilesWithoutReadingPastThem)
     testing::internal::CaptureStderr();
     EXPECT_EQ(CreateDIB_PCX(nullptr, 10), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: pcxData is nil!\n");
+}
+
+namespace
+{
+// The process's peak resident memory so far, in KiB.
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+}  // namespace
+
+TEST(PcxDecoder, HeadersThatTheDataCannotHoldAreRefusedBeforeAllocating)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        uint8_t planes;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        // 16384 x 4096 from three bytes of data: 256 MiB of image.
+        {"huge image, little data", headerAndPalette(16384, 4096, 16384, {0xFF, 0x01, 0x02}), 1,
+         "Error: pcx data is too short for the declared image!\n"},
+        // Two runs of 63 and a literal give 127 bytes: one short of the line.
+        {"one byte more than the data can give", headerAndPalette(127, 1, 128, {0xFF, 0x01, 0xFF, 0x02, 0x03}), 1,
+         "Error: pcx data is too short for the declared image!\n"},
+        // 65535 bytes a line in 255 planes: a 16 MB line for one pixel.
+        {"lines far longer than the width", headerAndPalette(1, 1, 65535, {0x01}), 255,
+         "Error: pcx bytes per line do not fit the image width!\n"},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<uint8_t> copy(c.bytes);
+        copy[65] = c.planes;
+        const long before = peakKiB();
+        testing::internal::CaptureStderr();
+        NSImage* image = CreateDIB_PCX(copy.data(), copy.size());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message) << c.what;
+        EXPECT_EQ(image, nullptr) << c.what;
+        EXPECT_LT(peakKiB() - before, 4096) << c.what << ": memory was set aside before the data was checked";
+        NSRelease(image);
+    }
+    // Data that can give exactly the image is decoded, and lines padded to four bytes are taken.
+    const std::vector<uint8_t> exact = headerAndPalette(127, 1, 127, {0xFF, 0x01, 0xFF, 0x02, 0x03});
+    const std::vector<uint8_t> padded = headerAndPalette(127, 1, 128, {0xFF, 0x01, 0xFF, 0x02, 0xC2, 0x03});
+    for (std::vector<uint8_t> file : {exact, padded})
+    {
+        Decoded d{CreateDIB_PCX(file.data(), file.size())};
+        ASSERT_NE(d.rep(), nullptr);
+        EXPECT_EQ(d.rep()->pixelAt(126, 0).red, 3);
+    }
 }
 
 TEST(PcxDecoder, MarkerOfRunByteBeforeThePaletteIsReportedButDecoded)
