@@ -152,6 +152,12 @@ NSWindow* NSApplication::modalWindow() const
     return m_sessions.empty() ? nullptr : m_sessions.back()->window;
 }
 
+bool NSApplication::acceptsUserActionsFor(const NSWindow* window) const
+{
+    const NSWindow* modal = modalWindow();
+    return modal == nullptr || window == nullptr || window == modal;
+}
+
 bool NSApplication::isRunningModalForWindow(const NSWindow* window) const
 {
     for (const NSModalSession* session : m_sessions)

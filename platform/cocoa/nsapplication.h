@@ -106,6 +106,11 @@ public:
     NSWindow* modalWindow() const;
     bool isRunningModalForWindow(const NSWindow* window) const;
     size_t modalDepth() const { return m_sessions.size(); }
+    // Whether a person can act on the window: while modal sessions run, only on the innermost
+    // session's window, as the real front blocks every other one. Each user...() function of a
+    // window, its views and its toolbar refuses (false) where this answers false, so that no test
+    // takes a path a person cannot. A view in no window is not judged (answers true).
+    bool acceptsUserActionsFor(const NSWindow* window) const;
 
     // Sends an action: to the target when one is given, else along the responder chain of the
     // modal window, or else the key window (its first responder and that view's superviews, the

@@ -61,9 +61,10 @@ public:
     void setKeyEquivalent(const std::string& key) { m_keyEquivalent = key; }
 
     // The user's click: a check box, toggle or radio button moves to its next state (a radio
-    // button only turns on), then the action is sent. Refused (false) when disabled.
+    // button only turns on), then the action is sent. Refused (false) when disabled, and a
+    // user's click also when a modal session runs for another window.
     bool performClick() override;
-    bool userClick() { return performClick(); }
+    bool userClick() { return userCanReach() && performClick(); }
 
 protected:
     ~NSButton() override;

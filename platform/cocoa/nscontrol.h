@@ -3,8 +3,9 @@
 //
 // Values the program sets (setIntValue:, setStringValue:, ...) never send the action and post no
 // notification. What a user does goes through the control's user...() functions (tests and the
-// Qt front call them): they refuse to act on a disabled control, change the value as Cocoa's
-// own event handling would, then send the action and post the control's notification.
+// Qt front call them): they refuse to act on a disabled control or on one that a person cannot
+// reach (its window is behind the running modal window, NSView::userCanReach), change the value
+// as Cocoa's own event handling would, then send the action and post the control's notification.
 //
 // The action goes to the target's performSelector; a nil target goes up the responder chain
 // (the key window's controller, then the application's delegate, nsapplication.h). A control may

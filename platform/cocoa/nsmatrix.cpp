@@ -88,7 +88,7 @@ void NSMatrix::setStringValue(const std::string& value)
 bool NSMatrix::userSelectCellWithTag(NSInteger tag)
 {
     NSButtonCell* cell = cellWithTag(tag);
-    if (!isEnabled() || !cell || !cell->isEnabled())
+    if (!isEnabled() || !cell || !cell->isEnabled() || !userCanReach())
         return false;
     select(cell);
     didChange();

@@ -128,7 +128,7 @@ void NSPopUpButton::setTitle(const std::string& title)
 bool NSPopUpButton::userSelectItemAtIndex(NSInteger index)
 {
     NSMenuItem* item = itemAtIndex(index);
-    if (!isEnabled() || !item || !item->isEnabled())
+    if (!isEnabled() || !item || !item->isEnabled() || !userCanReach())
         return false;
     m_selected = item;
     didChange();

@@ -45,7 +45,7 @@ void NSSlider::setStringValue(const std::string& value)
 
 bool NSSlider::userSetDoubleValue(double value)
 {
-    if (!isEnabled())
+    if (!isEnabled() || !userCanReach())
         return false;
     setDoubleValue(value);
     sendAction();

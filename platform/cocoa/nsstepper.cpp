@@ -69,10 +69,10 @@ bool NSStepper::step(double delta)
 
 bool NSStepper::userIncrement()
 {
-    return step(m_increment);
+    return userCanReach() && step(m_increment);
 }
 
 bool NSStepper::userDecrement()
 {
-    return step(-m_increment);
+    return userCanReach() && step(-m_increment);
 }

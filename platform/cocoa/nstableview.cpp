@@ -139,7 +139,7 @@ void NSTableView::scrollRowToVisible(NSInteger row)
 
 bool NSTableView::userSelectRow(NSInteger row, bool extend)
 {
-    if (!isEnabled() || row < 0 || row >= m_rows)
+    if (!isEnabled() || row < 0 || row >= m_rows || !userCanReach())
         return false;
     auto* d = dynamic_cast<NSTableViewDelegate*>(delegate());
     if (d && (!d->selectionShouldChangeInTableView(this) || !d->tableViewShouldSelectRow(this, row)))
@@ -151,7 +151,7 @@ bool NSTableView::userSelectRow(NSInteger row, bool extend)
 
 bool NSTableView::userDeselectRow(NSInteger row)
 {
-    if (!isEnabled() || !isRowSelected(row))
+    if (!isEnabled() || !isRowSelected(row) || !userCanReach())
         return false;
     auto* d = dynamic_cast<NSTableViewDelegate*>(delegate());
     if (d && !d->selectionShouldChangeInTableView(this))

@@ -154,7 +154,7 @@ void NSTabView::selectPreviousTabViewItem(NSObject*)
 
 bool NSTabView::userSelectTabViewItemAtIndex(NSInteger index)
 {
-    if (!tabViewItemAtIndex(index))
+    if (!tabViewItemAtIndex(index) || !userCanReach())
         return false;
     selectTabViewItemAtIndex(index);
     return true;

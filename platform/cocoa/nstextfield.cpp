@@ -36,7 +36,7 @@ void NSTextField::takeStringValueFrom(NSObject* sender)
 
 bool NSTextField::userType(const std::string& text)
 {
-    if (!isEnabled() || !m_editable)
+    if (!isEnabled() || !m_editable || !userCanReach())
         return false;
     setStringValue(text);
     postTextDidChange();
@@ -45,7 +45,7 @@ bool NSTextField::userType(const std::string& text)
 
 bool NSTextField::userEndEditing()
 {
-    if (!isEnabled() || !m_editable)
+    if (!isEnabled() || !m_editable || !userCanReach())
         return false;
     retain();
     sendAction();

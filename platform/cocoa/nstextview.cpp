@@ -23,7 +23,7 @@ void NSTextView::setEditable(bool editable)
 
 bool NSTextView::userSetString(const std::string& text)
 {
-    if (!m_editable)
+    if (!m_editable || !userCanReach())
         return false;
     setString(text);
     retain();

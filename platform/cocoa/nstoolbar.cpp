@@ -1,6 +1,7 @@
 #include "platform/cocoa/nstoolbar.h"
 
 #include "platform/cocoa/nsapplication.h"
+#include "platform/cocoa/nswindow.h"
 #include "platform/cocoa/nsview.h"
 
 NSToolbarItem::NSToolbarItem(const std::string& itemIdentifier) : m_identifier(itemIdentifier) {}
@@ -25,6 +26,10 @@ void NSToolbarItem::validate()
 bool NSToolbarItem::userClick()
 {
     if (!m_enabled || m_action.empty())
+        return false;
+    // While a modal session runs, only the modal window's own toolbar can be reached.
+    NSApplication* app = NSApplication::sharedApplication();
+    if (app->modalWindow() && app->modalWindow()->toolbar() != m_toolbar)
         return false;
     return NSApplication::sharedApplication()->sendAction(m_action, m_target, this);
 }

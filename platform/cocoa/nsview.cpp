@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nsscrollview.h"
 #include "platform/cocoa/nswindow.h"
 
@@ -137,6 +138,11 @@ NSWindow* NSView::window() const
     while (view->m_superview)
         view = view->m_superview;
     return view->m_window;
+}
+
+bool NSView::userCanReach() const
+{
+    return NSApplication::sharedApplication()->acceptsUserActionsFor(window());
 }
 
 NSScrollView* NSView::enclosingScrollView() const

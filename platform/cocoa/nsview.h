@@ -55,6 +55,9 @@ public:
     const std::vector<NSView*>& subviews() const { return m_subviews; }
     NSView* superview() const { return m_superview; }
     NSWindow* window() const;
+    // Whether a person can act on the view now: not while a modal session runs for another
+    // window (NSApplication::acceptsUserActionsFor).
+    bool userCanReach() const;
     NSScrollView* enclosingScrollView() const;
     bool isDescendantOf(const NSView* view) const;
 

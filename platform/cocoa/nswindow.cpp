@@ -193,6 +193,8 @@ NSButton* NSWindow::cancelButton() const
 
 void NSWindow::userClose()
 {
+    if (!NSApplication::sharedApplication()->acceptsUserActionsFor(this))
+        return;
     retain();
     if (m_closeHandler)
     {
@@ -216,12 +218,16 @@ void NSWindow::userClose()
 
 bool NSWindow::userPressReturn()
 {
+    if (!NSApplication::sharedApplication()->acceptsUserActionsFor(this))
+        return false;
     NSButton* button = defaultButton();
     return button && button->performClick();
 }
 
 bool NSWindow::userPressEscape()
 {
+    if (!NSApplication::sharedApplication()->acceptsUserActionsFor(this))
+        return false;
     NSButton* button = cancelButton();
     return button && button->performClick();
 }

@@ -9,7 +9,8 @@
 // button (key equivalent Escape), or else its default button (Return), and a window with
 // neither asks its delegate windowShouldClose and closes (ending its modal run, if it is the
 // innermost one, with NSModalResponseAbort). userPressReturn / userPressEscape
-// press the default / cancel button.
+// press the default / cancel button. All three do nothing (false) while a modal session runs for
+// another window: a person can reach only the innermost modal window.
 #include <functional>
 #include <string>
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nsbox.h"
 #include "platform/cocoa/nsbutton.h"
@@ -198,6 +201,57 @@ TEST_F(WindowTest, NestedModalRunsReturnTheInnerCodeFirst)
     });
     codes.push_back(NSApp()->runModalForWindow(controller->window()));
     EXPECT_EQ(codes, (std::vector<NSInteger>{2, 1}));
+    inner->release();
+}
+
+// A person can reach only the innermost modal window: the real front blocks the ones behind it,
+// so the model refuses every user action on them while the inner run lasts.
+TEST_F(WindowTest, WindowsBehindTheInnermostModalOneRefuseTheUser)
+{
+    auto* inner = new TestController;
+    NSWindow* outer = controller->window();
+    auto* radio = controller->outlet<NSMatrix>("test_radio");
+    const NSInteger otherTag = radio->cells().back()->tag();
+    const std::vector<std::pair<const char*, std::function<bool()>>> actions = {
+        {"type", [&] { return controller->outlet<NSTextField>("test_name")->userType("Typed"); }},
+        {"end editing", [&] { return controller->outlet<NSTextField>("test_name")->userEndEditing(); }},
+        {"check", [&] { return controller->outlet<NSButton>("test_check")->userClick(); }},
+        {"stepper", [&] { return controller->outlet<NSStepper>("test_countSpin")->userIncrement(); }},
+        {"slider", [&] { return controller->outlet<NSSlider>("test_slider")->userSetDoubleValue(40); }},
+        {"radio", [&] { return radio->userSelectCellWithTag(otherTag); }},
+        {"pop-up", [&] { return controller->outlet<NSPopUpButton>("test_popup")->userSelectItemAtIndex(2); }},
+        {"tab", [&] { return controller->outlet<NSTabView>("test_tab")->userSelectTabViewItemAtIndex(1); }},
+        {"text view", [&] { return controller->outlet<NSTextView>("test_text")->userSetString("three"); }},
+    };
+    script()->push([&](NSWindow*) {
+        const NSInteger code = NSApp()->runModalForWindow(inner->window());
+        EXPECT_EQ(code, 2);
+        // Behind no modal window any more: the same actions are taken.
+        for (const auto& [what, act] : actions)
+            EXPECT_TRUE(act()) << what;
+        EXPECT_TRUE(outer->userPressReturn());
+    });
+    script()->push([&](NSWindow* w) {
+        for (const auto& [what, act] : actions)
+            EXPECT_FALSE(act()) << what;
+        // The outer window's OK would end the inner run as OK, without the inner window's OK.
+        EXPECT_FALSE(controller->outlet<NSButton>("test_ok")->userClick());
+        EXPECT_FALSE(outer->userPressReturn());
+        EXPECT_FALSE(outer->userPressEscape());
+        outer->userClose();
+        EXPECT_TRUE(NSApp()->isRunningModalForWindow(w));
+        EXPECT_TRUE(NSApp()->isRunningModalForWindow(outer));
+        EXPECT_TRUE(controller->actions.empty());
+        EXPECT_EQ(controller->outlet<NSTextField>("test_name")->stringValue(), "Sample");
+        EXPECT_EQ(controller->outlet<NSButton>("test_check")->state(), NSOnState);
+        EXPECT_EQ(controller->outlet<NSTextView>("test_text")->string(), "one\r\ntwo");
+        // The inner window itself is the user's to act on.
+        EXPECT_TRUE(inner->outlet<NSTextField>("test_name")->userType("Inner"));
+        EXPECT_TRUE(w->userPressEscape());
+    });
+    EXPECT_EQ(NSApp()->runModalForWindow(outer), 1);
+    EXPECT_EQ(controller->outlet<NSTextField>("test_name")->stringValue(), "Typed");
+    EXPECT_EQ(controller->actions.back(), "OnOK:");
     inner->release();
 }
 
