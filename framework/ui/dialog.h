@@ -15,7 +15,12 @@ public:
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     using CWnd::Create;
 
-    virtual int DoModal();        // the code that ended the run (IDOK, IDCANCEL), 0 without a controller
+    // Shows the dialog and runs it modally: the code that ended the run (IDOK, IDCANCEL), 0 without
+    // a controller, or NSModalResponseAbort (-1001) for a run that was aborted (no button ended it:
+    // the window left the screen, or no one was there to answer it). An aborted run has exchanged
+    // no data and run no OnOK: every caller takes it as a cancel, so commit a change or an undo
+    // step only on IDOK, never on "not IDCANCEL".
+    virtual int DoModal();
     virtual BOOL OnInitDialog();  // centres the window and loads the controls
     virtual void OnOK();          // saves the controls (and, for a sheet, runs every page's OnOK)
     virtual void OnCancel();      // for a sheet, every page's OnCancel

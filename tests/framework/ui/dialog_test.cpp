@@ -83,6 +83,20 @@ TEST_F(DialogTest, CancelKeepsTheFields)
     EXPECT_EQ(dlg.m_nDestroy, 1);
 }
 
+TEST_F(DialogTest, AnAbortedRunIsACancelAndKeepsTheFields)
+{
+    NameDialog dlg;
+    dlg.m_name = "Monarchy";
+    Driver()->push([](NSWindow* pWindow) {
+        NameField(pWindow)->userType("Anarchy");
+        NSApp()->abortModal();
+    });
+    EXPECT_EQ(dlg.DoModal(), NSModalResponseAbort);
+    EXPECT_STREQ(dlg.m_name, "Monarchy");
+    EXPECT_EQ(dlg.m_nDestroy, 1);
+    EXPECT_FALSE(dlg.Controller()->window()->isVisible());
+}
+
 TEST_F(DialogTest, DialogsOfOneIdShareTheControllerAndTheLaterOneIsAttached)
 {
     NameDialog* pFirst = new NameDialog();

@@ -325,4 +325,46 @@ TEST_F(SheetTest, ANameDialogInsideTheRulesSheetReturnsFirst)
     EXPECT_TRUE(Driver()->failures().empty());
 }
 
+// A person cannot reach the rules sheet while its name dialog runs: its OK would end the inner run
+// as OK without the name dialog's own OnOK.
+TEST_F(SheetTest, TheSheetBehindANameDialogTakesNoPress)
+{
+    TwoPageSheet sheet(kRulesDialog, kMinPop, kTreasury);
+    sheet.AddPages();
+    std::vector<std::string> order;
+    Driver()->push("F2Rules", [&](NSWindow* pRulesWindow) {
+        CDialog name(kAddRenameDialog);
+        Driver()->push("F2AddRename", [&](NSWindow* pWindow) {
+            EXPECT_FALSE(pRulesWindow->userPressReturn());
+            EXPECT_FALSE(pRulesWindow->userPressEscape());
+            EXPECT_TRUE(NSApp()->isRunningModalForWindow(pWindow));
+            pWindow->userPressEscape();
+        });
+        order.push_back("name " + std::to_string(name.DoModal()));
+        pRulesWindow->userPressReturn();
+    });
+    order.push_back("rules " + std::to_string(sheet.DoModal()));
+    EXPECT_EQ(order, (std::vector<std::string>{"name 2", "rules 1"}));
+    EXPECT_EQ(sheet.m_first.m_nOK, 1);
+    EXPECT_TRUE(Driver()->failures().empty());
+}
+
+// An aborted run is a cancel: no page saves its controls.
+TEST_F(SheetTest, AnAbortedRunSavesNoPage)
+{
+    TwoPageSheet sheet(kTileDialog, kTileTerrain, kTileGood);
+    sheet.AddPages();
+    sheet.m_first.m_nValue = 31;
+    Driver()->push([&](NSWindow* pWindow) {
+        dynamic_cast<NSTextField*>(pWindow->viewWithIdentifier("tile_terrainLabel"))->setStringValue("12");
+        NSApp()->abortModal();
+    });
+    EXPECT_EQ(sheet.DoModal(), NSModalResponseAbort);
+    EXPECT_EQ(sheet.m_first.m_nOK, 0);
+    EXPECT_EQ(sheet.m_second.m_nOK, 0);
+    EXPECT_EQ(sheet.m_first.m_nValue, 31);
+    EXPECT_EQ(sheet.m_nDestroy, 1);
+    EXPECT_TRUE(Driver()->failures().empty());
+}
+
 }  // namespace
