@@ -88,6 +88,18 @@ public:
         }
         return 1000 * v + (x * 7919 + y * 104729) % 997;
     }
+
+    // The continents phase reports second: by then it has built one height field per try.
+    void onProgressChange() override
+    {
+        if (++progressCalls == 2 && m_pBuildState != nullptr)
+            landTries += m_pBuildState->landHeights.size();
+    }
+    // Gives the phases run on their own (not through buildWorld) a state that keeps the tries.
+    void keepTriesIn(WorldBuildState* pState) { m_pBuildState = pState; }
+
+    int progressCalls = 0;
+    size_t landTries = 0;
 };
 
 void generate(benchmark::State& state, int width, int height, int landmass)
@@ -96,11 +108,35 @@ void generate(benchmark::State& state, int width, int height, int landmass)
     uint32_t seed = 1000;
     for (auto _ : state)
     {
+        world.progressCalls = 0;
         world.buildWorld(seed);
         benchmark::DoNotOptimize(world.getStartLoc(1));
         seed += 7919;
     }
     state.counters["continents"] = double(world.getNumConts());
+    // Height fields built by the continents phase, per map (one to sixteen tries).
+    state.counters["landTries"] = benchmark::Counter(double(world.landTries), benchmark::Counter::kAvgIterations);
+}
+
+// The continents phase alone on a 100 x 100 continents map, for a seed whose second try leaves the
+// band (two height fields built; few continents seeds take fewer) and for one whose every try lands
+// inside it, so that all sixteen are built and the last is taken.
+void continentsPhase(benchmark::State& state, uint32_t seed)
+{
+    BenchWorld world(100, 100, WorldCharacteristics::eLANDMASS_CONTINENTS);
+    world.getWorldCharacteristics().setSavedOceanCoverage(1);
+    WorldBuildState tries;
+    world.keepTriesIn(&tries);
+    for (auto _ : state)
+    {
+        tries.landHeights.clear();
+        world.clearAll(TERRAIN_OCEAN, false);
+        world.setSeed(seed);
+        world.pickRandomCharacteristics();
+        world.buildContinents();
+    }
+    world.keepTriesIn(nullptr);
+    state.counters["landTries"] = double(tries.landHeights.size());
 }
 
 void BM_Map100x100(benchmark::State& state) { generate(state, 100, 100, WorldCharacteristics::eLANDMASS_CONTINENTS); }
@@ -111,8 +147,13 @@ void BM_Map256x256Archipelago(benchmark::State& state)
     generate(state, 256, 256, WorldCharacteristics::eLANDMASS_ARCHIPELAGO);
 }
 
+void BM_ContinentsTwoTries(benchmark::State& state) { continentsPhase(state, 17u); }
+void BM_ContinentsSixteenTries(benchmark::State& state) { continentsPhase(state, 12345u); }
+
 } // namespace
 
+BENCHMARK(BM_ContinentsTwoTries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContinentsSixteenTries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Map100x100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Map256x256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Map256x256Pangaea)->Unit(benchmark::kMillisecond);

@@ -319,6 +319,26 @@ TEST(MapgenDriver, ContinentGapOnlyForTheContinentsLandmass)
     }
 }
 
+TEST(MapgenDriver, ContinentsMapsCommonlyTakeTheSixteenthTry)
+{
+    // Every try of these lands inside the band, so the last is taken: sixteen height fields built.
+    const GenCase cases[] = {
+        {100, 100, WMAP_WRAP_X | WMAP_POLAR_ICE, 1, 1, 1, WorldCharacteristics::eLANDMASS_CONTINENTS, 1, 1, 12345u, 8},
+        {16, 16, WMAP_WRAP_X, 2, 1, 1, WorldCharacteristics::eLANDMASS_CONTINENTS, 1, 1, 424242u, 4},
+    };
+    for (const GenCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " seed " << c.seed);
+        SnapshotHost host;
+        applySettings(host, c);
+        host.buildWorld(c.seed);
+        const std::vector<int>& h = host.landHeights;
+        ASSERT_EQ(h.size(), 16u);
+        for (size_t i = 0; i < 15; ++i)
+            EXPECT_TRUE(i <= 9 ? (h[i] >= 70 && h[i] <= 130) : (h[i] >= 80 && h[i] <= 120)) << "try " << i << " height " << h[i];
+    }
+}
+
 TEST(MapgenDriver, ContinentTriesUntilTheLandHeightLeavesTheBand)
 {
     // A land height from 70 to 130 (80 to 120 from the eleventh try on) asks for another field;
