@@ -523,3 +523,31 @@ TEST_F(CrossReferenceDocumentTest, ADocumentWithEveryListFilledSavesReopensAndSa
     SaveAndReload();
 }
 }  // namespace
+
+namespace
+{
+// The rules sheet's showing is one undo step: undoing it brings back the deleted record, every
+// renumbered reference, the map's goods and the players' references at once.
+TEST_F(CrossReferenceDocumentTest, UndoingTheEditRulesStepRestoresEveryReference)
+{
+    CPropSheetRules& sheet = Sheet();
+    sheet.m_pageUnits.GetRecords()[1].setResource(0, 4);
+    ASSERT_TRUE(m_pDoc->PrepareUndo(1792, false));
+    ASSERT_TRUE(sheet.m_pageGoods.DeleteRecord(2));
+    ASSERT_TRUE(sheet.m_pageTechs.DeleteRecord(2));
+    ASSERT_TRUE(sheet.m_pageRaces.DeleteRecord(1));
+    m_pDoc->CommitUndo();
+    ASSERT_EQ(Tile(2), 3);
+    ASSERT_EQ(Players()[0].getNumFreeTechs(), 1);
+
+    ASSERT_TRUE(m_pDoc->Undo());
+    CPropSheetRules& after = Sheet();
+    EXPECT_EQ(after.m_pageGoods.GetRecordCount(), 5);
+    EXPECT_EQ(after.m_pageTechs.GetRecordCount(), 6);
+    EXPECT_EQ(after.m_pageRaces.GetRecordCount(), 4);
+    EXPECT_EQ(after.m_pageUnits.GetRecords()[1].getResource(0), 4);
+    EXPECT_EQ((std::vector<int>{Tile(0), Tile(1), Tile(2)}), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(Players()[0].getNumFreeTechs(), 2);
+    EXPECT_EQ(Players()[0].m_nRace, 1);
+}
+}  // namespace

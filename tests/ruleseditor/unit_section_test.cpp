@@ -160,6 +160,15 @@ TEST(UnitSectionTest, ACopyNamingNoEarlierUnitTypeIsDropped)
     }
 }
 
+// A section whose records stop before its count refuses the file instead of half-loading it.
+TEST(UnitSectionTest, ASectionEndingInsideItsRecordsIsRefused)
+{
+    const std::string one = RecordBytes(Unit("A", 0x1));
+    RulesDocument doc;
+    EXPECT_EQ(doc.load(FileBytes().section("PRTO", 2).str() + one + one.substr(0, 20)), SECTIONLOAD_CORRUPT);
+    EXPECT_EQ(doc.load(FileBytes().section("PRTO", 3).str() + one), SECTIONLOAD_CORRUPT);
+}
+
 // Files before 2.11 lack the derived air-mission bits; a file of 2.11 or later has them as saved.
 TEST(UnitSectionTest, TheDerivedActionBitsAreSetForFilesBefore211Only)
 {
