@@ -10,6 +10,13 @@
 
 namespace {
 
+// The snapshot files sit in their folder: joined with '/' in a system path (where '\\' would be
+// part of the name) and with '\\' in one of the program's own relative paths.
+char separatorAfter(const CString& strFolder)
+{
+    return !strFolder.IsEmpty() && strFolder[0] == '/' ? '/' : '\\';
+}
+
 bool folderExists(const CString& strFolder)
 {
     bool bIsDirectory = false;
@@ -86,7 +93,7 @@ CString CUndoManager::BuildUndoFilename(DWORD n) const
 {
     CString strPath;
     if (AFX_CHECK(!m_strTempFolder.IsEmpty()))
-        strPath.Format("%s\\undo%u.tmp", static_cast<const char*>(m_strTempFolder), n);
+        strPath.Format("%s%cundo%u.tmp", static_cast<const char*>(m_strTempFolder), separatorAfter(m_strTempFolder), n);
     return strPath;
 }
 
@@ -94,7 +101,7 @@ CString CUndoManager::BuildRedoFilename(DWORD n) const
 {
     CString strPath;
     if (AFX_CHECK(!m_strTempFolder.IsEmpty()))
-        strPath.Format("%s\\redo%u.tmp", static_cast<const char*>(m_strTempFolder), n);
+        strPath.Format("%s%credo%u.tmp", static_cast<const char*>(m_strTempFolder), separatorAfter(m_strTempFolder), n);
     return strPath;
 }
 

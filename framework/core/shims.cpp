@@ -22,10 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The program's own relative paths are written with '\\' between their folders; an absolute path
+// is a user's or the system's and is used as it is ('\\' is an ordinary character in a Linux name).
 std::string withSlashes(const char* lpszPath)
 {
     std::string path = lpszPath != nullptr ? lpszPath : "";
-    std::replace(path.begin(), path.end(), '\\', '/');
+    if (!path.empty() && path[0] != '/')
+        std::replace(path.begin(), path.end(), '\\', '/');
     return path;
 }
 
@@ -185,7 +188,7 @@ DWORD GetFullPathName(const char* lpFileName, DWORD nBufferLength, char* lpBuffe
 {
     if (!AFX_CHECK(lpFileName != nullptr))
         return 0;
-    std::string path = lpFileName[0] == '/' ? std::string(lpFileName) : withSlashes(lpFileName);
+    std::string path = withSlashes(lpFileName);
     if (!copyIfItFits(path, nBufferLength, lpBuffer))
     {
         ASSERT(FALSE);
@@ -198,7 +201,7 @@ BOOL GetFullPathName(const char* lpFileName, CString& rFullPath)
 {
     if (!AFX_CHECK(lpFileName != nullptr))
         return FALSE;
-    std::string path = lpFileName[0] == '/' ? std::string(lpFileName) : withSlashes(lpFileName);
+    std::string path = withSlashes(lpFileName);
     rFullPath = path.c_str();
     return TRUE;
 }

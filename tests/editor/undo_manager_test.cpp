@@ -137,7 +137,7 @@ protected:
         ASSERT_NE(mkdtemp(base), nullptr);
         m_base = base;
         // The program's own form of the name, as the document builds it.
-        m_strFolder = (m_base.string() + "\\TempUndo").c_str();
+        m_strFolder = (m_base.string() + "/TempUndo").c_str();
         m_doc = std::make_unique<CTestUndoDoc>();
         m_doc->SetTempFolder(m_strFolder);
     }
@@ -204,7 +204,9 @@ TEST_F(UndoManagerTest, FolderRemovedMeanwhileIsMadeAgainForTheNextSnapshot)
     EXPECT_EQ(files(), (Strings{"undo0.tmp"}));
 }
 
-TEST_F(UndoManagerTest, SnapshotNamesAreTheFolderABackslashAndTheNumberedFile)
+// A system folder joins its files with '/' ('\\' would be part of a Linux name); one of the
+// program's own relative folders with '\\', as all of its own paths are written.
+TEST_F(UndoManagerTest, SnapshotNamesAreTheFolderASeparatorAndTheNumberedFile)
 {
     const struct
     {
@@ -212,15 +214,18 @@ TEST_F(UndoManagerTest, SnapshotNamesAreTheFolderABackslashAndTheNumberedFile)
         const char* undo;
         const char* redo;
     } cases[] = {
-        {0, "\\undo0.tmp", "\\redo0.tmp"},
-        {7, "\\undo7.tmp", "\\redo7.tmp"},
-        {123, "\\undo123.tmp", "\\redo123.tmp"},
+        {0, "/undo0.tmp", "/redo0.tmp"},
+        {7, "/undo7.tmp", "/redo7.tmp"},
+        {123, "/undo123.tmp", "/redo123.tmp"},
     };
     for (const auto& c : cases)
     {
         EXPECT_EQ(doc().BuildUndoFilename(c.n), m_strFolder + c.undo);
         EXPECT_EQ(doc().BuildRedoFilename(c.n), m_strFolder + c.redo);
     }
+    doc().SetTempFolder("Temp\\Undo");
+    EXPECT_EQ(doc().BuildUndoFilename(3), CString("Temp\\Undo\\undo3.tmp"));
+    EXPECT_EQ(doc().BuildRedoFilename(3), CString("Temp\\Undo\\redo3.tmp"));
 }
 
 TEST(UndoManagerNoFolder, WithoutAFolderNoSnapshotIsWrittenAnywhere)

@@ -11,6 +11,8 @@
 
 #include "framework/core/afx_string.h"
 #include "framework/core/shims.h"
+#include "framework/core/file.h"
+#include "framework/core/stdio_file.h"
 #include "platform/cocoa/nsbundle.h"
 #include "tests/support/alert_script.h"
 
@@ -200,7 +202,7 @@ TEST_F(TempFolder, RemoveDirectoryRemovesEverythingUnderIt)
     fs::create_directory_symlink(m_root / "outside", "TempUndo/link");
 
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(RemoveDirectory((m_root.string() + "\\TempUndo").c_str()));
+    EXPECT_TRUE(RemoveDirectory((m_root.string() + "/TempUndo").c_str()));
     EXPECT_FALSE(RemoveDirectory("TempUndo"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "RemoveDirectory " + m_root.string() + "/TempUndo\nRemoveDirectory TempUndo\n");
@@ -263,4 +265,23 @@ TEST_F(TempFolder, ResolvePathPrefersTheExactNameThenTheSmallest)
     touch("Dir/B.txt");
     EXPECT_STREQ(AfxResolvePath("Dir\\b.TXT"), "Dir/b.TXT");
     EXPECT_STREQ(AfxResolvePath("dir\\b.txt"), "Dir/B.txt");
+}
+
+// A user's file is named by an absolute path, and on Linux '\' is an ordinary character of a name:
+// only the program's own relative paths have their '\' read as folder separators.
+TEST_F(TempFolder, AnAbsolutePathKeepsItsBackslashesARelativeOneIsTheProgramsOwn)
+{
+    fs::create_directory("maps");
+    const std::string userFile = m_root.string() + "/maps\\old.qsx";
+    EXPECT_EQ(std::string(AfxResolvePath(userFile.c_str())), userFile);
+
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(userFile.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+    file.Write("QSX ", 4);
+    file.Close();
+    EXPECT_TRUE(fs::exists(m_root / "maps\\old.qsx"));
+    EXPECT_FALSE(fs::exists(m_root / "maps" / "old.qsx"));
+
+    touch("maps/own.qsx");
+    EXPECT_EQ(std::string(AfxResolvePath("maps\\own.qsx")), "maps/own.qsx");
 }
