@@ -39,12 +39,20 @@ public:
     // save (bWholeFile true).
     virtual void SettleReferences(bool bWholeFile) {}
 
+    // A change by the user: the sheet marks the document's rules modified. The rules window's
+    // text-typing dispatch calls it too.
+    void OnModified();
+
+    // The sheet's OK runs every page's OnOK. A page's records are already stored when it stops
+    // being the active page (the sheet's OK stores the active one), and the controls of a page
+    // not shown since its list was built or read hold nothing of its records: reading them into
+    // the mirrors would have the next activation store them over a record. So nothing is read.
+    void OnOK() override {}
+
 protected:
     // A sibling query through the sheet (its pages, then the document's other parts); 0 when the
     // page is in no sheet or nobody answered.
     LRESULT QuerySiblingsOfSheet(UINT nMessage, CMessageData& data);
     // A count another part owns (SIBMSG_GETCOUNT); -1 when nobody answered.
     int QueryCount(DWORD dwFourCC);
-    // A change by the user: the sheet marks the document's rules modified.
-    void OnModified();
 };
