@@ -38,7 +38,10 @@ bool NSTextField::userType(const std::string& text)
 {
     if (!isEnabled() || !m_editable || !userCanReach())
         return false;
-    setStringValue(text);
+    if (m_maxLength > 0 && text.size() > static_cast<size_t>(m_maxLength))
+        setStringValue(text.substr(0, static_cast<size_t>(m_maxLength)));
+    else
+        setStringValue(text);
     postTextDidChange();
     return true;
 }

@@ -20,12 +20,18 @@ public:
     bool isBezeled() const { return m_bezeled; }
     void setBezeled(bool bezeled) { m_bezeled = bezeled; }
 
+    // The most characters the user may type (a formatter's limit); 0 = no limit. The program's
+    // own sets are not cut.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = length > 0 ? length : 0; }
+
     void takeIntValueFrom(NSObject* sender) override;
     void takeDoubleValueFrom(NSObject* sender) override;
     void takeStringValueFrom(NSObject* sender) override;
 
     // The user replaces the text (typing, pasting): the text changes, the delegate gets
-    // controlTextDidChange: and the notification is posted. Refused (false) when the field is
+    // controlTextDidChange: and the notification is posted; text beyond maxLength is dropped,
+    // as the field would refuse those keys. Refused (false) when the field is
     // disabled or not editable.
     bool userType(const std::string& text);
     // The user ends editing (Return, leaving the field): the action is sent, the delegate gets
@@ -40,6 +46,7 @@ private:
     bool m_editable = true;
     bool m_selectable = true;
     bool m_bezeled = true;
+    int m_maxLength = 0;
 };
 
 // A label: a text field that is neither editable nor selectable, without a bezel.

@@ -251,6 +251,7 @@ protected:
         if (m_edit->text() != text)
             m_edit->setText(text);
         m_edit->setReadOnly(!field()->isEditable());
+        m_edit->setMaxLength(field()->maxLength() > 0 ? field()->maxLength() : 32767);
     }
 
 private:
