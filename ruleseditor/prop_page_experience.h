@@ -24,6 +24,15 @@ public:
     int m_nHitPoints = 0;
     int m_nRetreatBonus = 0;
 
+    // --- The rules window's pane (prop_page_experience_ui.cpp)
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesExperienceNameCombo();
+    void OnRulesExperienceRenameButton();
+    void OnRulesExperienceAddButton() {}  // a rename-only list
+    void OnRulesExperienceDeleteButton() {}
+
 protected:
     void LoadDefaults() override { LoadDefaultExperienceLevels(); }
     void ResetMirrors() override;

@@ -1,0 +1,17 @@
+#pragma once
+// The panes of the rules window, one description each (rules_pane_<page>.cpp). Every control of
+// a pane names its tab item (RulesPaneName) or a section inside it as its parent; the window
+// (rules_window_description.cpp) puts them together in the pane order.
+#include <span>
+
+#include "platform/cocoa/window_description.h"
+
+// The tab item of a page (CPropSheetRules::EPropertyPages).
+const char* RulesPaneName(int nPage);
+
+std::span<const NSControlDescription> RulesPaneExperience();
+std::span<const NSControlDescription> RulesPaneWorldSizes();
+std::span<const NSControlDescription> RulesPaneEspionage();
+std::span<const NSControlDescription> RulesPaneDifficulty();
+std::span<const NSControlDescription> RulesPaneTerrain();
+std::span<const NSControlDescription> RulesPaneWorkerJobs();
