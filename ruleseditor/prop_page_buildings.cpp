@@ -4,6 +4,7 @@
 #include "framework/core/diagnostics.h"
 #include "framework/core/string_table.h"
 #include "framework/core/trace.h"
+#include "ruleseditor/record_chain.h"
 #include "ruleseditor/rules_version.h"
 
 namespace
@@ -52,30 +53,19 @@ bool CPropPageBuildings::IsChainValid(EChain eChain, int nCurrent, int nChosen) 
     if (!AFX_CHECK(nCurrent >= 0 && nCurrent < nCount))
         return false;
     int nPrevious = nCurrent;
-    int nNext = nChosen;
-    for (int nSteps = 0; nNext != BUILDING_NONE && nSteps < nCount; ++nSteps)
-    {
-        // A link a malformed file left outside the list ends the chain.
-        if (nNext < 0 || nNext >= nCount)
-            break;
-        if (nNext == nCurrent)
-        {
-            const char* pszCurrent = m_records.GetAt(nCurrent).getName();
-            const bool bRequired = eChain == CHAIN_REQUIRED;
-            CString strMessage;
-            if (nPrevious == nCurrent)
-                strMessage.Format(MFC_GetString(bRequired ? IDS_CANNOT_REQUIRE_ITSELF : IDS_CANNOT_ACT_AS_ITSELF),
-                                  pszCurrent);
-            else
-                strMessage.Format(MFC_GetString(bRequired ? IDS_CANNOT_REQUIRE : IDS_CANNOT_ACT_AS), pszCurrent,
-                                  m_records.GetAt(nChosen).getName(), m_records.GetAt(nPrevious).getName(), pszCurrent);
-            AfxMessageBox(strMessage, MB_OK);
-            return false;
-        }
-        nPrevious = nNext;
-        nNext = GetChainLink(m_records.GetAt(nNext), eChain);
-    }
-    return true;
+    if (!ChainReturnsTo(nCurrent, nChosen, nCount, [&](int i) { return GetChainLink(m_records.GetAt(i), eChain); },
+                        nPrevious))
+        return true;
+    const char* pszCurrent = m_records.GetAt(nCurrent).getName();
+    const bool bRequired = eChain == CHAIN_REQUIRED;
+    CString strMessage;
+    if (nPrevious == nCurrent)
+        strMessage.Format(MFC_GetString(bRequired ? IDS_CANNOT_REQUIRE_ITSELF : IDS_CANNOT_ACT_AS_ITSELF), pszCurrent);
+    else
+        strMessage.Format(MFC_GetString(bRequired ? IDS_CANNOT_REQUIRE : IDS_CANNOT_ACT_AS), pszCurrent,
+                          m_records.GetAt(nChosen).getName(), m_records.GetAt(nPrevious).getName(), pszCurrent);
+    AfxMessageBox(strMessage, MB_OK);
+    return false;
 }
 
 void CPropPageBuildings::ApplyVersionFixUps(const ScenarioVersionInfo& version)

@@ -12,26 +12,21 @@ constexpr UINT IDS_RESOURCE_IN_USE = 388;
 BOOL CPropPageGoods::OnNewDocument()
 {
     CRulesEditListPage<Good>::OnNewDocument();
-    if (!m_bIconsLoaded)
-    {
-        // Once: a sheet that cannot be read is reported by the sprite, and not asked for again.
-        m_bIconsLoaded = true;
-        m_sprIcons.Load(CString(ICON_FILE), CSize(ICON_SIZE, ICON_SIZE), ICONS_PER_ROW);
-    }
+    m_icons.LoadOnce(ICON_FILE, ICON_SIZE, ICONS_PER_ROW);
     return TRUE;
 }
 
 bool CPropPageGoods::IsIconInSheet(int nIcon) const
 {
-    return m_sprIcons.IsValid() && nIcon >= 0 && nIcon < m_sprIcons.GetNumSprites();
+    return m_icons.Contains(nIcon);
 }
 
 BOOL CPropPageGoods::ExtractIcon(int i, CSprite& sprIcon) const
 {
     sprIcon.Reset(false);
-    if (i < 0 || i >= m_records.GetSize() || !IsIconInSheet(m_records.GetAt(i).getIconIndex()))
+    if (i < 0 || i >= m_records.GetSize())
         return FALSE;
-    return sprIcon.Extract(m_sprIcons, m_records.GetAt(i).getIconIndex());
+    return m_icons.Extract(m_records.GetAt(i).getIconIndex(), sprIcon);
 }
 
 BOOL CPropPageGoods::ChangeCategory(int i, GoodTypes eNew)
@@ -93,7 +88,7 @@ LRESULT CPropPageGoods::OnPageQuery(UINT nMessage, CMessageData& data)
         CSprite** ppSprite = data.GetDataPtr<CSprite*>();
         if (dwFourCC != FOURCC_GOOD || !AFX_CHECK(ppSprite != nullptr) || !AFX_CHECK(data.GetIndex() == 0))
             return 0;
-        *ppSprite = &m_sprIcons;
+        *ppSprite = &m_icons.Sprite();
         return 1;
     }
     case SIBMSG_RECORDDELETED:

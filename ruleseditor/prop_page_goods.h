@@ -4,9 +4,9 @@
 // jobs may require; the page tells those pages when a good enters or leaves the tradable set.
 // It owns the resource icon sheet, which the map view draws goods with, loaded at the first reset
 // and kept for the page's life.
-#include "editor/sprite.h"
 #include "gamedata/good.h"
 #include "ruleseditor/rules_edit_list_page.h"
+#include "ruleseditor/rules_icon_sheet.h"
 
 class CPropPageGoods : public CRulesEditListPage<Good>
 {
@@ -25,7 +25,7 @@ public:
     // announces nothing. FALSE when the question was answered No (nothing changed).
     BOOL ChangeCategory(int i, GoodTypes eNew);
 
-    const CSprite& GetIconSheet() const { return m_sprIcons; }
+    const CSprite& GetIconSheet() const { return m_icons.Sprite(); }
     // Whether icon n is a cell of the loaded sheet: a number from a file outside it shows
     // nothing and indexes nothing.
     bool IsIconInSheet(int nIcon) const;
@@ -36,6 +36,5 @@ protected:
     LRESULT OnPageQuery(UINT nMessage, CMessageData& data) override;
 
 private:
-    CSprite m_sprIcons;
-    bool m_bIconsLoaded = false;
+    CRulesIconSheet m_icons;
 };

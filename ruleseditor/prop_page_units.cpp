@@ -8,6 +8,7 @@
 #include "framework/core/trace.h"
 #include "framework/ui/combo_box.h"
 #include "framework/ui/list_box.h"
+#include "ruleseditor/record_chain.h"
 #include "ruleseditor/rules_section_io.h"
 #include "ruleseditor/rules_version.h"
 #include "ruleseditor/unit_plans.h"
@@ -22,25 +23,21 @@ constexpr UINT IDS_UNIT_IN_USE = 446;
 BOOL CPropPageUnits::OnNewDocument()
 {
     CRulesEditListPage<Proto>::OnNewDocument();
-    if (!m_bIconsLoaded)
-    {
-        m_bIconsLoaded = true;
-        m_sprIcons.Load(CString(ICON_FILE), CSize(ICON_SIZE, ICON_SIZE), ICONS_PER_ROW);
-    }
+    m_icons.LoadOnce(ICON_FILE, ICON_SIZE, ICONS_PER_ROW);
     return TRUE;
 }
 
 bool CPropPageUnits::IsIconInSheet(int nIcon) const
 {
-    return m_sprIcons.IsValid() && nIcon >= 0 && nIcon < m_sprIcons.GetNumSprites();
+    return m_icons.Contains(nIcon);
 }
 
 BOOL CPropPageUnits::ExtractIcon(int i, CSprite& sprIcon) const
 {
     sprIcon.Reset(false);
-    if (i < 0 || i >= m_records.GetSize() || !IsIconInSheet(m_records.GetAt(i).getIconIndex()))
+    if (i < 0 || i >= m_records.GetSize())
         return FALSE;
-    return sprIcon.Extract(m_sprIcons, m_records.GetAt(i).getIconIndex());
+    return m_icons.Extract(m_records.GetAt(i).getIconIndex(), sprIcon);
 }
 
 BOOL CPropPageUnits::Save(CStdioFile& file)
@@ -114,27 +111,17 @@ bool CPropPageUnits::IsUpgradeValid(int nCurrent, int nChosen) const
     if (!AFX_CHECK(nCurrent >= 0 && nCurrent < nCount))
         return false;
     int nPrevious = nCurrent;
-    int nNext = nChosen;
-    for (int nSteps = 0; nNext != -1 && nSteps < nCount; ++nSteps)
-    {
-        if (nNext < 0 || nNext >= nCount)
-            break;
-        if (nNext == nCurrent)
-        {
-            const char* pszCurrent = m_records.GetAt(nCurrent).getName();
-            CString strMessage;
-            if (nPrevious == nCurrent)
-                strMessage.Format(MFC_GetString(IDS_CANNOT_UPGRADE_TO_ITSELF), pszCurrent);
-            else
-                strMessage.Format(MFC_GetString(IDS_CANNOT_UPGRADE_TO), pszCurrent, m_records.GetAt(nChosen).getName(),
-                                  m_records.GetAt(nPrevious).getName(), pszCurrent);
-            AfxMessageBox(strMessage, MB_OK);
-            return false;
-        }
-        nPrevious = nNext;
-        nNext = m_records.GetAt(nNext).getUpgradeTo();
-    }
-    return true;
+    if (!ChainReturnsTo(nCurrent, nChosen, nCount, [&](int i) { return m_records.GetAt(i).getUpgradeTo(); }, nPrevious))
+        return true;
+    const char* pszCurrent = m_records.GetAt(nCurrent).getName();
+    CString strMessage;
+    if (nPrevious == nCurrent)
+        strMessage.Format(MFC_GetString(IDS_CANNOT_UPGRADE_TO_ITSELF), pszCurrent);
+    else
+        strMessage.Format(MFC_GetString(IDS_CANNOT_UPGRADE_TO), pszCurrent, m_records.GetAt(nChosen).getName(),
+                          m_records.GetAt(nPrevious).getName(), pszCurrent);
+    AfxMessageBox(strMessage, MB_OK);
+    return false;
 }
 
 BOOL CPropPageUnits::ChangeClass(int u, TriadType eNew)
@@ -226,7 +213,7 @@ LRESULT CPropPageUnits::OnPageQuery(UINT nMessage, CMessageData& data)
         CSprite** ppSprite = data.GetDataPtr<CSprite*>();
         if (dwFourCC != FOURCC_PRTO || !AFX_CHECK(ppSprite != nullptr) || !AFX_CHECK(nIndex == 0))
             return 0;
-        *ppSprite = &m_sprIcons;
+        *ppSprite = &m_icons.Sprite();
         return 1;
     }
     case SIBMSG_FINDUNITUSER:

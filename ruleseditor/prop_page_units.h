@@ -4,9 +4,9 @@
 // to by other unit types' upgrades, by the general settings' unit slots and by the players' free
 // units. The page writes and reads its section in its own form (unit_plans.h), owns the unit icon
 // sheet, and runs the class-change protocol.
-#include "editor/sprite.h"
 #include "gamedata/proto.h"
 #include "ruleseditor/rules_edit_list_page.h"
+#include "ruleseditor/rules_icon_sheet.h"
 
 class CPropPageUnits : public CRulesEditListPage<Proto>
 {
@@ -35,7 +35,7 @@ public:
     // The races word without race d: the bits above it move down one.
     static uint32_t RemoveRaceBit(uint32_t dwRaces, int d);
 
-    const CSprite& GetIconSheet() const { return m_sprIcons; }
+    const CSprite& GetIconSheet() const { return m_icons.Sprite(); }
     bool IsIconInSheet(int nIcon) const;
     // Unit type i's icon cut out of the sheet; FALSE (sprIcon empty) when its number is no cell.
     BOOL ExtractIcon(int i, CSprite& sprIcon) const;
@@ -51,7 +51,6 @@ private:
     LRESULT FindUser(CMessageData& data, bool bUpgrade) const;
     void OnRecordDeletedOf(DWORD dwFourCC, int nDeleted);
 
-    CSprite m_sprIcons;
-    bool m_bIconsLoaded = false;
+    CRulesIconSheet m_icons;
     int m_nDroppedCopies = 0;
 };
