@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "gamedata/gameinfo.h"
 #include "ruleseditor/governmental_modifiers.h"
 #include "ruleseditor/race_name_lists.h"
 #include "tests/ruleseditor/rules_test_support.h"
@@ -506,4 +507,123 @@ TEST(ErasPageTest, ResearcherNamesCloseUpAndAFilesCountIsReadAsAtMostFive)
     }
 }
 
+}  // namespace
+
+namespace
+{
+LRESULT Fill(CPropSheetRules& sheet, UINT nMessage, DWORD dwFourCC, TestCombo& combo, int nIndex = -1)
+{
+    CMessageData data;
+    data.SetData(dwFourCC, &combo.combo(), nIndex);
+    return sheet.QuerySiblings(nMessage, reinterpret_cast<LPARAM>(&data));
+}
+
+TEST(FillsTest, TradableGoodsUnitClassesRacesAndTribesCarryTheirIndexes)
+{
+    RulesDocument doc;
+    CPropSheetRules& sheet = doc.sheet();
+    {
+        TestCombo none;
+        EXPECT_EQ(Fill(sheet, SIBMSG_FILLTRADABLEGOODSCOMBO, FOURCC_GOOD, none), 1);
+        EXPECT_TRUE(none.titles().empty());
+    }
+    const GoodTypes types[] = {GOOD_BONUS, GOOD_LUXURY, GOOD_BONUS, GOOD_STRATEGIC};
+    for (int g = 0; g < 4; ++g)
+    {
+        Good good = Named<Good>(("G" + std::to_string(g)).c_str());
+        good.setType(types[g]);
+        sheet.m_pageGoods.AddRecord(good);
+    }
+    TestCombo tradable;
+    EXPECT_EQ(Fill(sheet, SIBMSG_FILLTRADABLEGOODSCOMBO, FOURCC_GOOD, tradable), 1);
+    EXPECT_EQ(tradable.titles(), (std::vector<std::string>{"G1", "G3"}));
+    EXPECT_EQ(tradable.itemData(), (std::vector<int>{1, 3}));
+
+    for (const auto& [name, triad] : {std::pair{"Galley", TRIAD_SEA}, std::pair{"Warrior", TRIAD_LAND},
+                                      std::pair{"Frigate", TRIAD_SEA}})
+    {
+        Proto unit = Named<Proto>(name);
+        unit.setTriad(triad);
+        sheet.m_pageUnits.AddRecord(unit);
+    }
+    TestCombo sea;
+    EXPECT_EQ(Fill(sheet, SIBMSG_FILLUNITCLASSCOMBO, FOURCC_PRTO, sea, TRIAD_SEA), 1);
+    EXPECT_EQ(sea.titles(), (std::vector<std::string>{"Galley", "Frigate"}));
+    EXPECT_EQ(sea.itemData(), (std::vector<int>{0, 2}));
+
+    for (const char* name : {"Barbarians", "Alpha", "Beta"})
+    {
+        Race race;
+        race.setFormalName(name);
+        sheet.m_pageRaces.AddRecord(race);
+    }
+    sheet.m_pageRaces.GetRecords()[0].setID(0);
+    sheet.m_pageRaces.UpdateIDs();
+    StoreRaceCityNames(sheet.m_pageRaces.GetRecords()[0], {"Goths", "Huns"});
+    TestCombo races;
+    EXPECT_EQ(Fill(sheet, SIBMSG_FILLRACECOMBO, FOURCC_RACE, races, 0), 1);
+    EXPECT_EQ(races.titles(), (std::vector<std::string>{"Alpha", "Beta"}));
+    EXPECT_EQ(races.itemData(), (std::vector<int>{1, 2}));
+    TestCombo tribes;
+    EXPECT_EQ(Fill(sheet, SIBMSG_FILLBARBARIANCOMBO, FOURCC_RACE, tribes), 1);
+    EXPECT_EQ(tribes.titles(), (std::vector<std::string>{"Goths", "Huns"}));
+}
+
+TEST(FillsTest, PlayableRacesComeFromTheScenariosGameSettings)
+{
+    RulesDocument doc;
+    CPropSheetRules& sheet = doc.sheet();
+    sheet.SetDocument(doc.m_pDoc.get());
+    sheet.m_pageRaces.SetDocument(doc.m_pDoc.get());
+    for (const char* name : {"Barbarians", "Alpha", "Beta"})
+    {
+        Race race;
+        race.setFormalName(name);
+        sheet.m_pageRaces.AddRecord(race);
+    }
+    sheet.m_pageRaces.GetRecords()[0].setID(0);
+    sheet.m_pageRaces.UpdateIDs();
+    GameInfo& game = doc.m_pDoc->GetPlayerData().GetGameInfo();
+    {
+        TestCombo all;
+        EXPECT_EQ(Fill(sheet, SIBMSG_FILLRACECOMBO, FOURCC_RACE, all, 1), 1);
+        EXPECT_EQ(all.titles(), (std::vector<std::string>{"Alpha", "Beta"}));
+    }
+    game.setNumPlayableRaces(1);
+    game.setPlayableRace(0, 2);
+    TestCombo playable;
+    EXPECT_EQ(Fill(sheet, SIBMSG_FILLRACECOMBO, FOURCC_RACE, playable, 1), 1);
+    EXPECT_EQ(playable.titles(), (std::vector<std::string>{"Beta"}));
+    // Without a document every non-barbarian race is listed.
+    sheet.m_pageRaces.SetDocument(nullptr);
+    TestCombo without;
+    EXPECT_EQ(Fill(sheet, SIBMSG_FILLRACECOMBO, FOURCC_RACE, without, 1), 1);
+    EXPECT_EQ(without.titles(), (std::vector<std::string>{"Alpha", "Beta"}));
+}
+
+// The first record requiring a good names it, improvements before unit types; nobody: no answer.
+TEST(FillsTest, ResourceAndUnitUsersAnswerWithTheFirstHolder)
+{
+    RulesDocument doc;
+    CPropSheetRules& sheet = doc.sheet();
+    Building temple = Named<Building>("Temple");
+    temple.m_anRequiredResources[1] = 3;
+    sheet.m_pageBuildings.AddRecord(temple);
+    Proto knight = Named<Proto>("Knight");
+    knight.setResource(2, 3);
+    knight.setResource(0, 1);
+    knight.setUpgradeTo(0);
+    sheet.m_pageUnits.AddRecord(knight);
+    const auto find = [&](UINT nMessage, DWORD dwFourCC, int nIndex) {
+        CString strName;
+        CMessageData data;
+        data.SetData(dwFourCC, &strName, nIndex);
+        return std::pair{sheet.QuerySiblings(nMessage, reinterpret_cast<LPARAM>(&data)), std::string(strName)};
+    };
+    EXPECT_EQ(find(SIBMSG_FINDRESOURCEUSER, FOURCC_GOOD, 3), (std::pair{LRESULT(1), std::string("Temple")}));
+    EXPECT_EQ(find(SIBMSG_FINDRESOURCEUSER, FOURCC_GOOD, 1), (std::pair{LRESULT(1), std::string("Knight")}));
+    EXPECT_EQ(find(SIBMSG_FINDRESOURCEUSER, FOURCC_GOOD, 2).first, 0);
+    EXPECT_EQ(find(SIBMSG_FINDUNITUSER, FOURCC_PRTO, 0), (std::pair{LRESULT(1), std::string("Knight")}));
+    EXPECT_EQ(find(SIBMSG_FINDUNITUSER, FOURCC_PRTO, 1).first, 0);
+}
 }  // namespace
