@@ -7,7 +7,7 @@
 // Its code is split by concern: orv3edit_doc.cpp (the document and its choices),
 // orv3edit_doc_file.cpp (the scenario file), orv3edit_doc_checksum.cpp (the rules identity
 // file), orv3edit_doc_queries.cpp (sibling queries), orv3edit_doc_undo.cpp (undo hooks and the
-// snapshot folder).
+// snapshot folder), orv3edit_doc_sheets.cpp (the scenario and tile sheets).
 #include <memory>
 
 #include "editor/player_data.h"
@@ -24,6 +24,7 @@ class CDC;
 class COrv3EditView;
 class CWnd;
 class CStdioFile;
+class Tile;
 
 // What reading a scenario file came to. Only SCENARIOLOAD_OK is a loaded file; every other
 // answer has been shown to the user.
@@ -103,6 +104,9 @@ public:
     // with the "Edit Rules" step pending until the sheet closes.
     void ShowRulesProperties(int nPage);
     void ShowRulesProperties();
+    // Shows the tile sheet for a tile of the map at a page (CPropSheetTile's page kinds; -1: the
+    // page last shown in this document).
+    void ShowTileProperties(Tile* pTile, int nPage);
     CSize GetMapSize() const;
     // "Save changes to %1?": Yes saves (its result), No goes on (TRUE), Cancel stops (FALSE).
     BOOL PromptToSave();

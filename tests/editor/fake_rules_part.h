@@ -12,10 +12,17 @@
 // jobs, unit types) and answers GETCOUNT and GETDATA of a list's type from it once the test calls
 // useRecordLists() (which also fills in twelve terrain types and five world sizes). Lists must not
 // grow once a document has asked for their records: the answers are addresses.
+//
+// For the sheets' tests it fills pop-ups and lists as the rules pages do: the races (FILLRACECOMBO,
+// FILLRACELIST: races with a nonzero ID, item data the race index, playable ones only when the
+// index is nonzero; GETCOUNT and GETDATA of RACE once a race was added), the barbarian tribes
+// (FILLBARBARIANCOMBO), plain record names by code (FILLCOMBO, FILLLIST, from `names`) and the
+// unit types by class (FILLUNITCLASSCOMBO, FILLUNITCLASSLIST, from `units`).
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,8 +30,11 @@
 #include "editor/orv3edit_doc.h"
 #include "editor/rules_part.h"
 #include "editor/sibling_messages.h"
+#include "framework/ui/combo_box.h"
+#include "framework/ui/list_box.h"
 #include "gamedata/good.h"
 #include "gamedata/proto.h"
+#include "gamedata/race.h"
 #include "gamedata/rules.h"
 #include "gamedata/terraformimprovement.h"
 #include "gamedata/terraininfo.h"
@@ -65,6 +75,8 @@ public:
         offered.push_back(Offered{nMessage, md->GetFourCC(), md->GetIndex(), md->GetDataParm()});
         if ((nMessage == SIBMSG_GETCOUNT || nMessage == SIBMSG_GETDATA) && listed.count(md->GetFourCC()))
             return answerFromList(nMessage, *md);
+        if (LRESULT filled = fill(nMessage, *md))
+            return filled;
         switch (nMessage)
         {
         case SIBMSG_GETCOUNT:
@@ -132,6 +144,30 @@ public:
         return int(goods.size()) - 1;
     }
 
+    // Adds a race with the next ID (the first race added, ID 0, is the barbarians).
+    int addRace(const char* pszFormalName, const char* pszLeader = "", int nColor = 0)
+    {
+        Race race;
+        race.setFormalName(pszFormalName);
+        race.setLeaderName(pszLeader);
+        race.setID(int(races.size()));
+        race.setPaletteIDDefault(nColor);
+        races.push_back(race);
+        listed.insert(FOURCC_RACE);
+        return int(races.size()) - 1;
+    }
+
+    // Adds a unit type of a class (0 land, 1 sea, 2 air).
+    int addUnit(const char* pszName, TriadType eClass = TRIAD_LAND)
+    {
+        Proto unit;
+        unit.setName(pszName);
+        unit.setTriad(eClass);
+        units.push_back(unit);
+        listed.insert(FOURCC_PRTO);
+        return int(units.size()) - 1;
+    }
+
     // How many times a message was offered, whatever its code.
     size_t offeredCount(UINT nMessage) const
     {
@@ -164,6 +200,9 @@ public:
     std::vector<WorldSize> worldSizes;
     std::vector<TerraformImprovement> workerJobs;
     std::vector<Proto> units;
+    std::vector<Race> races;
+    std::vector<std::string> barbarianTribes;
+    std::map<DWORD, std::vector<std::string>> names;  // FILLCOMBO and FILLLIST, by record code
     std::set<DWORD> listed;
 
 private:
@@ -172,6 +211,81 @@ private:
     {
         const int n = int(list.size());
         return {n, (nIndex >= 0 && nIndex < n) ? static_cast<void*>(&list[size_t(nIndex)]) : nullptr};
+    }
+
+    // The game settings the document holds (the playable races), or null.
+    const GameInfo* gameInfo() const
+    {
+        if (document == nullptr)
+            return nullptr;
+        GameInfo* pInfo = nullptr;
+        CMessageData md;
+        md.SetData(FOURCC_GAME, &pInfo);
+        document->QuerySiblings(SIBMSG_GETDATA, reinterpret_cast<LPARAM>(&md), CScenarioChunk::MAX_CHUNK_TYPES);
+        return pInfo;
+    }
+
+    template <class TBox>
+    static void add(TBox* pBox, const char* pszText, int nData)
+    {
+        pBox->AddString(pszText);
+        if (nData >= 0)
+            pBox->SetItemData(pBox->GetCount() - 1, DWORD(nData));
+    }
+
+    LRESULT fill(UINT nMessage, CMessageData& md)
+    {
+        const DWORD code = md.GetFourCC();
+        auto* pCombo = md.GetDataPtr<CComboBox>();
+        auto* pList = md.GetDataPtr<CListBox>();
+        const bool bCombo = nMessage == SIBMSG_FILLCOMBO || nMessage == SIBMSG_FILLRACECOMBO ||
+                            nMessage == SIBMSG_FILLUNITCLASSCOMBO || nMessage == SIBMSG_FILLBARBARIANCOMBO;
+        auto put = [&](const char* pszText, int nData) {
+            if (bCombo)
+                add(pCombo, pszText, nData);
+            else
+                add(pList, pszText, nData);
+        };
+        switch (nMessage)
+        {
+        case SIBMSG_FILLRACECOMBO:
+        case SIBMSG_FILLRACELIST:
+        {
+            if (code != FOURCC_RACE || races.empty() || md.GetDataParm() == 0)
+                return 0;
+            const GameInfo* pInfo = md.GetIndex() != 0 ? gameInfo() : nullptr;
+            for (int i = 0; i < int(races.size()); ++i)
+                if (races[size_t(i)].getID() != 0 && (pInfo == nullptr || pInfo->isRacePlayable(i)))
+                    put(races[size_t(i)].getFormalName(), i);
+            return 1;
+        }
+        case SIBMSG_FILLBARBARIANCOMBO:
+            if (code != FOURCC_RACE || barbarianTribes.empty() || md.GetDataParm() == 0)
+                return 0;
+            for (const std::string& tribe : barbarianTribes)
+                put(tribe.c_str(), -1);
+            return 1;
+        case SIBMSG_FILLCOMBO:
+        case SIBMSG_FILLLIST:
+        {
+            auto it = names.find(code);
+            if (it == names.end() || md.GetDataParm() == 0)
+                return 0;
+            for (const std::string& name : it->second)
+                put(name.c_str(), -1);
+            return 1;
+        }
+        case SIBMSG_FILLUNITCLASSCOMBO:
+        case SIBMSG_FILLUNITCLASSLIST:
+            if (code != FOURCC_PRTO || md.GetDataParm() == 0)
+                return 0;
+            for (int i = 0; i < int(units.size()); ++i)
+                if (units[size_t(i)].getTriad() == md.GetIndex())
+                    put(units[size_t(i)].getName(), i);
+            return 1;
+        default:
+            return 0;
+        }
     }
 
     LRESULT answerFromList(UINT nMessage, CMessageData& md)
@@ -183,6 +297,7 @@ private:
         case FOURCC_GOOD: answer = pick(goods, md.GetIndex()); break;
         case FOURCC_WSIZ: answer = pick(worldSizes, md.GetIndex()); break;
         case FOURCC_TFRM: answer = pick(workerJobs, md.GetIndex()); break;
+        case FOURCC_RACE: answer = pick(races, md.GetIndex()); break;
         default: answer = pick(units, md.GetIndex()); break;
         }
         if (nMessage == SIBMSG_GETCOUNT)

@@ -1,0 +1,17 @@
+#include "editor/sheet_windows.h"
+
+#include "editor/tile_controller.h"
+#include "editor/tile_window.h"
+#include "framework/bridge/resource.h"
+#include "platform/cocoa/window_description.h"
+
+void RegisterSheetWindows()
+{
+    NSRegisterWindowDescription(&TileWindowDescription());
+    MFC_SetControllerFactory(MFCControllerKind::Tile, [] { return static_cast<MFCWindowController*>(new TileController); });
+}
+
+void UnregisterSheetControllers()
+{
+    MFC_SetControllerFactory(MFCControllerKind::Tile, nullptr);
+}
