@@ -49,6 +49,18 @@ public:
 
     int m_anValues[NUM_FIELDS] = {};
 
+    // --- The rules window's pane (prop_page_difficulty_ui.cpp)
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesDifficultyLevelsNameCombo();
+    void OnRulesDifficultyLevelsRenameButton();
+    void OnRulesDifficultyLevelsAddButton() {}  // a rename-only list
+    void OnRulesDifficultyLevelsDeleteButton() {}
+    // The corruption slider moved: the mirror and the worded label follow.
+    void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+    void DeriveControlStates();
+
 protected:
     void LoadDefaults() override { LoadDefaultDifficultyLevels(); }
     void ResetMirrors() override;

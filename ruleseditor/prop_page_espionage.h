@@ -28,6 +28,15 @@ public:
     CString m_strLexKey;
     int m_nBaseCost = 0;
 
+    // --- The rules window's pane (prop_page_espionage_ui.cpp)
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesEspionageNameCombo();
+    void OnRulesEspionageRenameButton();
+    void OnRulesEspionageAddButton() {}  // a rename-only list
+    void OnRulesEspionageDeleteButton() {}
+
 protected:
     void LoadDefaults() override { LoadDefaultEspionageMissions(); }
     void ResetMirrors() override;

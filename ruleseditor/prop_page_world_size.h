@@ -33,6 +33,15 @@ public:
     int m_nNumCities = 0;
     int m_nTechRate = 0;
 
+    // --- The rules window's pane (prop_page_world_size_ui.cpp)
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesWorldsizeNameCombo();
+    void OnRulesWorldsizeRenameButton();
+    void OnRulesWorldsizeAddButton() {}  // a rename-only list
+    void OnRulesWorldsizeDeleteButton() {}
+
 protected:
     void LoadDefaults() override { LoadDefaultWorldSizes(); }
     void ResetMirrors() override;
