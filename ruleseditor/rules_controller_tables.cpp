@@ -15,26 +15,73 @@ void Modified(S& sheet, NSObject*)
 #define RULES_ACTION(selector, page, member, method, name) \
     {selector, S::page, name, [](S& sheet, NSObject*) { sheet.member.method(); }}
 
+// The name pop-up and the three list buttons of a page, named by the page's word.
+#define RULES_LIST_ACTIONS(word, page, member)                                                        \
+    RULES_ACTION("OnSelchangeRules" #word "NameCombo:", page, member, OnSelchangeRules##word##NameCombo, true), \
+        RULES_ACTION("OnRules" #word "RenameButton:", page, member, OnRules##word##RenameButton, false),         \
+        RULES_ACTION("OnRules" #word "AddButton:", page, member, OnRules##word##AddButton, false),               \
+        RULES_ACTION("OnRules" #word "DeleteButton:", page, member, OnRules##word##DeleteButton, false)
+
+#define RULES_MODIFIED(prefix, page, member, type) {prefix "_OnModified:", S::page, false, &Modified<type, &S::member>}
+
 constexpr SRulesAction kActions[] = {
-    RULES_ACTION("OnSelchangeRulesExperienceNameCombo:", PAGE_EXPERIENCE, m_pageExperience,
-                 OnSelchangeRulesExperienceNameCombo, true),
-    RULES_ACTION("OnRulesExperienceRenameButton:", PAGE_EXPERIENCE, m_pageExperience, OnRulesExperienceRenameButton,
-                 false),
-    RULES_ACTION("OnRulesExperienceAddButton:", PAGE_EXPERIENCE, m_pageExperience, OnRulesExperienceAddButton, false),
-    RULES_ACTION("OnRulesExperienceDeleteButton:", PAGE_EXPERIENCE, m_pageExperience, OnRulesExperienceDeleteButton,
-                 false),
-    {"comb_OnModified:", S::PAGE_EXPERIENCE, false, &Modified<CPropPageExperience, &S::m_pageExperience>},
+    RULES_LIST_ACTIONS(Experience, PAGE_EXPERIENCE, m_pageExperience),
+    RULES_MODIFIED("comb", PAGE_EXPERIENCE, m_pageExperience, CPropPageExperience),
+    RULES_LIST_ACTIONS(DifficultyLevels, PAGE_DIFFICULTY, m_pageDifficulty),
+    RULES_MODIFIED("diff", PAGE_DIFFICULTY, m_pageDifficulty, CPropPageDifficulty),
+    {"diff_OnHScroll:", S::PAGE_DIFFICULTY, false,
+     [](S& sheet, NSObject*) { sheet.m_pageDifficulty.OnHScroll(0, 0, nullptr); }},
+    RULES_LIST_ACTIONS(Espionage, PAGE_ESPIONAGE, m_pageEspionage),
+    RULES_MODIFIED("dipl", PAGE_ESPIONAGE, m_pageEspionage, CPropPageEspionage),
+    RULES_LIST_ACTIONS(Worldsize, PAGE_WORLD_SIZE, m_pageWorldSize),
+    RULES_MODIFIED("wsiz", PAGE_WORLD_SIZE, m_pageWorldSize, CPropPageWorldSize),
 };
 
+#define RULES_TEXT(outlet, member, type) {outlet, &Modified<type, &S::member>}
+
 constexpr SRulesTextField kTextFields[] = {
-    {"comb_HP", &Modified<CPropPageExperience, &S::m_pageExperience>},
-    {"comb_RetreatBonus", &Modified<CPropPageExperience, &S::m_pageExperience>},
+    RULES_TEXT("comb_HP", m_pageExperience, CPropPageExperience),
+    RULES_TEXT("comb_RetreatBonus", m_pageExperience, CPropPageExperience),
+    // Every number of the level reports its typing; the born-content field too, whose typing
+    // would otherwise reach the record unreported and leave the document unmodified.
+    RULES_TEXT("diff_DefLandUnits", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_OffLandUnits", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_StartUnit1", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_StartUnit2", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_FreeSupport", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_CityBonus", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_TransTime", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_CostFactor", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_AI_AITrade", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_BarbBonus", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_OptimalCities", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_BornContent", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("diff_CorruptionLabel", m_pageDifficulty, CPropPageDifficulty),
+    RULES_TEXT("dipl_Orvalex", m_pageEspionage, CPropPageEspionage),
+    RULES_TEXT("dipl_BaseCost", m_pageEspionage, CPropPageEspionage),
+    RULES_TEXT("dipl_Description", m_pageEspionage, CPropPageEspionage),
+    RULES_TEXT("wsiz_Width", m_pageWorldSize, CPropPageWorldSize),
+    RULES_TEXT("wsiz_Height", m_pageWorldSize, CPropPageWorldSize),
+    RULES_TEXT("wsiz_NumOrvs", m_pageWorldSize, CPropPageWorldSize),
+    RULES_TEXT("wsiz_OrvDist", m_pageWorldSize, CPropPageWorldSize),
+    RULES_TEXT("wsiz_NumCities", m_pageWorldSize, CPropPageWorldSize),
+    RULES_TEXT("wsiz_TechRate", m_pageWorldSize, CPropPageWorldSize),
 };
 
 constexpr const char* kExperienceSteppers[] = {"comb_HP", "comb_RetreatBonus"};
+constexpr const char* kDifficultySteppers[] = {
+    "diff_DefLandUnits", "diff_OffLandUnits", "diff_StartUnit1", "diff_StartUnit2",   "diff_FreeSupport",   "diff_CityBonus",
+    "diff_TransTime",    "diff_CostFactor",   "diff_AI_AITrade", "diff_BornContent",  "diff_BarbBonus",     "diff_OptimalCities",
+};
+constexpr const char* kEspionageSteppers[] = {"dipl_BaseCost"};
+constexpr const char* kWorldSizeSteppers[] = {"wsiz_Width",   "wsiz_Height",    "wsiz_NumOrvs",
+                                              "wsiz_OrvDist", "wsiz_NumCities", "wsiz_TechRate"};
 
 const SRulesStepperFields kSteppers[] = {
     {S::PAGE_EXPERIENCE, kExperienceSteppers},
+    {S::PAGE_DIFFICULTY, kDifficultySteppers},
+    {S::PAGE_ESPIONAGE, kEspionageSteppers},
+    {S::PAGE_WORLD_SIZE, kWorldSizeSteppers},
 };
 }  // namespace
 

@@ -33,7 +33,7 @@ std::vector<NSControlDescription> BuildControls()
     for (size_t i = 0; i < std::size(kPaneNames); ++i)
         controls.push_back({.kind = K::TabViewItem, .name = kPaneNames[i], .title = kPaneTitles[i], .parent = "_tab",
                             .scrolls = true});
-    for (auto pane : {RulesPaneExperience()})
+    for (auto pane : {RulesPaneExperience(), RulesPaneDifficulty(), RulesPaneEspionage(), RulesPaneWorldSizes()})
         controls.insert(controls.end(), pane.begin(), pane.end());
     controls.push_back(
         {.kind = K::PushButton, .name = "rules_OK", .title = "OK", .action = "OnOK:", .keyEquivalent = "\r"});
