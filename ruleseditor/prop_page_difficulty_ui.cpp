@@ -87,10 +87,12 @@ BOOL CPropPageDifficulty::OnSetActive()
 {
     CRulesListPage::OnSetActive();
     CSliderCtrl slider;
-    slider.Attach(GetDlgItem(IDC_CORRUPTION)->GetSafeHwnd());
-    slider.SetRange(kBounds[FIELD_CORRUPTION].nLow, kBounds[FIELD_CORRUPTION].nHigh);
-    slider.SetPos(m_anValues[FIELD_CORRUPTION]);
-    slider.Detach();
+    if (RulesPane::Attach(slider, *this, IDC_CORRUPTION))
+    {
+        slider.SetRange(kBounds[FIELD_CORRUPTION].nLow, kBounds[FIELD_CORRUPTION].nHigh);
+        slider.SetPos(m_anValues[FIELD_CORRUPTION]);
+        slider.Detach();
+    }
     return RulesPane::Activate(*this, kPane);
 }
 
@@ -113,7 +115,8 @@ void CPropPageDifficulty::OnHScroll(UINT, UINT, CWnd*)
 {
     OnModified();
     CSliderCtrl slider;
-    slider.Attach(GetDlgItem(IDC_CORRUPTION)->GetSafeHwnd());
+    if (!RulesPane::Attach(slider, *this, IDC_CORRUPTION))
+        return;
     m_anValues[FIELD_CORRUPTION] = slider.GetPos();
     slider.Detach();
     DeriveControlStates();

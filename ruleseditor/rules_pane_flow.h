@@ -73,6 +73,24 @@ inline void RulesSetRecordName(CulturalOpinion& record, const char* pszName)
 
 namespace RulesPane
 {
+// Whether the page's sheet has the rules window: without it there are no controls to read, and
+// reading them would give every mirror 0.
+inline bool HasWindow(const CRulesPage& page)
+{
+    return page.GetSheet() != nullptr && page.GetSheet()->GetWindowController() != nullptr;
+}
+
+// Attaches a control wrapper to the page's control nID. A page without its window (a sheet made
+// where no window is registered) has no controls: the wrapper stays unattached, FALSE.
+inline bool Attach(CWnd& wrapper, CWnd& page, int nID)
+{
+    const CWndHandle handle = page.GetDlgItem(nID)->GetSafeHwnd();
+    if (handle.m_pObject == nullptr)
+        return false;
+    wrapper.Attach(handle);
+    return true;
+}
+
 // A query through the page's sheet (every page, then the document); 0 when nobody answered.
 inline LRESULT Query(CRulesPage& page, UINT nMessage, CMessageData& data)
 {
@@ -86,7 +104,8 @@ inline BOOL FillPopUp(CRulesPage& page, int nID, DWORD dwFourCC, std::span<const
                       UINT nMessage = SIBMSG_FILLCOMBO)
 {
     CComboBox box;
-    box.Attach(page.GetDlgItem(nID)->GetSafeHwnd());
+    if (!Attach(box, page, nID))
+        return FALSE;
     box.ResetContent();
     for (const char* psz : leading)
         box.AddString(psz);
@@ -119,14 +138,16 @@ BOOL InitComboBoxes(Page& page, const SRulesPane& pane)
 {
     BOOL bResult = TRUE;
     CComboBox box;
-    box.Attach(page.GetDlgItem(pane.nSelectID)->GetSafeHwnd());
-    box.ResetContent();
-    CMessageData data;
-    data.SetData(page.GetTag(), &box);
-    if (!page.OnQuerySiblings(SIBMSG_FILLCOMBO, reinterpret_cast<LPARAM>(&data)))
-        bResult = FALSE;
-    box.SetCurSel(page.GetCurrentIndex());
-    box.Detach();
+    if (Attach(box, page, pane.nSelectID))
+    {
+        box.ResetContent();
+        CMessageData data;
+        data.SetData(page.GetTag(), &box);
+        if (!page.OnQuerySiblings(SIBMSG_FILLCOMBO, reinterpret_cast<LPARAM>(&data)))
+            bResult = FALSE;
+        box.SetCurSel(page.GetCurrentIndex());
+        box.Detach();
+    }
     if constexpr (requires { page.InitComboBoxes(); })
         if (!page.InitComboBoxes())
             bResult = FALSE;
@@ -139,7 +160,8 @@ void InitSpinControls(Page& page, const SRulesPane& pane)
     for (const SRulesSpinRange& spin : pane.spins)
     {
         CSpinButtonCtrl stepper;
-        stepper.Attach(page.GetDlgItem(spin.nID)->GetSafeHwnd());
+        if (!Attach(stepper, page, spin.nID))
+            continue;
         stepper.SetRange32(spin.nLow, spin.nHigh);
         if (spin.nStep != 1)
         {
@@ -170,6 +192,8 @@ BOOL Store(Page& page, int i)
 {
     if (!AFX_CHECK(i >= 0 && i < page.GetRecordCount()))
         return FALSE;
+    if (!HasWindow(page))
+        return TRUE;
     if (!page.UpdateData(TRUE))
         return FALSE;
     return page.StoreRecord(i);
@@ -207,6 +231,8 @@ BOOL SelectItem(Page& page, const SRulesPane& pane, int i)
 template <class Page>
 BOOL Activate(Page& page, const SRulesPane& pane)
 {
+    if (!HasWindow(page))
+        return TRUE;
     page.CancelToClose();
     page.UpdateData(FALSE);
     InitButtons(page, pane);
@@ -246,7 +272,8 @@ void OnNameCombo(Page& page, const SRulesPane& pane)
 {
     const int nOld = page.GetCurrentIndex();
     CComboBox box;
-    box.Attach(page.GetDlgItem(pane.nSelectID)->GetSafeHwnd());
+    if (!Attach(box, page, pane.nSelectID))
+        return;
     const int nEntry = box.GetCurSel();
     box.Detach();
     if (nEntry < 0 || nEntry >= page.GetRecordCount())
