@@ -23,6 +23,7 @@
 #include "gamedata/worldpainter.h"
 
 class CAfxDrawingScope;
+class CCmdUI;
 class COrv3EditDoc;
 class CWorld;
 class NSView;
@@ -170,6 +171,35 @@ public:
     CPoint GetLastMousePosition() const { return m_ptLastMouse; }
     const CStringArrayEx& GetOverlayNames() const { return m_arOverlayNames; }
     const CStringArrayEx& GetSpecialTerrainNames() const { return m_arSpecialTerrainNames; }
+
+    // --- the menus' and the toolbar's commands (orv3edit_view_commands.cpp)
+    // Runs the handler of a command id; false when the id has none.
+    bool OnCommand(UINT nID);
+    // The update rule of a command id or status-bar field; false when the id has none.
+    bool OnUpdateCommand(UINT nID, CCmdUI* pCmdUI);
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnViewGrid();
+    void OnViewGridCoordinates();
+    void OnViewFoodShieldIcons();
+    void OnViewCleanMap();
+    void OnViewOptions();
+    void OnMapSelectBrushTypeTerrain();
+    void OnMapSelectBrushTypeGood();
+    void OnMapSelectBrushTypeOverlay();
+    void OnMapPolarIceCaps();
+    void OnMapGenerateMap();
+    void OnMapClearMap();
+    // The sixteen rules pages' handlers: the rules sheet at the page (the sheet's page numbers).
+    void OnRulesEditPage(int nPage);
+    void OnRulesClear();
+    void OnRulesRestoreDefaults();
+    void OnScenarioProperties();
+    void OnScenarioPlayerProperties();
+    void OnScenarioResetPlayerData();
+    void OnScenarioCustomPlayerData();
+    void OnScenarioCustomMap();
+    void OnScenarioCustomRules();
 
     // --- the painter
     bool shouldDrawClean() override;
