@@ -21,6 +21,7 @@
 #include "gamedata/scenarioversioninfo.h"
 
 class CDC;
+class CCmdUI;
 class COrv3EditView;
 class CWnd;
 class CStdioFile;
@@ -57,6 +58,10 @@ public:
     void Mac_DoMouseMove(UINT nFlags, CPoint point);
     void Mac_DoContextMenu(CWnd* pWnd, CPoint point);
     void Mac_DoDrawRect(CDC* pDC);
+
+    // --- the menus' and the toolbar's commands, passed to the map view (nothing without one)
+    void Mac_DoMenuCmd(int nID);
+    void Mac_DoUpdateCmd(int nID, CCmdUI* pCmdUI);
 
     // --- the framework's roads
     BOOL OnNewDocument() override;
