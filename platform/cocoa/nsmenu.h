@@ -41,6 +41,9 @@ public:
     void setTarget(NSObject* target) { m_target = target; }
     const SEL& action() const { return m_action; }
     void setAction(const SEL& action) { m_action = action; }
+    // The item's tip (shown as its tool tip and status tip).
+    const std::string& toolTip() const { return m_toolTip; }
+    void setToolTip(const std::string& tip) { m_toolTip = tip; }
     const std::string& keyEquivalent() const { return m_keyEquivalent; }
     void setKeyEquivalent(const std::string& key) { m_keyEquivalent = key; }
 
@@ -70,6 +73,7 @@ private:
     NSObject* m_target = nullptr;
     SEL m_action;
     std::string m_keyEquivalent;
+    std::string m_toolTip;
     NSObject* m_image = nullptr;
     NSMenu* m_submenu = nullptr;
     NSMenu* m_menu = nullptr;

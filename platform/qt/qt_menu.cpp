@@ -58,6 +58,7 @@ void enableForShortcuts(QMenu* qmenu)
 QMenu* submenuFor(NSMenu* menu, const QString& title, QWidget* parent, bool sendActions)
 {
     auto* qmenu = new QMenu(title, parent);
+    qmenu->setToolTipsVisible(true);
     menu->retain();
     QObject::connect(qmenu, &QObject::destroyed, [menu] { menu->release(); });
     QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [qmenu, menu, sendActions] {
@@ -121,6 +122,11 @@ void qtFillMenu(QMenu* qmenu, NSMenu* menu, bool sendActions)
         attach(action, item);
         action->setData(qlonglong(item->tag()));
         action->setEnabled(item->isEnabled());
+        if (!item->toolTip().empty())
+        {
+            action->setToolTip(qtText(item->toolTip()));
+            action->setStatusTip(qtText(item->toolTip()));
+        }
         if (item->state() != 0)
         {
             action->setCheckable(true);
