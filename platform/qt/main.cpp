@@ -1,88 +1,44 @@
-// orv3edit: the program. The editor's windows are not part of it yet; until they are, it starts
-// the Qt front and shows the platform layer's sample window (one control of every kind), so
-// that a start shows the real front working on our Cocoa model.
+// orv3edit: the program. It starts the Qt front, registers the editor's windows and the rules
+// sheet, makes its folder the working folder and opens the document window: on the file the
+// desktop hands over (the one command-line argument), else on a new scenario.
 #include <QApplication>
 #include <cstdio>
+#include <string>
 
+#include "editor/app/app_controller.h"
+#include "editor/app/orv3edit_app.h"
+#include "editor/editor_windows.h"
 #include "platform/cocoa/nsapplication.h"
-#include "platform/cocoa/nsbezierpath.h"
-#include "platform/cocoa/nscolor.h"
-#include "platform/cocoa/nsgraphicscontext.h"
-#include "platform/cocoa/nsview.h"
-#include "platform/cocoa/nswindow.h"
-#include "platform/cocoa/nswindowcontroller.h"
-#include "platform/cocoa/test_window.h"
 #include "platform/qt/qt_front.h"
+#include "ruleseditor/install_rules_sheet.h"
 
-namespace
-{
-// Closes the sample window on OK or Cancel, and the program with it.
-class SampleController : public NSWindowController
-{
-public:
-    SampleController() : NSWindowController(NSTestWindowName) {}
-    bool respondsToSelector(const SEL& s) const override
-    {
-        return s == "OnOK:" || s == "OnCancel:" || NSWindowController::respondsToSelector(s);
-    }
-    bool performSelector(const SEL& s, NSObject* sender) override
-    {
-        if (s != "OnOK:" && s != "OnCancel:")
-            return NSWindowController::performSelector(s, sender);
-        close();
-        NSApp()->terminate(this);
-        return true;
-    }
-};
-
-// A few lines and a label in the sample's drawing area.
-void drawSample(NSView* view, NSRect)
-{
-    NSGraphicsContext* context = NSGraphicsContext::currentContext();
-    if (!context)
-        return;
-    const NSRect b = view->bounds();
-    NSBezierPath path;
-    for (double x = 0; x < b.size.width; x += 16)
-    {
-        path.moveToPoint(NSMakePoint(x, 0));
-        path.lineToPoint(NSMakePoint(x, b.size.height - 1));
-    }
-    for (double y = 0; y < b.size.height; y += 16)
-    {
-        path.moveToPoint(NSMakePoint(0, y));
-        path.lineToPoint(NSMakePoint(b.size.width - 1, y));
-    }
-    context->setColor(NSRGBA{0.376, 0.376, 0.376, 1});
-    context->strokePath(path);
-    context->drawText("Orv3 Editor", NSMakePoint(6, 4));
-}
-}  // namespace
+// The application object, made before main runs.
+static COrv3EditApp theApp;
 
 int main(int argc, char** argv)
 {
     qtInstallMessageHandler();  // Qt talks while it starts up already
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orv3 Editor");
-    QtFront::install();
+    if (argc > 2)
+        std::fprintf(stderr, "orv3edit: takes one scenario file; the other arguments are ignored\n");
+    // Before the program's folder becomes the current one.
+    const std::string file = static_cast<const char*>(Orv3Edit_FileArgument(argc, argv));
 
-    NSRegisterTestWindow();
-    auto* controller = new SampleController;
-    NSWindow* window = controller->window();
-    if (!window)
-    {
-        std::fprintf(stderr, "orv3edit: the sample window could not be made\n");
-        return 1;
-    }
-    window->setTitle("Orv3 Editor - platform sample (the editor is not built yet)");
-    if (NSView* custom = window->viewWithIdentifier("test_custom"))
-        custom->setDrawHandler(drawSample);
-    NSFillTestWindow(window);
-    window->center();
-    controller->showWindow(nullptr);  // the front shows it once the loop runs
+    QtFront::install();
+    RegisterEditorWindows();
+    InstallRulesSheet();
+
+    AppController* controller = AppController::shared();
+    NSApp()->setDelegate(controller);
+    NSApp()->setMainMenu(controller->mainMenu());
+    controller->applicationWillFinishLaunching();
+    controller->applicationDidFinishLaunching();
+    controller->openInitialDocument(file);
+
     const int code = app.exec();
+    theApp.ExitInstance();
     QtFront::uninstall();
-    controller->release();
     NSApp()->endOfEvent();
     return code;
 }

@@ -64,8 +64,12 @@ public:
     BOOL Loaded(DWORD) const override { return FALSE; }
     void SetLoaded(DWORD) override {}
     void ClearLoaded() override {}
-    void SetCurrentPage(int) override {}
-    int DoModal() override { return 1; }
+    void SetCurrentPage(int nPage) override { currentPage = nPage; }
+    int DoModal() override
+    {
+        ++modalRuns;
+        return 1;
+    }
 
     LRESULT OnQuerySiblings(UINT nMessage, LPARAM lParam) override
     {
@@ -193,6 +197,8 @@ public:
     int defaultGovernment = 0;    // SIBMSG_GETDEFAULT {GOVT}
     bool answersDefaultGovernment = true;
     std::vector<Offered> offered;
+    int currentPage = -1;  // the page of the last SetCurrentPage
+    int modalRuns = 0;     // DoModal calls
 
     // The record lists (see useRecordLists) and the types they answer for.
     std::vector<TerrainInfo> terrains;

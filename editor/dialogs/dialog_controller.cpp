@@ -1,0 +1,36 @@
+#include "editor/dialogs/dialog_controller.h"
+
+#include "framework/ui/dialog.h"
+#include "platform/cocoa/nsapplication.h"
+
+CDialogController::CDialogController(const std::string& windowNibName, bool bHasCancel)
+    : MFCWindowController(windowNibName), m_bHasCancel(bHasCancel)
+{
+}
+
+CDialog* CDialogController::Dialog() const
+{
+    return dynamic_cast<CDialog*>(MFCDialog());
+}
+
+void CDialogController::OnInitDialog()
+{
+    if (CDialog* pDialog = Dialog())
+        pDialog->OnInitDialog();
+}
+
+void CDialogController::OnOK(NSObject*)
+{
+    NSApp()->stopModalWithCode(1);
+    if (CDialog* pDialog = Dialog())
+        pDialog->OnOK();
+}
+
+void CDialogController::OnCancel(NSObject*)
+{
+    if (!m_bHasCancel)
+        return;
+    NSApp()->stopModalWithCode(2);
+    if (CDialog* pDialog = Dialog())
+        pDialog->OnCancel();
+}

@@ -1,0 +1,12 @@
+#include "editor/editor_windows.h"
+
+#include "editor/dialogs/about_dlg.h"
+#include "editor/dialogs/splash_dlg.h"
+#include "editor/document_window.h"
+
+void RegisterEditorWindows()
+{
+    RegisterAboutWindow();
+    RegisterSplashWindow();
+    RegisterDocumentWindow();
+}
