@@ -1,6 +1,10 @@
 #include "ruleseditor/rules_controller_tables.h"
 
+#include <iterator>
+#include <vector>
+
 #include "ruleseditor/prop_sheet_rules.h"
+#include "ruleseditor/rules_page_tables.h"
 
 namespace {
 using S = CPropSheetRules;
@@ -85,17 +89,44 @@ const SRulesStepperFields kSteppers[] = {
 };
 }  // namespace
 
+namespace {
+// The common rows, then those of the pages that keep theirs beside their pane.
+struct SJoinedTables
+{
+    std::vector<SRulesAction> actions{std::begin(kActions), std::end(kActions)};
+    std::vector<SRulesTextField> textFields{std::begin(kTextFields), std::end(kTextFields)};
+    std::vector<SRulesStepperFields> steppers{std::begin(kSteppers), std::end(kSteppers)};
+
+    SJoinedTables()
+    {
+        for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments})
+        {
+            const SRulesPageTables page = pfnTables();
+            actions.insert(actions.end(), page.actions.begin(), page.actions.end());
+            textFields.insert(textFields.end(), page.textFields.begin(), page.textFields.end());
+            steppers.push_back(page.steppers);
+        }
+    }
+};
+
+const SJoinedTables& Joined()
+{
+    static const SJoinedTables tables;
+    return tables;
+}
+}  // namespace
+
 std::span<const SRulesAction> RulesActions()
 {
-    return kActions;
+    return Joined().actions;
 }
 
 std::span<const SRulesTextField> RulesTextFields()
 {
-    return kTextFields;
+    return Joined().textFields;
 }
 
 std::span<const SRulesStepperFields> RulesStepperFields()
 {
-    return kSteppers;
+    return Joined().steppers;
 }

@@ -15,3 +15,5 @@ std::span<const NSControlDescription> RulesPaneEspionage();
 std::span<const NSControlDescription> RulesPaneDifficulty();
 std::span<const NSControlDescription> RulesPaneTerrain();
 std::span<const NSControlDescription> RulesPaneWorkerJobs();
+std::span<const NSControlDescription> RulesPaneGeneralSettings();
+std::span<const NSControlDescription> RulesPaneGovernments();

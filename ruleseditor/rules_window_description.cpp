@@ -35,6 +35,8 @@ std::vector<NSControlDescription> BuildControls()
                             .scrolls = true});
     for (auto pane : {RulesPaneExperience(), RulesPaneDifficulty(), RulesPaneEspionage(), RulesPaneWorldSizes()})
         controls.insert(controls.end(), pane.begin(), pane.end());
+    for (auto pane : {RulesPaneGeneralSettings(), RulesPaneGovernments()})
+        controls.insert(controls.end(), pane.begin(), pane.end());
     controls.push_back(
         {.kind = K::PushButton, .name = "rules_OK", .title = "OK", .action = "OnOK:", .keyEquivalent = "\r"});
     return controls;
