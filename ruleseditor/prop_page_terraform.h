@@ -33,6 +33,21 @@ public:
     CString m_strLexKey;
     CString m_strOrder;
 
+    // --- The rules window's pane (prop_page_terraform_ui.cpp)
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesTerraformNameCombo();
+    void OnRulesTerraformRenameButton();
+    void OnRulesTerraformAddButton() {}  // a rename-only list
+    void OnRulesTerraformDeleteButton() {}
+    // The mirrors into job i (turns clamped, references from their entries); FALSE off the list.
+    BOOL StoreRecord(int i);
+    // Job i into the mirrors; it becomes the current job.
+    BOOL ShowRecord(int i);
+    // The prerequisite and required-good pop-ups filled from their lists.
+    BOOL InitComboBoxes();
+
 protected:
     void LoadDefaults() override { LoadDefaultTerraformingImprovements(); }
     void ResetMirrors() override;

@@ -48,6 +48,19 @@ public:
     CString m_strLexKey;
     CArray<int, int&> m_anSelectedGoods;  // ascending
 
+    // --- The rules window's pane (prop_page_terrain_ui.cpp)
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesTerrainNameCombo();
+    void OnRulesTerrainRenameButton();
+    void OnRulesTerrainAddButton() {}  // a rename-only list
+    void OnRulesTerrainDeleteButton() {}
+    // The worker-job, pollution and goods controls filled from their lists; every terrain's
+    // goods set sized to the goods list.
+    BOOL InitComboBoxes();
+    BOOL InitListBoxes();
+
 protected:
     void LoadDefaults() override { LoadDefaultTerrainTypes(); }
     void ResetMirrors() override;
