@@ -37,6 +37,10 @@ constexpr SRulesAction kActions[] = {
      [](S& sheet, NSObject*) { sheet.m_pageDifficulty.OnHScroll(0, 0, nullptr); }},
     RULES_LIST_ACTIONS(Espionage, PAGE_ESPIONAGE, m_pageEspionage),
     RULES_MODIFIED("dipl", PAGE_ESPIONAGE, m_pageEspionage, CPropPageEspionage),
+    RULES_LIST_ACTIONS(Terrain, PAGE_TERRAIN, m_pageTerrain),
+    RULES_MODIFIED("terr", PAGE_TERRAIN, m_pageTerrain, CPropPageTerrain),
+    RULES_LIST_ACTIONS(Terraform, PAGE_TERRAFORM, m_pageTerraform),
+    RULES_MODIFIED("work", PAGE_TERRAFORM, m_pageTerraform, CPropPageTerraform),
     RULES_LIST_ACTIONS(Worldsize, PAGE_WORLD_SIZE, m_pageWorldSize),
     RULES_MODIFIED("wsiz", PAGE_WORLD_SIZE, m_pageWorldSize, CPropPageWorldSize),
 };
@@ -64,6 +68,18 @@ constexpr SRulesTextField kTextFields[] = {
     RULES_TEXT("dipl_Orvalex", m_pageEspionage, CPropPageEspionage),
     RULES_TEXT("dipl_BaseCost", m_pageEspionage, CPropPageEspionage),
     RULES_TEXT("dipl_Description", m_pageEspionage, CPropPageEspionage),
+    RULES_TEXT("work_Orvalex", m_pageTerraform, CPropPageTerraform),
+    RULES_TEXT("work_Order", m_pageTerraform, CPropPageTerraform),
+    RULES_TEXT("work_Turns", m_pageTerraform, CPropPageTerraform),
+    RULES_TEXT("terr_Orvalex", m_pageTerrain, CPropPageTerrain),
+    RULES_TEXT("terr_MovementCost", m_pageTerrain, CPropPageTerrain),
+    RULES_TEXT("terr_DefBonus", m_pageTerrain, CPropPageTerrain),
+    RULES_TEXT("terr_Food", m_pageTerrain, CPropPageTerrain),
+    RULES_TEXT("terr_Shields", m_pageTerrain, CPropPageTerrain),
+    RULES_TEXT("terr_Comm", m_pageTerrain, CPropPageTerrain),
+    RULES_TEXT("terr_BonusFood", m_pageTerrain, CPropPageTerrain),
+    RULES_TEXT("terr_BonusShields", m_pageTerrain, CPropPageTerrain),
+    RULES_TEXT("terr_BonusComm", m_pageTerrain, CPropPageTerrain),
     RULES_TEXT("wsiz_Width", m_pageWorldSize, CPropPageWorldSize),
     RULES_TEXT("wsiz_Height", m_pageWorldSize, CPropPageWorldSize),
     RULES_TEXT("wsiz_NumOrvs", m_pageWorldSize, CPropPageWorldSize),
@@ -78,6 +94,10 @@ constexpr const char* kDifficultySteppers[] = {
     "diff_TransTime",    "diff_CostFactor",   "diff_AI_AITrade", "diff_BornContent",  "diff_BarbBonus",     "diff_OptimalCities",
 };
 constexpr const char* kEspionageSteppers[] = {"dipl_BaseCost"};
+constexpr const char* kTerrainSteppers[] = {"terr_MovementCost", "terr_DefBonus",  "terr_Food",
+                                            "terr_Shields",      "terr_Comm",      "terr_BonusFood",
+                                            "terr_BonusShields", "terr_BonusComm"};
+constexpr const char* kTerraformSteppers[] = {"work_Turns"};
 constexpr const char* kWorldSizeSteppers[] = {"wsiz_Width",   "wsiz_Height",    "wsiz_NumOrvs",
                                               "wsiz_OrvDist", "wsiz_NumCities", "wsiz_TechRate"};
 
@@ -85,6 +105,8 @@ const SRulesStepperFields kSteppers[] = {
     {S::PAGE_EXPERIENCE, kExperienceSteppers},
     {S::PAGE_DIFFICULTY, kDifficultySteppers},
     {S::PAGE_ESPIONAGE, kEspionageSteppers},
+    {S::PAGE_TERRAIN, kTerrainSteppers},
+    {S::PAGE_TERRAFORM, kTerraformSteppers},
     {S::PAGE_WORLD_SIZE, kWorldSizeSteppers},
 };
 }  // namespace

@@ -33,7 +33,8 @@ std::vector<NSControlDescription> BuildControls()
     for (size_t i = 0; i < std::size(kPaneNames); ++i)
         controls.push_back({.kind = K::TabViewItem, .name = kPaneNames[i], .title = kPaneTitles[i], .parent = "_tab",
                             .scrolls = true});
-    for (auto pane : {RulesPaneExperience(), RulesPaneDifficulty(), RulesPaneEspionage(), RulesPaneWorldSizes()})
+    for (auto pane : {RulesPaneExperience(), RulesPaneDifficulty(), RulesPaneEspionage(), RulesPaneTerrain(),
+                      RulesPaneWorkerJobs(), RulesPaneWorldSizes()})
         controls.insert(controls.end(), pane.begin(), pane.end());
     for (auto pane : {RulesPaneGeneralSettings(), RulesPaneGovernments()})
         controls.insert(controls.end(), pane.begin(), pane.end());
@@ -52,6 +53,6 @@ const NSWindowDescription& RulesWindowDescription()
 {
     static const std::vector<NSControlDescription> controls = BuildControls();
     static const NSWindowDescription window{
-        .name = "O3EditRules", .title = "Edit Rules", .size = {940, 660}, .controls = controls};
+        .name = "O3EditRules", .title = "Edit Orvantia 3 Rules", .size = {940, 660}, .controls = controls};
     return window;
 }
