@@ -95,11 +95,11 @@ BOOL CPropPageTerraform::ShowRecord(int i)
 BOOL CPropPageTerraform::InitComboBoxes()
 {
     const char* const apszNone[] = {MFC_GetString(IDS_NONE)};
-    BOOL bResult = RulesPane::FillPopUp(*this, IDC_PREREQUISITE, m_nPrerequisiteEntry, FOURCC_TECH, apszNone);
+    BOOL bResult = RulesPane::FillPopUpAndSelect(*this, IDC_PREREQUISITE, m_nPrerequisiteEntry, FOURCC_TECH, apszNone);
     m_anTradableGoodsShown.RemoveAll();
     for (int w = 0; w < TFRM_GOOD_NUM; ++w)
     {
-        if (!RulesPane::FillPopUp(*this, kRequiredGoodIDs[w], m_anRequiredGoodEntry[w], FOURCC_GOOD, apszNone,
+        if (!RulesPane::FillPopUpAndSelect(*this, kRequiredGoodIDs[w], m_anRequiredGoodEntry[w], FOURCC_GOOD, apszNone,
                                  SIBMSG_FILLTRADABLEGOODSCOMBO))
             bResult = FALSE;
         // Both pop-ups list the same goods: the entries' goods are read once.

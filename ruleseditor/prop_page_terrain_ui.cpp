@@ -122,10 +122,10 @@ BOOL CPropPageTerrain::InitComboBoxes()
 {
     const char* const apszNone[] = {MFC_GetString(IDS_NONE)};
     BOOL bResult =
-        RulesPane::FillPopUp(*this, IDC_WORKER_JOB, 0, FOURCC_TFRM, apszNone, SIBMSG_FILLTERRAINCHANGECOMBO);
+        RulesPane::FillPopUpAndSelect(*this, IDC_WORKER_JOB, 0, FOURCC_TFRM, apszNone, SIBMSG_FILLTERRAINCHANGECOMBO);
     CDataExchange dx(this, FALSE);
     ExchangeWorkerJob(&dx, *this, m_nWorkerJob);
-    if (RulesPane::FillPopUp(*this, IDC_POLLUTION, m_nPollutionEntry, FOURCC_TERR, apszNone))
+    if (RulesPane::FillPopUpAndSelect(*this, IDC_POLLUTION, m_nPollutionEntry, FOURCC_TERR, apszNone))
     {
         CComboBox box;
         if (RulesPane::Attach(box, *this, IDC_POLLUTION))

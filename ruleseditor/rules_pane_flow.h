@@ -98,11 +98,10 @@ inline LRESULT Query(CRulesPage& page, UINT nMessage, CMessageData& data)
     return pSheet != nullptr ? pSheet->QuerySiblings(nMessage, reinterpret_cast<LPARAM>(&data)) : 0;
 }
 
-// Empties pop-up nID, adds the leading entries, asks the list of dwFourCC (SIBMSG_FILLCOMBO
-// unless another message is given) to append its records and selects the mirror's entry
-// nSelect. TRUE when the list answered.
-inline BOOL FillPopUp(CRulesPage& page, int nID, int nSelect, DWORD dwFourCC,
-                      std::span<const char* const> leading = {}, UINT nMessage = SIBMSG_FILLCOMBO)
+// Empties pop-up nID, adds the leading entries and asks the list of dwFourCC (SIBMSG_FILLCOMBO
+// unless another message is given) to append its records. TRUE when the list answered.
+inline BOOL FillPopUp(CRulesPage& page, int nID, DWORD dwFourCC, std::span<const char* const> leading = {},
+                      UINT nMessage = SIBMSG_FILLCOMBO)
 {
     CComboBox box;
     if (!Attach(box, page, nID))
@@ -113,8 +112,21 @@ inline BOOL FillPopUp(CRulesPage& page, int nID, int nSelect, DWORD dwFourCC,
     CMessageData data;
     data.SetData(dwFourCC, &box);
     const BOOL bAnswered = Query(page, nMessage, data) != 0;
-    box.SetCurSel(nSelect);
     box.Detach();
+    return bAnswered;
+}
+
+// The same, then the mirror's entry nSelect selected (an entry off the pop-up selects none).
+inline BOOL FillPopUpAndSelect(CRulesPage& page, int nID, int nSelect, DWORD dwFourCC,
+                               std::span<const char* const> leading = {}, UINT nMessage = SIBMSG_FILLCOMBO)
+{
+    const BOOL bAnswered = FillPopUp(page, nID, dwFourCC, leading, nMessage);
+    CComboBox box;
+    if (Attach(box, page, nID))
+    {
+        box.SetCurSel(nSelect);
+        box.Detach();
+    }
     return bAnswered;
 }
 
