@@ -47,10 +47,46 @@ public:
     const CSprite* GetIconSheet(int nIcon) const;
     int GetIconLoads() const { return m_nIconLoads; }
 
+    // --- The rules window's pane (prop_page_techs_ui.cpp)
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesTechsNameCombo();
+    void OnRulesTechsAddButton();
+    void OnRulesTechsRenameButton();
+    void OnRulesTechsDeleteButton();
+    void OnSelchangeRulesTechsPreq1Combo() { OnPreqCombo(0); }
+    void OnSelchangeRulesTechsPreq2Combo() { OnPreqCombo(1); }
+    void OnSelchangeRulesTechsPreq3Combo() { OnPreqCombo(2); }
+    void OnSelchangeRulesTechsPreq4Combo() { OnPreqCombo(3); }
+    void OnSelchangeRulesTechsEraCombo();
+    void OnChangeRulesTechsIconEdit();
+    // The icon sheet of the shown number in the picture (none for a number without a sheet).
+    void UpdateIcon();
+
+    // The pane's steps of the shared select / store / show cycle.
+    BOOL StoreRecord(int i);
+    BOOL ShowRecord(int i);
+    BOOL InitComboBoxes();
+    void DeriveControlStates() { UpdateIcon(); }
+
+    // Mirrors.
+    int m_nEraEntry = 0;
+    int m_nCost = 0;
+    int m_nIcon = 0;
+    int m_nX = 0;
+    int m_nY = 0;
+    int m_anPreqEntries[TECH_PREQ_NUM] = {};
+    int m_anFlags[19] = {};
+    CString m_strLexKey;
+
 protected:
+    void ResetMirrors() override;
     LRESULT OnPageQuery(UINT nMessage, CMessageData& data) override;
 
 private:
+    void OnPreqCombo(int nSlot);
+
     std::array<CSprite, TECH_ICON_COUNT> m_aIcons;
     bool m_bIconsLoaded = false;
     int m_nIconLoads = 0;

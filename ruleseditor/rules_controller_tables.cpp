@@ -121,7 +121,7 @@ struct SJoinedTables
 
     SJoinedTables()
     {
-        for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments})
+        for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments, &RulesTablesAdvances})
         {
             const SRulesPageTables page = pfnTables();
             actions.insert(actions.end(), page.actions.begin(), page.actions.end());

@@ -17,3 +17,4 @@ std::span<const NSControlDescription> RulesPaneTerrain();
 std::span<const NSControlDescription> RulesPaneWorkerJobs();
 std::span<const NSControlDescription> RulesPaneGeneralSettings();
 std::span<const NSControlDescription> RulesPaneGovernments();
+std::span<const NSControlDescription> RulesPaneAdvances();

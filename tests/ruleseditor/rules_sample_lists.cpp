@@ -18,6 +18,16 @@ void FillGoods(CPropPageGoods& page)
     }
 }
 
+void FillEras(CPropPageEras& page)
+{
+    for (const char* name : {"Ancient Times", "Middle Ages", "Industrial Age", "Modern Era"})
+    {
+        Era era;
+        era.setName(name);
+        page.GetRecords().Add(era);
+    }
+}
+
 void FillTechs(CPropPageTechs& page)
 {
     const std::tuple<const char*, int, int> techs[] = {
@@ -206,6 +216,7 @@ void FillGeneralSettings(CPropPageBasicRules& page)
 
 void FillSampleLists(CPropSheetRules& sheet)
 {
+    FillEras(sheet.m_pageEras);
     FillGoods(sheet.m_pageGoods);
     FillTechs(sheet.m_pageTechs);
     FillUnits(sheet.m_pageUnits);

@@ -1,6 +1,6 @@
 #pragma once
 // Small filled lists for the rules window's panes, put straight into the pages' records (no
-// change report, no sibling message): goods, advances, unit types of every class, governments
+// change report, no sibling message): eras, goods, advances, unit types of every class, governments
 // with a default and a transition one, races with the barbarian race first, improvements of the
 // three categories, and the general settings that refer to them.
 #include "ruleseditor/prop_sheet_rules.h"
@@ -8,9 +8,12 @@
 // The lists' sizes and a few indexes the tests name.
 namespace Sample
 {
+// Eras: 0 Ancient Times, 1 Middle Ages, 2 Industrial Age, 3 Modern Era.
+constexpr int ANCIENT = 0, MIDDLE_AGES = 1, INDUSTRIAL = 2;
 // Goods: 0 Wheat (bonus), 1 Wine (luxury), 2 Iron (strategic), 3 Horses (strategic).
 constexpr int WINE = 1, IRON = 2, HORSES = 3;
-// Advances: 0 Bronze Working, 1 Alphabet, 2 Writing (needs 1), 3 Iron Working (needs 0), 4 Monarchy (needs 2).
+// Advances, all of the first era: 0 Bronze Working, 1 Alphabet, 2 Writing (needs 1), 3 Iron Working
+// (needs 0), 4 Monarchy (needs 2).
 constexpr int BRONZE = 0, ALPHABET = 1, WRITING = 2, IRON_WORKING = 3, MONARCHY = 4;
 // Unit types: 0 Warrior (land), 1 Settler (land), 2 Swordsman (land, upgrades from Warrior),
 // 3 Galley (sea), 4 Bomber (air).
