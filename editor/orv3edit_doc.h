@@ -112,6 +112,8 @@ public:
     // Shows the tile sheet for a tile of the map at a page (CPropSheetTile's page kinds; -1: the
     // page last shown in this document).
     void ShowTileProperties(Tile* pTile, int nPage);
+    // Shows the scenario sheet at a page (0 the scenario page, 1 the players page).
+    void ShowScenarioProperties(int nPage);
     CSize GetMapSize() const;
     // "Save changes to %1?": Yes saves (its result), No goes on (TRUE), Cancel stops (FALSE).
     BOOL PromptToSave();

@@ -1,6 +1,7 @@
 // The document's scenario and tile sheets: each showing builds its sheet, runs it modally and
 // ends it; the sheet keeps or drops its own undo step.
 #include "editor/orv3edit_doc.h"
+#include "editor/prop_sheet_scenario.h"
 #include "editor/prop_sheet_tile.h"
 #include "editor/sheet_resource_ids.h"
 
@@ -17,4 +18,14 @@ void COrv3EditDoc::ShowTileProperties(Tile* pTile, int nPage)
     const CPropSheetTile::ETilePropPages eShown = sheet.GetActivePage();
     if (eShown != CPropSheetTile::TILEPAGE_NONE)
         m_nLastTilePage = eShown;
+}
+
+void COrv3EditDoc::ShowScenarioProperties(int nPage)
+{
+    CPropSheetScenario sheet(IDD_SCENARIO_PROPERTIES);
+    sheet.Init(this);
+    if (!sheet.IsValid())
+        return;
+    sheet.SetActivePage(nPage);
+    sheet.DoModal();
 }

@@ -1,5 +1,7 @@
 #include "editor/sheet_windows.h"
 
+#include "editor/scenario_controller.h"
+#include "editor/scenario_window.h"
 #include "editor/tile_controller.h"
 #include "editor/tile_window.h"
 #include "framework/bridge/resource.h"
@@ -7,11 +9,15 @@
 
 void RegisterSheetWindows()
 {
+    NSRegisterWindowDescription(&ScenarioWindowDescription());
     NSRegisterWindowDescription(&TileWindowDescription());
+    MFC_SetControllerFactory(MFCControllerKind::Scenario,
+                             [] { return static_cast<MFCWindowController*>(new ScenarioController); });
     MFC_SetControllerFactory(MFCControllerKind::Tile, [] { return static_cast<MFCWindowController*>(new TileController); });
 }
 
 void UnregisterSheetControllers()
 {
+    MFC_SetControllerFactory(MFCControllerKind::Scenario, nullptr);
     MFC_SetControllerFactory(MFCControllerKind::Tile, nullptr);
 }
