@@ -121,7 +121,7 @@ struct SJoinedTables
 
     SJoinedTables()
     {
-        for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments, &RulesTablesAdvances})
+        for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments, &RulesTablesAdvances, &RulesTablesRaces})
         {
             const SRulesPageTables page = pfnTables();
             actions.insert(actions.end(), page.actions.begin(), page.actions.end());

@@ -17,6 +17,7 @@ struct SRulesPageTables
 SRulesPageTables RulesTablesGeneralSettings();
 SRulesPageTables RulesTablesGovernments();
 SRulesPageTables RulesTablesAdvances();
+SRulesPageTables RulesTablesRaces();
 
 // Typing, or a control without a handler of its own: a plain change report.
 template <class Page, Page CPropSheetRules::*pPage>

@@ -70,6 +70,10 @@ inline void RulesSetRecordName(CulturalOpinion& record, const char* pszName)
 {
     record.setAttitude(pszName);
 }
+inline void RulesSetRecordName(Race& record, const char* pszName)
+{
+    record.setFormalName(pszName);
+}
 
 namespace RulesPane
 {

@@ -18,3 +18,4 @@ std::span<const NSControlDescription> RulesPaneWorkerJobs();
 std::span<const NSControlDescription> RulesPaneGeneralSettings();
 std::span<const NSControlDescription> RulesPaneGovernments();
 std::span<const NSControlDescription> RulesPaneAdvances();
+std::span<const NSControlDescription> RulesPaneRaces();

@@ -36,7 +36,7 @@ std::vector<NSControlDescription> BuildControls()
     for (auto pane : {RulesPaneExperience(), RulesPaneDifficulty(), RulesPaneEspionage(), RulesPaneTerrain(),
                       RulesPaneWorkerJobs(), RulesPaneWorldSizes()})
         controls.insert(controls.end(), pane.begin(), pane.end());
-    for (auto pane : {RulesPaneGeneralSettings(), RulesPaneGovernments(), RulesPaneAdvances()})
+    for (auto pane : {RulesPaneGeneralSettings(), RulesPaneGovernments(), RulesPaneAdvances(), RulesPaneRaces()})
         controls.insert(controls.end(), pane.begin(), pane.end());
     controls.push_back(
         {.kind = K::PushButton, .name = "rules_OK", .title = "OK", .action = "OnOK:", .keyEquivalent = "\r"});
