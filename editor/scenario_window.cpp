@@ -100,6 +100,6 @@ constexpr NSControlDescription kScenarioControls[] = {
 const NSWindowDescription& ScenarioWindowDescription()
 {
     static constexpr NSWindowDescription kWindow{
-        .name = "O3EditScenario", .title = "Scenario Properties", .size = {900, 560}, .controls = kScenarioControls};
+        .name = "O3EditScenario", .title = "Scenario Properties", .size = {1120, 640}, .controls = kScenarioControls};
     return kWindow;
 }

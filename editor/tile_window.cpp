@@ -12,11 +12,12 @@ constexpr NSControlDescription kTileControls[] = {
     {.kind = K::TabViewItem, .name = "tabViewItem_City", .title = "City", .parent = "_tab"},
     {.kind = K::TabViewItem, .name = "tabViewItem_Unit", .title = "Units", .parent = "_tab"},
 
-    {.kind = K::Label, .name = "tile_terrainTitle", .title = "Terrain:", .parent = "tabViewItem_Tile"},
-    {.kind = K::Label, .name = "tile_terrainLabel", .parent = "tabViewItem_Tile"},
     {.kind = K::View, .name = "tile_sections", .parent = "tabViewItem_Tile", .layout = NSLayout::Columns},
+    {.kind = K::View, .name = "tile_leftColumn", .parent = "tile_sections"},
+    {.kind = K::Box, .name = "tile_terrainBox", .title = "Terrain", .parent = "tile_leftColumn"},
+    {.kind = K::Label, .name = "tile_terrainLabel", .parent = "tile_terrainBox"},
 
-    {.kind = K::Box, .name = "tile_featuresBox", .title = "On this tile", .parent = "tile_sections"},
+    {.kind = K::Box, .name = "tile_featuresBox", .title = "On this tile", .parent = "tile_leftColumn"},
     {.kind = K::Label, .name = "tile_goodLabel", .title = "Resource:", .parent = "tile_featuresBox"},
     {.kind = K::PopUpButton, .name = "tile_goodCombo", .parent = "tile_featuresBox",
      .action = "OnSelchangeTileTileGoodCombo:"},
@@ -56,6 +57,6 @@ constexpr NSControlDescription kTileControls[] = {
 const NSWindowDescription& TileWindowDescription()
 {
     static constexpr NSWindowDescription kWindow{
-        .name = "Tile", .title = "Tile Properties", .size = {520, 320}, .controls = kTileControls};
+        .name = "Tile", .title = "Tile Properties", .size = {560, 380}, .controls = kTileControls};
     return kWindow;
 }
