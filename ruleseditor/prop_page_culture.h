@@ -26,6 +26,29 @@ public:
     int m_nDefaultRatioValue = 0;
     int m_nDefaultRatioIndex = -1;
 
+    // --- The rules window's pane (prop_page_culture_ui.cpp)
+    static constexpr int kNameWidth = 63;
+    // The mirrors into opinion i (StoreOpinion); FALSE off the list.
+    BOOL StoreRecord(int i);
+    // Opinion i into the mirrors; it becomes the current opinion.
+    BOOL ShowRecord(int i);
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesCultureOpinionNameCombo();
+    void OnRulesCultureOpinionAddButton();
+    void OnRulesCultureOpinionRenameButton();
+    void OnRulesCultureOpinionDeleteButton();
+
+    int m_nPropaganda = 0;
+    int m_nRatioFirst = 1;
+    int m_nRatioSecond = 1;
+    int m_nResist1 = 0;
+    int m_nResist2 = 0;
+
+protected:
+    void ResetMirrors() override;
+
 protected:
     bool SaveSectionHead(FILE* pfiFile) override;
     bool LoadSectionHead(FILE* pfiFile) override;

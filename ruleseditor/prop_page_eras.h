@@ -16,4 +16,27 @@ public:
     // Names 0..4 that a store keeps, closed up: the checked rows with text, in row order.
     static void StoreResearchers(Era& era, const bool abChecked[ERAS_WISE_MEN_NAME_MAX],
                                  const char* const apszNames[ERAS_WISE_MEN_NAME_MAX]);
+
+    // --- The rules window's pane (prop_page_eras_ui.cpp)
+    static constexpr int kNameWidth = 63;
+    BOOL StoreRecord(int i);
+    BOOL ShowRecord(int i);
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesErasNameCombo();
+    void OnRulesErasRenameButton();
+    void OnRulesErasAddButton() {}  // a rename-only list
+    void OnRulesErasDeleteButton() {}
+    // A researcher row's box clicked: the rows below an unchecked one are unchecked too.
+    void OnRulesErasResearcherCheck();
+    // Each row's name enabled with its box, each box with the one above it checked.
+    void DeriveControlStates();
+
+    CString m_strLexKey;
+    int m_anResearcherChecked[ERAS_WISE_MEN_NAME_MAX] = {};
+    CString m_astrResearchers[ERAS_WISE_MEN_NAME_MAX];
+
+protected:
+    void ResetMirrors() override;
 };
