@@ -74,7 +74,7 @@ const SRulesPane kPane{
 void CPropPageDifficulty::DoDataExchange(CDataExchange* pDX)
 {
     CRulesListPage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SELECT, m_nCurrentIndex);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     for (int f = 0; f < FIELD_CORRUPTION; ++f)
     {
         DDX_Text(pDX, kFieldIDs[f].nField, m_anValues[f]);

@@ -41,7 +41,7 @@ constexpr SRulesPane kPane{
 void CPropPageEspionage::DoDataExchange(CDataExchange* pDX)
 {
     CRulesListPage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SELECT, m_nCurrentIndex);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Check(pDX, IDC_DIPLOMATS, m_bDiplomats);
     DDX_Check(pDX, IDC_SPIES, m_bSpies);
     DDX_Text(pDX, IDC_DESCRIPTION, m_strDescription);

@@ -39,7 +39,7 @@ constexpr SRulesPane kPane{
 void CPropPageExperience::DoDataExchange(CDataExchange* pDX)
 {
     CRulesListPage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SELECT, m_nCurrentIndex);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Text(pDX, IDC_HIT_POINTS, m_nHitPoints);
     DDV_MinMaxInt(pDX, m_nHitPoints, kMinHitPoints, kMaxHitPoints);
     DDX_Text(pDX, IDC_RETREAT_BONUS, m_nRetreatBonus);

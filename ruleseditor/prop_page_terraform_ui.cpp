@@ -47,7 +47,7 @@ constexpr SRulesPane kPane{
 void CPropPageTerraform::DoDataExchange(CDataExchange* pDX)
 {
     CRulesListPage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SELECT, m_nCurrentIndex);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Text(pDX, IDC_LEX_KEY, m_strLexKey);
     DDV_MaxChars(pDX, m_strLexKey, 31);
     DDX_Text(pDX, IDC_ORDER, m_strOrder);

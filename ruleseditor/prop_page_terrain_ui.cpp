@@ -100,7 +100,7 @@ void ExchangeWorkerJob(CDataExchange* pDX, CWnd& page, int& nJob)
 void CPropPageTerrain::DoDataExchange(CDataExchange* pDX)
 {
     CRulesListPage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SELECT, m_nCurrentIndex);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Text(pDX, IDC_LEX_KEY, m_strLexKey);
     DDV_MaxChars(pDX, m_strLexKey, 31);
     const int anYieldIDs[NUM_RESOURCES] = {IDC_FOOD, IDC_SHIELDS, IDC_COMMERCE};

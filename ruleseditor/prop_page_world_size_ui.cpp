@@ -55,7 +55,7 @@ constexpr SRulesPane kPane{
 void CPropPageWorldSize::DoDataExchange(CDataExchange* pDX)
 {
     CRulesListPage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SELECT, m_nCurrentIndex);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Text(pDX, IDC_WIDTH, m_nWidth);
     DDV_MinMaxInt(pDX, m_nWidth, kMinSide, kMaxSide);
     DDX_Text(pDX, IDC_HEIGHT, m_nHeight);

@@ -29,6 +29,11 @@ void Modified(S& sheet, NSObject*)
 #define RULES_MODIFIED(prefix, page, member, type) {prefix "_OnModified:", S::page, false, &Modified<type, &S::member>}
 
 constexpr SRulesAction kActions[] = {
+    RULES_LIST_ACTIONS(CultureOpinion, PAGE_CULTURE, m_pageCulture),
+    RULES_MODIFIED("cult", PAGE_CULTURE, m_pageCulture, CPropPageCulture),
+    RULES_LIST_ACTIONS(Eras, PAGE_ERAS, m_pageEras),
+    RULES_ACTION("OnRulesErasResearcherCheck:", PAGE_ERAS, m_pageEras, OnRulesErasResearcherCheck, false),
+    RULES_MODIFIED("era", PAGE_ERAS, m_pageEras, CPropPageEras),
     RULES_LIST_ACTIONS(Experience, PAGE_EXPERIENCE, m_pageExperience),
     RULES_MODIFIED("comb", PAGE_EXPERIENCE, m_pageExperience, CPropPageExperience),
     RULES_LIST_ACTIONS(DifficultyLevels, PAGE_DIFFICULTY, m_pageDifficulty),
@@ -48,6 +53,17 @@ constexpr SRulesAction kActions[] = {
 #define RULES_TEXT(outlet, member, type) {outlet, &Modified<type, &S::member>}
 
 constexpr SRulesTextField kTextFields[] = {
+    RULES_TEXT("cult_Ratio1", m_pageCulture, CPropPageCulture),
+    RULES_TEXT("cult_Ratio2", m_pageCulture, CPropPageCulture),
+    RULES_TEXT("cult_Propaganda", m_pageCulture, CPropPageCulture),
+    RULES_TEXT("cult_Resist1", m_pageCulture, CPropPageCulture),
+    RULES_TEXT("cult_Resist2", m_pageCulture, CPropPageCulture),
+    RULES_TEXT("era_Orvalex", m_pageEras, CPropPageEras),
+    RULES_TEXT("era_Researcher1", m_pageEras, CPropPageEras),
+    RULES_TEXT("era_Researcher2", m_pageEras, CPropPageEras),
+    RULES_TEXT("era_Researcher3", m_pageEras, CPropPageEras),
+    RULES_TEXT("era_Researcher4", m_pageEras, CPropPageEras),
+    RULES_TEXT("era_Researcher5", m_pageEras, CPropPageEras),
     RULES_TEXT("comb_HP", m_pageExperience, CPropPageExperience),
     RULES_TEXT("comb_RetreatBonus", m_pageExperience, CPropPageExperience),
     // Every number of the level reports its typing; the born-content field too, whose typing
@@ -88,6 +104,8 @@ constexpr SRulesTextField kTextFields[] = {
     RULES_TEXT("wsiz_TechRate", m_pageWorldSize, CPropPageWorldSize),
 };
 
+constexpr const char* kCultureSteppers[] = {"cult_Ratio1", "cult_Ratio2", "cult_Propaganda", "cult_Resist1",
+                                            "cult_Resist2"};
 constexpr const char* kExperienceSteppers[] = {"comb_HP", "comb_RetreatBonus"};
 constexpr const char* kDifficultySteppers[] = {
     "diff_DefLandUnits", "diff_OffLandUnits", "diff_StartUnit1", "diff_StartUnit2",   "diff_FreeSupport",   "diff_CityBonus",
@@ -102,6 +120,7 @@ constexpr const char* kWorldSizeSteppers[] = {"wsiz_Width",   "wsiz_Height",    
                                               "wsiz_OrvDist", "wsiz_NumCities", "wsiz_TechRate"};
 
 const SRulesStepperFields kSteppers[] = {
+    {S::PAGE_CULTURE, kCultureSteppers},
     {S::PAGE_EXPERIENCE, kExperienceSteppers},
     {S::PAGE_DIFFICULTY, kDifficultySteppers},
     {S::PAGE_ESPIONAGE, kEspionageSteppers},

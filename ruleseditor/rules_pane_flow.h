@@ -28,6 +28,7 @@
 #include "framework/core/diagnostics.h"
 #include "framework/core/string_table.h"
 #include "framework/ui/combo_box.h"
+#include "framework/ui/ddx.h"
 #include "framework/ui/property_sheet.h"
 #include "framework/ui/spin_button.h"
 #include "ruleseditor/add_rename_dlg.h"
@@ -137,6 +138,15 @@ inline BOOL FillPopUpAndSelect(CRulesPage& page, int nID, int nSelect, DWORD dwF
 inline void SetControlText(CRulesPage& page, int nID, const char* pszText)
 {
     page.GetDlgItem(nID)->SetWindowText(pszText);
+}
+
+// The name pop-up's selection and the current index: the framework's exchange reads an empty
+// pop-up as entry 0, which would make a record of an empty list current.
+inline void ExchangeSelection(CDataExchange* pDX, int nIDC, int& nCurrent, int nCount)
+{
+    DDX_CBIndex(pDX, nIDC, nCurrent);
+    if (pDX->m_bSaveAndValidate && (nCurrent < 0 || nCurrent >= nCount))
+        nCurrent = -1;
 }
 
 // Enables or disables the main group; disabling empties the frame's title.

@@ -15,6 +15,8 @@ std::span<const NSControlDescription> RulesPaneEspionage();
 std::span<const NSControlDescription> RulesPaneDifficulty();
 std::span<const NSControlDescription> RulesPaneTerrain();
 std::span<const NSControlDescription> RulesPaneWorkerJobs();
+std::span<const NSControlDescription> RulesPaneCulture();
+std::span<const NSControlDescription> RulesPaneEras();
 std::span<const NSControlDescription> RulesPaneGeneralSettings();
 std::span<const NSControlDescription> RulesPaneGovernments();
 std::span<const NSControlDescription> RulesPaneAdvances();
