@@ -1,6 +1,7 @@
 #include "editor/editor_windows.h"
 
 #include "editor/dialogs/about_dlg.h"
+#include "editor/dialogs/map_dialogs.h"
 #include "editor/dialogs/splash_dlg.h"
 #include "editor/document_window.h"
 
@@ -8,5 +9,6 @@ void RegisterEditorWindows()
 {
     RegisterAboutWindow();
     RegisterSplashWindow();
+    RegisterMapDialogWindows();
     RegisterDocumentWindow();
 }
