@@ -15,6 +15,7 @@
 #include "framework/ui/spin_button.h"
 #include "gamedata/scenarioversioninfo.h"
 #include "gamedata/worldmap.h"
+#include "platform/cocoa/nstextfield.h"
 
 IMPLEMENT_DYNAMIC(CPropPageScenario, CPropertyPage)
 
@@ -108,6 +109,11 @@ void CPropPageScenario::InitSpinControls()
 {
     CAttachedControl<CSpinButtonCtrl> spin(this, IDC_SCEN_NUM_PLAYERS_SPIN);
     spin->SetRange(kMinPlayers, kMaxPlayers);
+    // What the version record holds is all that may be typed.
+    if (auto* pTitle = nsCast<NSTextField>(static_cast<NSObject*>(GetDlgItem(IDC_SCEN_TITLE)->GetSafeHwnd())))
+        pTitle->setMaxLength(kTitleChars);
+    if (auto* pDescription = nsCast<NSTextField>(static_cast<NSObject*>(GetDlgItem(IDC_SCEN_DESCRIPTION)->GetSafeHwnd())))
+        pDescription->setMaxLength(kDescriptionChars);
 }
 
 void CPropPageScenario::LoadComboBoxItems(int nIDC, UINT nIDS)

@@ -204,6 +204,21 @@ TEST_F(PlayersPageTest, DefaultsShowTheRaceAndClearingThemKeepsThemAsThePlayersO
     EXPECT_EQ(first.getFreeTech(0), 2);
 }
 
+TEST_F(PlayersPageTest, ARaceThePopUpDoesNotListIsKept)
+{
+    // The barbarians (ID 0) are never listed: the pop-up shows no choice for them.
+    players().GetPlayers()[0].m_nRace = 0;
+    onPlayersPage([&](NSWindow* w) {
+        EXPECT_EQ(control<NSPopUpButton>(w, "play_Orvantia")->indexOfSelectedItem(), -1);
+        control<NSTextField>(w, "play_Treasury")->userType("50");
+        choosePlayer(w, 1);
+        choosePlayer(w, 0);
+        EXPECT_EQ(control<NSPopUpButton>(w, "play_Orvantia")->indexOfSelectedItem(), -1);
+    });
+    EXPECT_EQ(player(0).m_nRace, 0);
+    EXPECT_EQ(player(0).m_nTreasury, 50);
+}
+
 TEST_F(PlayersPageTest, TreasuryAndLeaderNameAreBroughtIntoTheirBounds)
 {
     players().GetPlayers()[0].m_bCustomLeader = TRUE;
