@@ -4,6 +4,7 @@
 #include "editor/dialogs/map_dialogs.h"
 #include "editor/dialogs/splash_dlg.h"
 #include "editor/document_window.h"
+#include "editor/sheet_windows.h"
 
 void RegisterEditorWindows()
 {
@@ -11,4 +12,5 @@ void RegisterEditorWindows()
     RegisterSplashWindow();
     RegisterMapDialogWindows();
     RegisterDocumentWindow();
+    RegisterSheetWindows();
 }
