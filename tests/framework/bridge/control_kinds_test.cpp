@@ -20,16 +20,8 @@ bool contains(const std::vector<std::string>& problems, const std::string& text)
 }
 }  // namespace
 
-// The windows of the editor and the rules editor register their descriptions as they are
-// written; every one that exists must hold each row's outlet with the table's kinds.
-TEST(ControlKindsTest, RegisteredWindowsMatchTheControlTable)
-{
-    MFCControlTableCheck check = MFC_CheckAllControlRows();
-    if (!check.found)
-        GTEST_SKIP() << "no window of the dialog table is registered in this program";
-    EXPECT_EQ(check.problems, std::vector<std::string>{});
-}
-
+// The check over every registered window of the program runs where they are all registered
+// (tests/platform/qt/registered_windows_test.cpp); here the check itself is tested.
 TEST(ControlKindsTest, CheckFindsMissingOutletsWrongKindsAndMissingCells)
 {
     EXPECT_FALSE(MFC_CheckControlRows(MFCControllerKind::About).found);
