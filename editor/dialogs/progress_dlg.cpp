@@ -40,8 +40,10 @@ namespace
 {
 using K = NSControlKind;
 constexpr NSControlDescription kProgressControls[] = {
-    {.kind = K::Label, .name = "progress_text", .title = "Building the map. This takes a few moments."},
-    {.kind = K::ProgressIndicator, .name = "progress_bar", .value = 0, .minValue = 0, .maxValue = 140},
+    {.kind = K::Box, .name = "progress_box", .title = "Building the map"},
+    {.kind = K::Label, .title = "Progress:", .parent = "progress_box"},
+    {.kind = K::ProgressIndicator, .name = "progress_bar", .parent = "progress_box", .value = 0, .minValue = 0,
+     .maxValue = 140},
 };
 constexpr NSWindowDescription kProgressWindow{
     .name = "Progress", .title = "Building world...", .size = {380, 90}, .controls = kProgressControls};
