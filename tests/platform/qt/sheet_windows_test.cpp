@@ -119,17 +119,13 @@ protected:
         QTest::qWait(50);
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_TRUE(free.contains(qt->frameGeometry()));
+        // Nothing to scroll (a scroll bar may still be on its way out just after the first show).
         for (QScrollArea* area : qt->findChildren<QScrollArea*>())
         {
             if (!area->isVisible())
                 continue;
-            EXPECT_FALSE(area->verticalScrollBar()->isVisible())
-                << area->objectName().toStdString() << " in " << area->parentWidget()->objectName().toStdString() << " "
-                << area->parentWidget()->metaObject()->className() << " widget "
-                << (area->widget() ? area->widget()->metaObject()->className() : "none") << " "
-                << area->viewport()->width() << "x" << area->viewport()->height() << " range "
-                << area->verticalScrollBar()->maximum();
-            EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->objectName().toStdString();
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << area->objectName().toStdString();
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << area->objectName().toStdString();
         }
         for (QPushButton* button : qt->findChildren<QPushButton*>())
         {
