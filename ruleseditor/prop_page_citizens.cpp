@@ -11,7 +11,11 @@ int CPropPageCitizens::FindDefault(int nExcept) const
 LRESULT CPropPageCitizens::OnPageQuery(UINT nMessage, CMessageData& data)
 {
     if (nMessage == SIBMSG_RECORDDELETED && data.GetFourCC() == FOURCC_TECH && data.GetIndex() >= 0)
+    {
         for (int i = 0; i < m_records.GetSize(); ++i)
             RenumberField(m_records.ElementAt(i).m_nPreq, data.GetIndex());
+        // The shown type's advance entry is stored back at the next activation.
+        m_nPrereqEntry = RenumberNoneEntry(m_nPrereqEntry, data.GetIndex());
+    }
     return 0;
 }
