@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "framework/ui/button.h"
 #include "ruleseditor/prop_sheet_rules.h"
 #include "ruleseditor/rules_page_tables.h"
 
@@ -29,6 +30,19 @@ void Modified(S& sheet, NSObject*)
 #define RULES_MODIFIED(prefix, page, member, type) {prefix "_OnModified:", S::page, false, &Modified<type, &S::member>}
 
 constexpr SRulesAction kActions[] = {
+    // The citizens' name pop-up and default box have actions of their own spelling.
+    RULES_ACTION("onSelchangeRulesCitizensNameCombo:", PAGE_CITIZENS, m_pageCitizens, OnSelchangeRulesCitizensNameCombo,
+                 true),
+    RULES_ACTION("OnRulesCitizensRenameButton:", PAGE_CITIZENS, m_pageCitizens, OnRulesCitizensRenameButton, false),
+    RULES_ACTION("OnRulesCitizensAddButton:", PAGE_CITIZENS, m_pageCitizens, OnRulesCitizensAddButton, false),
+    RULES_ACTION("OnRulesCitizensDeleteButton:", PAGE_CITIZENS, m_pageCitizens, OnRulesCitizensDeleteButton, false),
+    // The box is put back as it was before the click: the page alone decides its new state.
+    {"onRulesCitizensDefaultCheck:", S::PAGE_CITIZENS, false,
+     [](S& sheet, NSObject* sender) {
+         MFC_Check_Cleanup(sender);
+         sheet.m_pageCitizens.OnRulesCitizensDefaultCheck();
+     }},
+    RULES_MODIFIED("citz", PAGE_CITIZENS, m_pageCitizens, CPropPageCitizens),
     RULES_LIST_ACTIONS(CultureOpinion, PAGE_CULTURE, m_pageCulture),
     RULES_MODIFIED("cult", PAGE_CULTURE, m_pageCulture, CPropPageCulture),
     RULES_LIST_ACTIONS(Eras, PAGE_ERAS, m_pageEras),
@@ -53,6 +67,11 @@ constexpr SRulesAction kActions[] = {
 #define RULES_TEXT(outlet, member, type) {outlet, &Modified<type, &S::member>}
 
 constexpr SRulesTextField kTextFields[] = {
+    RULES_TEXT("citzNamePlural", m_pageCitizens, CPropPageCitizens),
+    RULES_TEXT("citzOrvalex", m_pageCitizens, CPropPageCitizens),
+    RULES_TEXT("citzLuxuries", m_pageCitizens, CPropPageCitizens),
+    RULES_TEXT("citzResearch", m_pageCitizens, CPropPageCitizens),
+    RULES_TEXT("citzTaxes", m_pageCitizens, CPropPageCitizens),
     RULES_TEXT("cult_Ratio1", m_pageCulture, CPropPageCulture),
     RULES_TEXT("cult_Ratio2", m_pageCulture, CPropPageCulture),
     RULES_TEXT("cult_Propaganda", m_pageCulture, CPropPageCulture),
@@ -104,6 +123,7 @@ constexpr SRulesTextField kTextFields[] = {
     RULES_TEXT("wsiz_TechRate", m_pageWorldSize, CPropPageWorldSize),
 };
 
+constexpr const char* kCitizensSteppers[] = {"citzLuxuries", "citzResearch", "citzTaxes"};
 constexpr const char* kCultureSteppers[] = {"cult_Ratio1", "cult_Ratio2", "cult_Propaganda", "cult_Resist1",
                                             "cult_Resist2"};
 constexpr const char* kExperienceSteppers[] = {"comb_HP", "comb_RetreatBonus"};
@@ -120,6 +140,7 @@ constexpr const char* kWorldSizeSteppers[] = {"wsiz_Width",   "wsiz_Height",    
                                               "wsiz_OrvDist", "wsiz_NumCities", "wsiz_TechRate"};
 
 const SRulesStepperFields kSteppers[] = {
+    {S::PAGE_CITIZENS, kCitizensSteppers},
     {S::PAGE_CULTURE, kCultureSteppers},
     {S::PAGE_EXPERIENCE, kExperienceSteppers},
     {S::PAGE_DIFFICULTY, kDifficultySteppers},

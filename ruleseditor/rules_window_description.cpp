@@ -34,7 +34,8 @@ std::vector<NSControlDescription> BuildControls()
         controls.push_back({.kind = K::TabViewItem, .name = kPaneNames[i], .title = kPaneTitles[i], .parent = "_tab",
                             .scrolls = true});
     for (auto pane : {RulesPaneExperience(), RulesPaneDifficulty(), RulesPaneEspionage(), RulesPaneTerrain(),
-                      RulesPaneWorkerJobs(), RulesPaneWorldSizes(), RulesPaneCulture(), RulesPaneEras()})
+                      RulesPaneWorkerJobs(), RulesPaneWorldSizes(), RulesPaneCulture(), RulesPaneEras(),
+                      RulesPaneCitizens()})
         controls.insert(controls.end(), pane.begin(), pane.end());
     for (auto pane : {RulesPaneGeneralSettings(), RulesPaneGovernments(), RulesPaneAdvances(), RulesPaneRaces()})
         controls.insert(controls.end(), pane.begin(), pane.end());
