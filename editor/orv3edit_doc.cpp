@@ -91,9 +91,6 @@ BOOL COrv3EditDoc::InitPlayerData()
     return TRUE;
 }
 
-void COrv3EditDoc::InitViews() {}
-
-void COrv3EditDoc::ResetViews() {}
 
 void COrv3EditDoc::InitOptions()
 {
@@ -151,6 +148,7 @@ BOOL COrv3EditDoc::ToggleDefaultRules()
     if (!UseDefaultRules(!m_bDefaultRules))
         return FALSE;
     SetModifiedFlag(CScenarioChunk::CHUNKFLAG_RULES, TRUE);
+    SyncViews();
     return TRUE;
 }
 
@@ -165,6 +163,7 @@ BOOL COrv3EditDoc::RestoreDefaultRules()
     m_PlayerData.ValidatePlayerData();
     m_VersionInfo.setTitle(strTitle);
     m_VersionInfo.setDescription(strDescription);
+    SyncViews();
     return TRUE;
 }
 
@@ -176,6 +175,7 @@ void COrv3EditDoc::ClearRules()
     m_World.ValidateGoods(TRUE);
     m_PlayerData.OnNewDocument();
     SetModifiedFlag(CScenarioChunk::CHUNKFLAG_PLAYERS, TRUE);
+    SyncViews();
 }
 
 void COrv3EditDoc::ToggleUseMap()
@@ -220,6 +220,8 @@ void COrv3EditDoc::ShowRulesProperties()
         return;
     PrepareUndo(IDS_UNDO_EDIT_RULES, false);
     m_pRules->DoModal();
+    // The goods or terrain types the map view's brushes name may be gone.
+    SyncViews();
 }
 
 CSize COrv3EditDoc::GetMapSize() const

@@ -51,6 +51,9 @@ public:
     ScenarioVersionInfo& GetVersionInfo() { return m_VersionInfo; }
     // The map view that draws; null when there is none.
     COrv3EditView* GetView() const { return m_pView; }
+    // The map view after a change that does not pass through the document's view list (an undo
+    // or redo, a rules edit, the goods' validation): its frame, its brushes and a full redraw.
+    void SyncViews();
 
     // --- the document window's map events, passed to the map view (nothing without one)
     void Mac_DoLButtonDown(UINT nFlags, CPoint point);
@@ -168,11 +171,22 @@ protected:
     void ResetViews();
 
     // The load sequence over an open file (bDefault: the file is "orv3mod.qsx").
+    // Then each part settles what spans its sections; the world can still refuse the file.
     EScenarioLoad LoadSections(CStdioFile& file, const CScenarioChunk& chunk);
+    // The loop alone: each section to the part that reads it, foreign ones skipped.
+    EScenarioLoad ReadSections(CStdioFile& file, const CScenarioChunk& chunk);
+    // The refusal of a malformed file, with what the refusing part found (m_strLoadDetail).
+    void ReportCorruptFile();
     void StepsAfterLoad(const CScenarioChunk& chunk, BOOL bDefaultFile);
     // The rules and version record to a scratch stream and back (LoadDefault's way back).
     FILE* BackUpRules();
     void RestoreRulesBackup(FILE* pBackup);
+
+    // A path of one of the undo manager's snapshots.
+    BOOL IsSnapshotPath(const CString& strPath) const;
+    // A failed save's alert (nID, or the write error when 0); for a snapshot, one warning until
+    // a snapshot is written again.
+    void ReportSaveFailure(const CString& strPath, UINT nID);
 
     // The snapshot folder of this run; removed with the document.
     BOOL MakePrivateUndoFolder();
@@ -199,9 +213,13 @@ protected:
     BOOL m_bSerializeRan = FALSE;
     // The length of the file being loaded (skips never go past it).
     ULONGLONG m_nLoadLength = 0;
+    // Why the world refused the file being loaded (its own words); empty when it did not.
+    CString m_strLoadDetail;
     // The undo depth of the last open, save or new document, -1 when no undo depth is clean.
     int m_nCleanDepth = 0;
     // Set while an undo or redo loads its snapshot: the load's own flag changes are no edits.
     BOOL m_bRestoring = FALSE;
     CString m_strPrivateFolder;
+    // The warning that snapshots cannot be written has been shown since the last one written.
+    BOOL m_bSnapshotFailureShown = FALSE;
 };

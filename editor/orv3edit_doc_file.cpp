@@ -19,6 +19,10 @@ constexpr UINT IDS_NOT_A_SCENARIO = 2050;
 constexpr UINT IDS_BAD_VERSION = 2053;
 // A write that failed after the file was opened, in the style of the other file errors.
 constexpr const char* kWriteFailed = "ERROR: Could not write the file. The file on disk was left as it was.";
+// An undo snapshot that could not be written (shown once until snapshots can be written again).
+constexpr const char* kSnapshotFailed =
+    "Undo is not available: the editor could not write its undo files in %s. Your edits are kept, but they cannot "
+    "be undone until the undo files can be written again.";
 
 constexpr char kMagic[4] = {'Q', 'S', 'X', ' '};
 const char* const kDefaultFile = "orv3mod.qsx";
@@ -118,7 +122,7 @@ BOOL COrv3EditDoc::Save(const CString& strPath, CScenarioChunk& chunk)
     CMirrorFile mirror;
     if (!mirror.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary) || mirror.m_hFile == nullptr)
     {
-        alertStop(IDS_CANNOT_WRITE);
+        ReportSaveFailure(strPath, IDS_CANNOT_WRITE);
         return FALSE;
     }
 
@@ -147,7 +151,7 @@ BOOL COrv3EditDoc::Save(const CString& strPath, CScenarioChunk& chunk)
     if (!bWritten)
     {
         mirror.Abort();
-        AfxMessageBox(kWriteFailed, MB_OK | MB_ICONSTOP);
+        ReportSaveFailure(strPath, 0);
         return FALSE;
     }
     try
@@ -160,10 +164,42 @@ BOOL COrv3EditDoc::Save(const CString& strPath, CScenarioChunk& chunk)
     {
         pException->Delete();
         mirror.Abort();
-        AfxMessageBox(kWriteFailed, MB_OK | MB_ICONSTOP);
+        ReportSaveFailure(strPath, 0);
         return FALSE;
     }
+    if (IsSnapshotPath(strPath))
+        m_bSnapshotFailureShown = FALSE;
     return TRUE;
+}
+
+BOOL COrv3EditDoc::IsSnapshotPath(const CString& strPath) const
+{
+    const CString& strFolder = GetTempFolder();
+    if (strFolder.IsEmpty() || strPath.GetLength() <= strFolder.GetLength())
+        return FALSE;
+    return strPath.Mid(0, strFolder.GetLength()) == strFolder && strPath[strFolder.GetLength()] == '\\';
+}
+
+void COrv3EditDoc::ReportSaveFailure(const CString& strPath, UINT nID)
+{
+    if (!IsSnapshotPath(strPath))
+    {
+        if (nID != 0)
+            alertStop(nID);
+        else
+            AfxMessageBox(kWriteFailed, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    // An undo snapshot: every edit takes one, so a folder that cannot be written would raise an
+    // alert at every press of the mouse. The user is told once; until a snapshot is written
+    // again, the edits simply have no undo steps.
+    TRACE("Undo: the snapshot %s could not be written.\n", static_cast<const char*>(strPath));
+    if (m_bSnapshotFailureShown)
+        return;
+    m_bSnapshotFailureShown = TRUE;
+    CString strText;
+    strText.Format(kSnapshotFailed, static_cast<const char*>(GetTempFolder()));
+    AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
 }
 
 BOOL COrv3EditDoc::SaveScenarioData(CStdioFile& file)
@@ -230,7 +266,7 @@ EScenarioLoad COrv3EditDoc::Load(const CString& strPath, CScenarioChunk& chunk)
 
     // A malformed file is refused whole: what was read of it is not taken for the scenario.
     if (eResult == SCENARIOLOAD_CORRUPT)
-        alertStop(IDS_NOT_A_SCENARIO);
+        ReportCorruptFile();
     else
         StepsAfterLoad(chunk, bDefaultFile);
     TRACE("Scenario load sequence complete.\n\n");
@@ -238,6 +274,27 @@ EScenarioLoad COrv3EditDoc::Load(const CString& strPath, CScenarioChunk& chunk)
 }
 
 EScenarioLoad COrv3EditDoc::LoadSections(CStdioFile& file, const CScenarioChunk& chunk)
+{
+    const bool bRules = m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES) != 0;
+    const bool bWorld = chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD) != 0;
+    m_strLoadDetail.Empty();
+    const EScenarioLoad eResult = ReadSections(file, chunk);
+    if (eResult == SCENARIOLOAD_CORRUPT)
+        return eResult;
+    // Sections come in any order, so what spans them is settled once the loop has ended: the
+    // world's sections must make one map, the rules' references must fit the lists read. A file
+    // of a version that cannot be read keeps what came before that version, settled as well.
+    if (eResult == SCENARIOLOAD_OK && bWorld && m_World.OnLoadFinished() == SECTIONLOAD_CORRUPT)
+    {
+        m_strLoadDetail = m_World.LoadError();
+        return SCENARIOLOAD_CORRUPT;
+    }
+    if (bRules)
+        m_pRules->OnLoadFinished();
+    return eResult;
+}
+
+EScenarioLoad COrv3EditDoc::ReadSections(CStdioFile& file, const CScenarioChunk& chunk)
 {
     const bool bRules = m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES) != 0;
     const bool bWorld = chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD) != 0;
@@ -252,7 +309,11 @@ EScenarioLoad COrv3EditDoc::LoadSections(CStdioFile& file, const CScenarioChunk&
         if (eLoad == SECTIONLOAD_DECLINED && bRules)
             eLoad = m_pRules->Load(file, chunk, &m_VersionInfo);
         if (eLoad == SECTIONLOAD_DECLINED && bWorld)
+        {
             eLoad = m_World.Load(file, chunk);
+            if (eLoad == SECTIONLOAD_CORRUPT)
+                m_strLoadDetail = m_World.LoadError();
+        }
         if (eLoad == SECTIONLOAD_DECLINED && bPlayers)
             eLoad = m_PlayerData.Load(file, chunk);
         if (eLoad == SECTIONLOAD_CORRUPT)
@@ -261,6 +322,23 @@ EScenarioLoad COrv3EditDoc::LoadSections(CStdioFile& file, const CScenarioChunk&
             return SCENARIOLOAD_OK;
         nLast = CheckSkipSegment(nLast, file);
     }
+}
+
+void COrv3EditDoc::ReportCorruptFile()
+{
+    // The system's message, and below it what the part that refused the file found, in its own
+    // words, so that a designer can tell which part of the file is damaged.
+    if (m_strLoadDetail.IsEmpty())
+    {
+        alertStop(IDS_NOT_A_SCENARIO);
+        return;
+    }
+    CString strText;
+    strText.LoadString(IDS_NOT_A_SCENARIO);
+    strText += "\n\nThe map cannot be read: ";
+    strText += m_strLoadDetail;
+    strText += ".";
+    AfxMessageBox(strText, MB_OK | MB_ICONSTOP);
 }
 
 ESectionLoad COrv3EditDoc::LoadScenarioData(CStdioFile& file, bool* pbBadVersion)

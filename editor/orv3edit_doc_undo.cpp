@@ -25,6 +25,8 @@ void COrv3EditDoc::OnUndo()
     {
         CDocument::SetModifiedFlag(TRUE);
     }
+    // The snapshot replaced the map and the rules under the map view, which is in no view list.
+    SyncViews();
 }
 
 void COrv3EditDoc::OnRedo()
@@ -37,6 +39,7 @@ void COrv3EditDoc::OnRedo()
         SetModifiedFlag(m_nSavedBits, TRUE);
         m_bRestoring = bWasRestoring;
     }
+    SyncViews();
 }
 
 void COrv3EditDoc::MarkCleanState()

@@ -18,6 +18,28 @@ void COrv3EditDoc::DeleteView()
     m_pView = nullptr;
 }
 
+void COrv3EditDoc::InitViews()
+{
+    // The world is the view's for good; the art is loaded once per document.
+    if (m_pView)
+        m_pView->InitView(&m_World);
+}
+
+void COrv3EditDoc::ResetViews()
+{
+    // A new or opened map can be of another size: the frame first, then the view goes home.
+    if (!m_pView)
+        return;
+    m_pView->SyncWithDocument();
+    m_pView->ResetView();
+}
+
+void COrv3EditDoc::SyncViews()
+{
+    if (m_pView)
+        m_pView->SyncWithDocument();
+}
+
 void COrv3EditDoc::Mac_DoLButtonDown(UINT nFlags, CPoint point)
 {
     if (m_pView)
