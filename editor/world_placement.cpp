@@ -163,6 +163,8 @@ void CWorld::ValidateGoods(BOOL bRedraw)
         if (!AFX_CHECK(m_pDoc != nullptr))
             return;
         m_pDoc->UpdateAllViews(nullptr, 1, nullptr);
+        // The map view is in no view list: it is told on its own.
+        m_pDoc->SyncViews();
     }
 }
 
