@@ -23,6 +23,7 @@
 #include "gamedata/worldpainter.h"
 
 class CAfxDrawingScope;
+class CStringArray;
 class CCmdUI;
 class COrv3EditDoc;
 class CWorld;
@@ -262,6 +263,8 @@ protected:
     void FlushFrame(CDC* pDC);
     void SetTerrainBrushSize(unsigned long nSize);
     void PrepareRasters();
+    // One alert for the art files loadSprites did not find (of nFiles it looks for).
+    void ReportMissingArt(const CStringArray& missing, int nFiles) const;
     void Beep();
     // A brush step changed the map: the stroke keeps its undo step, the map part is modified.
     void MarkMapChanged();

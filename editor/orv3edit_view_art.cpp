@@ -2,9 +2,14 @@
 #include "editor/orv3edit_view.h"
 
 #include "editor/sprite_pcx.h"
+#include "framework/core/diagnostics.h"
+#include "framework/core/file.h"
+#include "framework/core/string_array.h"
 
 namespace
 {
+
+constexpr UINT IDS_COULD_NOT_OPEN_ART = 2052;
 
 const char* const FILENAME_NEW_TERRAIN_VERTS[9] = {
     "Art\\Terrain\\xtgc.pcx", "Art\\Terrain\\xpgc.pcx", "Art\\Terrain\\xdgc.pcx",
@@ -105,16 +110,28 @@ void COrv3EditView::loadSprites()
             return CString(file);
         return m_strArtFolder + "\\" + file;
     };
+    // A file that is not there is not handed to the sheet, which would report each one: a
+    // missing art folder would be one alert per file. What is missing is told once, below.
+    CStringArray missing;
+    int nFiles = 0;
+    auto present = [&](const char* file) {
+        ++nFiles;
+        CFileStatus status;
+        if (CFile::GetStatus(path(file), status))
+            return true;
+        missing.Add(path(file));
+        return false;
+    };
     auto loadWhole = [&](const WholeSheet& s) {
         CSpritePCX sheet;
-        if (sheet.Load(path(s.file), CSize(s.cellW, s.cellH), s.perRow))
+        if (present(s.file) && sheet.Load(path(s.file), CSize(s.cellW, s.cellH), s.perRow))
             m_Sprites[s.sheet] = sheet;
         else
             m_Sprites[s.sheet].Reset(true);
     };
     auto loadCuts = [&](const CutFile& f) {
         CSpritePCX scratch;
-        const bool bLoaded = scratch.Load(path(f.file)) != FALSE;
+        const bool bLoaded = present(f.file) && scratch.Load(path(f.file)) != FALSE;
         for (int i = 0; i < f.count; ++i)
         {
             const Cut& c = f.cuts[i];
@@ -145,7 +162,29 @@ void COrv3EditView::loadSprites()
     loadWhole(kGoodyHuts);
     loadCuts(kBuildings);
     loadWhole(kPollution);
+    ReportMissingArt(missing, nFiles);
     PrepareRasters();
+}
+
+void COrv3EditView::ReportMissingArt(const CStringArray& missing, int nFiles) const
+{
+    const int nMissing = int(missing.GetSize());
+    if (nMissing == 0)
+        return;
+    // The system's message for a missing art file, naming the one file, the folder when none
+    // of its files is there, or the first file and how many more.
+    CString strWhat;
+    if (nMissing == 1)
+        strWhat = missing.GetAt(0);
+    else if (nMissing == nFiles)
+        strWhat.Format("the art folder %s", static_cast<const char*>(
+                                                m_strArtFolder.IsEmpty() ? CString("Art\\Terrain")
+                                                                         : m_strArtFolder + "\\Art\\Terrain"));
+    else
+        strWhat.Format("%s and %d other art files", static_cast<const char*>(missing.GetAt(0)), nMissing - 1);
+    CString strText;
+    AfxFormatString1(strText, IDS_COULD_NOT_OPEN_ART, strWhat);
+    AfxMessageBox(strText, MB_OK | MB_ICONSTOP);
 }
 
 void COrv3EditView::PrepareRasters()

@@ -24,10 +24,10 @@ protected:
         alerts.pressAlways("OK");
         ASSERT_NE(doc().GetView(), nullptr);
         ASSERT_TRUE(doc().OnNewDocument());
-        // No art here: every file of the art table is reported once and its sheets stay empty.
+        // No art here: the missing art is reported in one alert and the sheets stay empty.
         const size_t before = alerts.count();
         view().InitView(&world());
-        EXPECT_EQ(alerts.count() - before, 35u);
+        EXPECT_EQ(alerts.count() - before, 1u);
         newMap();
         paintAll(TERRAIN_GRASSLAND);
         world().fixWorld();
