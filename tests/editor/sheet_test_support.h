@@ -16,6 +16,7 @@
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nsobject.h"
 #include "platform/cocoa/nswindow.h"
+#include "tests/editor/sample_terrain_art.h"
 #include "tests/editor/scenario_bytes.h"
 #include "tests/editor/world_test_support.h"
 #include "tests/support/alert_script.h"
@@ -35,6 +36,7 @@ protected:
             m_dir = templ;
             std::filesystem::current_path(m_dir);
             writeTeamPalettes();
+            LinkSampleTerrainArt();
             // A default rules file of a version section only: an undo that reloads the default
             // rules reads it, and the fake rules stay as they are.
             ScenarioBytes bytes;

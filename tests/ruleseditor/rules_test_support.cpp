@@ -235,5 +235,6 @@ void LinkRulesPageArt()
     fs::create_symlink(art / "resources.pcx", "Art/resources.pcx", ec);
     fs::create_symlink(art / "Units" / "units_32.pcx", "Art/Units/units_32.pcx", ec);
     fs::create_directory_symlink(art / "tech chooser", "Art/tech chooser", ec);
+    fs::create_directory_symlink(art / "Terrain", "Art/Terrain", ec);
 #endif
 }
