@@ -177,7 +177,8 @@ BOOL COrv3EditDoc::IsSnapshotPath(const CString& strPath) const
     const CString& strFolder = GetTempFolder();
     if (strFolder.IsEmpty() || strPath.GetLength() <= strFolder.GetLength())
         return FALSE;
-    return strPath.Mid(0, strFolder.GetLength()) == strFolder && strPath[strFolder.GetLength()] == '\\';
+    const char chAfter = strPath[strFolder.GetLength()];
+    return strPath.Mid(0, strFolder.GetLength()) == strFolder && (chAfter == '\\' || chAfter == '/');
 }
 
 void COrv3EditDoc::ReportSaveFailure(const CString& strPath, UINT nID)

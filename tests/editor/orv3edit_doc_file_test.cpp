@@ -192,6 +192,29 @@ TEST_F(DocFileTest, OpeningAFailedFileKeepsTheDocumentsPath)
     }
 }
 
+TEST_F(DocFileTest, TilesThatFitNoMapRefuseTheFileWithTheWorldsReason)
+{
+    COrv3EditDoc& doc = NewDoc();
+    // One plains tile, no map section: the tiles cannot make a map, whether the world sees the
+    // end of the file or another part's section follows and the world hears only the load's end.
+    const std::vector<uint8_t> plains = {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x00, 0x11, 0, 0,
+                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0};
+    ASSERT_TRUE(ScenarioBytes().magic().vers().section("TILE", {plains}).write(Path("tiles.qsx")));
+    ASSERT_TRUE(ScenarioBytes().magic().vers().section("TILE", {plains}).section("ZZZZ", {{1}}).write(Path("tiles2.qsx")));
+    for (const char* name : {"tiles.qsx", "tiles2.qsx"})
+    {
+        SCOPED_TRACE(name);
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        EXPECT_FALSE(doc.OnOpenDocument(Path(name).c_str()));
+        ASSERT_EQ(alerts.count(), 1u);
+        const std::string kIntro = "ERROR: Not a valid Orv3 Scenario File.\n\nThe map cannot be read: ";
+        EXPECT_EQ(alerts[0].message.substr(0, kIntro.size()), kIntro);
+        EXPECT_GT(alerts[0].message.size(), kIntro.size() + 1);
+        EXPECT_TRUE(doc.GetPathName().IsEmpty());
+    }
+}
+
 TEST_F(DocFileTest, OpeningTheDefaultRulesFileEditsItAsCustomRules)
 {
     COrv3EditDoc& doc = NewDoc();

@@ -14,6 +14,7 @@
 #include "editor/orv3edit_doc.h"
 #include "tests/support/pcx_writer.h"
 #include "tests/editor/section_rules_part.h"
+#include "tests/editor/sample_terrain_art.h"
 #include "tests/editor/scenario_bytes.h"
 
 class DocTest : public ::testing::Test
@@ -29,6 +30,7 @@ protected:
         m_dir = templ;
         std::filesystem::current_path(m_dir);
         WriteTeamPalettes();
+        LinkSampleTerrainArt();
         SetRulesPartFactory([this] {
             auto p = std::make_unique<SectionRulesPart>();
             p->m_builtIns = m_builtIns;

@@ -124,6 +124,39 @@ TEST_F(DocUndoTest, AnUnreadableSnapshotChangesNothing)
     EXPECT_FALSE(doc.CanUndo());
 }
 
+TEST_F(DocUndoTest, SnapshotsThatCannotBeWrittenWarnOnceUntilOneIsWrittenAgain)
+{
+    COrv3EditDoc& doc = NewDoc();
+    // A file where the snapshot folder was: no snapshot can be written there.
+    const fs::path folder = Slashed(doc.GetTempFolder());
+    fs::remove_all(folder);
+    std::ofstream(folder.string()) << "in the way";
+    {
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        EXPECT_FALSE(doc.PrepareUndo(CString("Map"), true));
+        EXPECT_FALSE(doc.PrepareUndo(CString("Map"), false));
+        doc.DiscardUndo();
+        doc.ShowRulesProperties(0);
+        ASSERT_EQ(alerts.count(), 1u);
+        EXPECT_NE(alerts[0].message.find("Undo is not available"), std::string::npos);
+        EXPECT_NE(alerts[0].message.find(std::string(doc.GetTempFolder())), std::string::npos);
+        EXPECT_FALSE(doc.CanUndo());
+    }
+    // The folder back: steps again, silently; a later failure is told again, once.
+    fs::remove(folder);
+    EXPECT_TRUE(doc.PrepareUndo(CString("Map"), true));
+    EXPECT_EQ(doc.GetUndoCount(), 1);
+    fs::remove_all(folder);
+    std::ofstream(folder.string()) << "in the way";
+    ScriptedAlerts alerts;
+    alerts.press("OK");
+    EXPECT_FALSE(doc.PrepareUndo(CString("Map"), true));
+    EXPECT_FALSE(doc.PrepareUndo(CString("Map"), true));
+    EXPECT_EQ(alerts.count(), 1u);
+    fs::remove(folder);
+}
+
 TEST_F(DocUndoTest, TheRulesSheetRunsWithAPendingEditRulesStep)
 {
     COrv3EditDoc& doc = NewDoc();
