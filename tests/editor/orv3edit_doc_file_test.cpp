@@ -9,6 +9,7 @@
 
 #include "editor/message_data.h"
 #include "editor/sibling_messages.h"
+#include "editor/orv3edit_view.h"
 #include "tests/editor/orv3edit_doc_test_support.h"
 #include "tests/support/alert_script.h"
 
@@ -44,6 +45,22 @@ TEST_F(DocFileTest, NewDocumentUsesTheDefaultRulesWithAnEmptyTitle)
     EXPECT_EQ(doc.GetVersionInfo().getFirstFlag(), 1);
     EXPECT_EQ(m_pRules->m_sections[TERR], (Records{{7, 7, 7}}));
     EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(DocFileTest, ANewDocumentWithoutTerrainArtSaysSoOnce)
+{
+    std::filesystem::remove("Art/Terrain");
+    ScriptedAlerts alerts;
+    alerts.press("OK");
+    COrv3EditDoc& doc = NewDoc();
+    ASSERT_EQ(alerts.count(), 1u);
+    EXPECT_EQ(alerts[0].message, "ERROR: Could not open file: the art folder Art\\Terrain. Check to make sure the "
+                                 "editor is run from the folder where Orvantia III was installed.");
+    EXPECT_FALSE(doc.GetView()->GetSheet(COrv3EditView::SHEET_POLLUTION).IsValid());
+    // Opening a file and resetting the view reads no art again.
+    ASSERT_TRUE(doc.Save(CString(Path("a.qsx").c_str())));
+    EXPECT_TRUE(doc.OnOpenDocument(Path("a.qsx").c_str()));
+    EXPECT_EQ(alerts.count(), 1u);
 }
 
 TEST_F(DocFileTest, NewDocumentWithoutTheDefaultRulesFileStillExists)
