@@ -18,7 +18,7 @@
 #include "gamedata/gameinfo.h"
 #include "gamedata/race.h"
 
-IMPLEMENT_DYNAMIC(CPropPagePlayers, CPropertyPage)
+IMPLEMENT_DYNAMIC(CPropPagePlayers, CSheetPage)
 
 namespace
 {
@@ -137,11 +137,7 @@ BOOL CPropPagePlayers::OnSetActive()
         return FALSE;
     if (!CPropertyPage::OnSetActive())
         return FALSE;
-    {
-        CMessageData data;
-        data.SetData(FOURCC_LEAD, LPARAM(0));
-        pSheet->SendMessage(SHEETMSG_PREPAREUNDO, 0, reinterpret_cast<LPARAM>(&data));
-    }
+    SendToSheet(SHEETMSG_PREPAREUNDO, FOURCC_LEAD, 0);
     m_bActivated = TRUE;
     UpdateData(FALSE);
     InitSpinControls();
@@ -153,9 +149,7 @@ BOOL CPropPagePlayers::OnSetActive()
         return FALSE;
     }
     SelectItem(m_nCurrentPlayer >= 0 ? m_nCurrentPlayer : 0);
-    CMessageData data;
-    SetGroupState(GROUP_PLAYER,
-                  pSheet->SendMessage(SHEETMSG_HASCUSTOMPLAYERDATA, 0, reinterpret_cast<LPARAM>(&data)) != 0);
+    SetGroupState(GROUP_PLAYER, SendToSheet(SHEETMSG_HASCUSTOMPLAYERDATA, FOURCC_NULL, 0) != 0);
     return bResult;
 }
 
@@ -759,36 +753,27 @@ void CPropPagePlayers::OnSelchangePlyrPropsNumberCombo()
 
 void CPropPagePlayers::OnOK()
 {
-    CPropertySheet* pSheet = GetSheet();
-    if (!AFX_CHECK(pSheet != nullptr))
+    if (!AFX_CHECK(GetSheet() != nullptr))
         return;
     CPropertyPage::OnOK();
-    CMessageData data;
     if (m_bModified)
     {
+        // A player whose controls cannot be read is not written back, and nothing is kept.
         if (m_nCurrentPlayer >= 0 && !UpdatePlayerData(m_nCurrentPlayer))
             return;
         StorePlayerData();
         m_bModified = FALSE;
-        data.SetData(FOURCC_LEAD, SHEET_CHANGE_STORED);
+        ReportClosing(FOURCC_LEAD, TRUE, m_bActivated);
     }
-    else if (m_bActivated)
-        data.SetData(FOURCC_LEAD, SHEET_NOTHING_STORED);
     else
-        return;
-    pSheet->SendMessage(SHEETMSG_MODIFIED, 0, reinterpret_cast<LPARAM>(&data));
+        ReportClosing(FOURCC_LEAD, FALSE, m_bActivated);
 }
 
 void CPropPagePlayers::OnCancel()
 {
     CPropertyPage::OnCancel();
     m_bModified = FALSE;
-    CPropertySheet* pSheet = GetSheet();
-    if (pSheet == nullptr || !m_bActivated)
-        return;
-    CMessageData data;
-    data.SetData(FOURCC_LEAD, SHEET_NOTHING_STORED);
-    pSheet->SendMessage(SHEETMSG_MODIFIED, 0, reinterpret_cast<LPARAM>(&data));
+    ReportClosing(FOURCC_LEAD, FALSE, m_bActivated);
 }
 
 LRESULT CPropPagePlayers::OnQuerySiblings(UINT nMessage, LPARAM lParam)

@@ -5,12 +5,12 @@
 // flag, free units with their counts and, unless the player takes its race's defaults, team
 // colour, leader name, gender and free advances. The rules' lists come through sibling queries.
 #include "editor/record_arrays.h"
-#include "framework/ui/property_page.h"
+#include "editor/sheet_page.h"
 #include "gamedata/leaderinfo.h"
 
 class Race;
 
-class CPropPagePlayers : public CPropertyPage
+class CPropPagePlayers : public CSheetPage
 {
     DECLARE_DYNAMIC(CPropPagePlayers)
 public:

@@ -17,7 +17,7 @@
 #include "gamedata/worldmap.h"
 #include "platform/cocoa/nstextfield.h"
 
-IMPLEMENT_DYNAMIC(CPropPageScenario, CPropertyPage)
+IMPLEMENT_DYNAMIC(CPropPageScenario, CSheetPage)
 
 namespace
 {
@@ -66,16 +66,6 @@ LRESULT CPropPageScenario::Query(UINT nMessage, DWORD dwFourCC, LPARAM lData, in
     CMessageData data;
     data.SetData(dwFourCC, lData, nIndex);
     return QuerySiblings(nMessage, reinterpret_cast<LPARAM>(&data));
-}
-
-LRESULT CPropPageScenario::SendToSheet(UINT nMessage, DWORD dwFourCC, LPARAM lData)
-{
-    CPropertySheet* pSheet = GetSheet();
-    if (pSheet == nullptr)
-        return 0;
-    CMessageData data;
-    data.SetData(dwFourCC, lData);
-    return pSheet->SendMessage(nMessage, 0, reinterpret_cast<LPARAM>(&data));
 }
 
 void* CPropPageScenario::GetRecord(DWORD dwFourCC)
@@ -411,16 +401,15 @@ BOOL CPropPageScenario::StoreGameData()
 void CPropPageScenario::OnOK()
 {
     CPropertyPage::OnOK();
+    const BOOL bStored = m_bModified;
     if (m_bModified)
     {
         StoreVersionData();
         StoreMapData();
         StoreGameData();
         m_bModified = FALSE;
-        SendToSheet(SHEETMSG_MODIFIED, FOURCC_QSX, SHEET_CHANGE_STORED);
     }
-    else if (m_bActivated)
-        SendToSheet(SHEETMSG_MODIFIED, FOURCC_QSX, SHEET_NOTHING_STORED);
+    ReportClosing(FOURCC_QSX, bStored, m_bActivated);
 }
 
 void CPropPageScenario::OnCancel()
@@ -431,5 +420,5 @@ void CPropPageScenario::OnCancel()
         return;
     if (auto* pGame = static_cast<GameInfo*>(GetRecord(FOURCC_GAME)))
         *pGame = m_SavedGameInfo;
-    SendToSheet(SHEETMSG_MODIFIED, FOURCC_QSX, SHEET_NOTHING_STORED);
+    ReportClosing(FOURCC_QSX, FALSE, TRUE);
 }

@@ -4,10 +4,10 @@
 // game rules). It holds its edits until OK; the playable races go to the document at once, so
 // that the players page sees them, and Cancel takes them back.
 #include "framework/core/carray.h"
-#include "framework/ui/property_page.h"
+#include "editor/sheet_page.h"
 #include "gamedata/gameinfo.h"
 
-class CPropPageScenario : public CPropertyPage
+class CPropPageScenario : public CSheetPage
 {
     DECLARE_DYNAMIC(CPropPageScenario)
 public:
@@ -58,7 +58,6 @@ protected:
     // The document's records (each a framework check when missing).
     void* GetRecord(DWORD dwFourCC);
     LRESULT Query(UINT nMessage, DWORD dwFourCC, LPARAM lData, int nIndex = -1);
-    LRESULT SendToSheet(UINT nMessage, DWORD dwFourCC, LPARAM lData);
 
     CString m_strTitle;
     CString m_strDescription;

@@ -13,7 +13,7 @@
 #include "gamedata/good.h"
 #include "gamedata/terraininfo.h"
 
-IMPLEMENT_DYNAMIC(CPropPageTile, CPropertyPage)
+IMPLEMENT_DYNAMIC(CPropPageTile, CSheetPage)
 
 namespace
 {
@@ -60,9 +60,7 @@ BOOL CPropPageTile::OnSetActive()
         return FALSE;
     if (!CPropertyPage::OnSetActive())
         return FALSE;
-    CMessageData data;
-    data.SetData(FOURCC_TILE, LPARAM(0));
-    pSheet->SendMessage(SHEETMSG_PREPAREUNDO, 0, reinterpret_cast<LPARAM>(&data));
+    SendToSheet(SHEETMSG_PREPAREUNDO, FOURCC_TILE, 0);
     if (!m_bActivated)
     {
         RetrieveTileData();
@@ -320,30 +318,14 @@ void CPropPageTile::OnModified()
 void CPropPageTile::OnOK()
 {
     CPropertyPage::OnOK();
-    CPropertySheet* pSheet = GetSheet();
-    if (pSheet == nullptr)
-        return;
-    CMessageData data;
-    if (m_bModified)
-    {
-        m_bModified = FALSE;
-        data.SetData(FOURCC_TILE, SHEET_CHANGE_STORED);
-    }
-    else if (m_bActivated)
-        data.SetData(FOURCC_TILE, SHEET_NOTHING_STORED);
-    else
-        return;
-    pSheet->SendMessage(SHEETMSG_MODIFIED, 0, reinterpret_cast<LPARAM>(&data));
+    const BOOL bStored = m_bModified;
+    m_bModified = FALSE;
+    ReportClosing(FOURCC_TILE, bStored, m_bActivated);
 }
 
 void CPropPageTile::OnCancel()
 {
     CPropertyPage::OnCancel();
     m_bModified = FALSE;
-    CPropertySheet* pSheet = GetSheet();
-    if (pSheet == nullptr || !m_bActivated)
-        return;
-    CMessageData data;
-    data.SetData(FOURCC_TILE, SHEET_NOTHING_STORED);
-    pSheet->SendMessage(SHEETMSG_MODIFIED, 0, reinterpret_cast<LPARAM>(&data));
+    ReportClosing(FOURCC_TILE, FALSE, m_bActivated);
 }

@@ -2,12 +2,12 @@
 // CPropPageTile: the tile sheet's page: the tile's terrain (shown), its good, its barbarian camp
 // and tribe, its start location (shown) and its improvements. Every change goes to the live tile
 // at once, under the world's placement rules; the sheet takes it back on Cancel.
-#include "framework/ui/property_page.h"
+#include "editor/sheet_page.h"
 
 class CWorld;
 class Tile;
 
-class CPropPageTile : public CPropertyPage
+class CPropPageTile : public CSheetPage
 {
     DECLARE_DYNAMIC(CPropPageTile)
 public:
