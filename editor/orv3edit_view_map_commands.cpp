@@ -1,5 +1,4 @@
-// The map view's whole-map commands: polar ice caps, generate and clear map, the brush-type
-// choices, the options and the scenario sheet's commands.
+// The map view's whole-map commands: polar ice caps, generate and clear map, and the options.
 #include "editor/dialogs/clear_map_dlg.h"
 #include "editor/dialogs/options_dlg.h"
 #include "editor/dialogs/progress_dlg.h"
@@ -51,21 +50,6 @@ void COrv3EditView::OnMapPolarIceCaps()
     pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
     if (PolarIceCapsOnScreen(*this, m_pWorld))
         Invalidate(TRUE);
-}
-
-void COrv3EditView::OnMapSelectBrushTypeTerrain()
-{
-    SelectBrush(BRUSH_TERRAIN, GetCurrentBrush(BRUSH_TERRAIN), m_Brushes[BRUSH_TERRAIN].GetName());
-}
-
-void COrv3EditView::OnMapSelectBrushTypeGood()
-{
-    SelectBrush(BRUSH_GOOD, GetCurrentBrush(BRUSH_GOOD), m_Brushes[BRUSH_GOOD].GetName());
-}
-
-void COrv3EditView::OnMapSelectBrushTypeOverlay()
-{
-    SelectBrush(BRUSH_OVERLAY, GetCurrentBrush(BRUSH_OVERLAY), m_Brushes[BRUSH_OVERLAY].GetName());
 }
 
 void COrv3EditView::OnViewOptions()
@@ -146,7 +130,3 @@ void COrv3EditView::OnMapClearMap()
     pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
     Invalidate(TRUE);
 }
-
-void COrv3EditView::OnScenarioProperties() {}
-
-void COrv3EditView::OnScenarioPlayerProperties() {}

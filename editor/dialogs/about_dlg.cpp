@@ -38,15 +38,12 @@ using K = NSControlKind;
 constexpr NSControlDescription kAboutControls[] = {
     {.kind = K::Label, .name = "about_title", .title = "Orv3 Editor"},
     {.kind = K::Label, .name = "about_subtitle", .title = "Scenario and map editor for Orvantia III"},
-    {.kind = K::Box, .name = "about_versions", .title = "Versions"},
-    {.kind = K::Label, .title = "Program:", .parent = "about_versions"},
-    {.kind = K::Label, .name = "about_appVersion", .parent = "about_versions"},
-    {.kind = K::Label, .title = "Scenario files:", .parent = "about_versions"},
-    {.kind = K::Label, .name = "about_docVersion", .parent = "about_versions"},
+    {.kind = K::Label, .name = "about_appVersion"},
+    {.kind = K::Label, .name = "about_docVersion"},
     {.kind = K::PushButton, .name = "about_ok", .title = "OK", .action = "OnOK:", .keyEquivalent = "\r"},
 };
 constexpr NSWindowDescription kAboutWindow{
-    .name = "About", .title = "About Orv3 Editor", .size = {380, 200}, .controls = kAboutControls};
+    .name = "About", .title = "About Orv3 Editor", .size = {420, 180}, .controls = kAboutControls};
 }  // namespace
 
 void RegisterAboutWindow()

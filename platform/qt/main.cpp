@@ -11,6 +11,7 @@
 #include "platform/cocoa/nsapplication.h"
 #include "platform/qt/qt_front.h"
 #include "ruleseditor/install_rules_sheet.h"
+#include "ruleseditor/rules_windows.h"
 
 // The application object, made before main runs.
 static COrv3EditApp theApp;
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
 
     QtFront::install();
     RegisterEditorWindows();
+    RegisterRulesWindows();
+    InstallRulesControllers();
     InstallRulesSheet();
 
     AppController* controller = AppController::shared();

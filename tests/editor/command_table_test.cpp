@@ -9,6 +9,10 @@
 
 #include "editor/app/app_controller.h"
 #include "editor/command_ids.h"
+#include "editor/dialogs/map_dialogs.h"
+#include "framework/bridge/resource.h"
+#include "platform/cocoa/nsapplication.h"
+#include "platform/cocoa/nswindow.h"
 #include "editor/orv3edit_doc.h"
 #include "editor/orv3edit_view.h"
 #include "editor/world.h"
@@ -261,14 +265,21 @@ TEST_F(CommandTableTest, BrushTypesAndSizesFollowTheBrushAndItsSize)
             EXPECT_EQ(check(sizes[m]), m == n ? 1 : 0) << n << " " << m;
         }
     }
+    // The brush types are chosen in the select-item dialog: its OK takes the item preselected.
+    RegisterMapDialogWindows();
+    auto pressOK = [](NSWindow* w) { w->userPressReturn(); };
+    NSApp()->scriptedModalDriver()->push("SelectItem", pressOK);
     doc().Mac_DoMenuCmd(ID_MAP_SELECT_BRUSH_OVERLAY);
     EXPECT_EQ(view().GetCurrentBrushType(), V::BRUSH_OVERLAY);
     EXPECT_EQ(check(ID_MAP_SELECT_BRUSH_OVERLAY), 1);
     EXPECT_EQ(check(ID_MAP_SELECT_BRUSH_TERRAIN), 0);
     for (UINT id : sizes)
         EXPECT_FALSE(enabled(id)) << std::hex << id;
+    NSApp()->scriptedModalDriver()->push("SelectItem", pressOK);
     doc().Mac_DoMenuCmd(ID_MAP_SELECT_BRUSH_TERRAIN);
     EXPECT_EQ(view().GetCurrentBrushType(), V::BRUSH_TERRAIN);
+    EXPECT_EQ(NSApp()->scriptedModalDriver()->pending(), 0u);
+    MFC_ResetControllers();
     rules().addGood(GOOD_BONUS, {0});
     EXPECT_TRUE(enabled(ID_MAP_SELECT_BRUSH_GOOD));
 }

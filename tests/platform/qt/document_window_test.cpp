@@ -1,0 +1,253 @@
+// The document window through the real front, on the sample data: it opens with its menu bar,
+// toolbar, status bar and map; a menu command opens its dialog; a click on the map with the
+// terrain brush changes the tile under it.
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "editor/app/app_controller.h"
+#include "editor/app/orv3edit_app.h"
+#include "editor/document_window.h"
+#include "editor/editor_windows.h"
+#include "editor/orv3edit_doc.h"
+#include "editor/orv3edit_view.h"
+#include "editor/world.h"
+#include "framework/bridge/resource.h"
+#include "gamedata/tile.h"
+#include "platform/cocoa/nsdocumentcontroller.h"
+#include "platform/cocoa/nstextfield.h"
+#include "ruleseditor/install_rules_sheet.h"
+#include "ruleseditor/rules_windows.h"
+#include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/alert_script.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+void saveShot(QWidget* widget, const char* name)
+{
+    if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
+        widget->grab().save(QDir(dir).filePath(name));
+}
+
+class DocumentWindowTest : public QtFrontTest
+{
+protected:
+    void SetUp() override
+    {
+        QtFrontTest::SetUp();
+        m_oldCwd = fs::current_path();
+        std::string templ = (fs::temp_directory_path() / "orv3window-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(templ.data()), nullptr);
+        m_program = templ;
+        // An installation: the sample art and default rules beside the program.
+        const fs::path data = ORV3_SAMPLEDATA_DIR;
+        fs::create_directory_symlink(data / "Art", m_program / "Art");
+        fs::copy_file(data / "orv3mod.qsx", m_program / "orv3mod.qsx");
+        COrv3EditApp::SetProgramFolderForTesting(m_program.c_str());
+        m_app = std::make_unique<COrv3EditApp>();
+        RegisterEditorWindows();
+        RegisterRulesWindows();
+        InstallRulesControllers();
+        InstallRulesSheet();
+        AppController* controller = AppController::shared();
+        NSApp()->setDelegate(controller);
+        NSApp()->setMainMenu(controller->mainMenu());
+        controller->applicationWillFinishLaunching();
+        controller->openInitialDocument(std::string());
+        m_shell = O3EditDoc::Current();
+        ASSERT_NE(m_shell, nullptr);
+        ASSERT_NE(m_shell->documentWindow(), nullptr);
+        m_window = QtFront::existingWindow(m_shell->documentWindow());
+        ASSERT_NE(m_window, nullptr);
+        // The menu bar comes once the loop runs.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (NSDocument* doc = O3EditDoc::Current())
+        {
+            if (COrv3EditDoc* pDoc = m_shell->ScenarioDocument())
+                pDoc->SetModifiedFlag(FALSE);
+            doc->close();
+        }
+        NSApp()->endOfEvent();
+        NSApp()->setMainMenu(nullptr);
+        NSApp()->setDelegate(nullptr);
+        m_app.reset();
+        MFC_ResetControllers();
+        SetRulesPartFactory({});
+        COrv3EditApp::SetProgramFolderForTesting(CString());
+        fs::current_path(m_oldCwd);
+        std::error_code ec;
+        fs::remove_all(m_program, ec);
+        QtFrontTest::TearDown();
+    }
+    COrv3EditDoc& doc() { return *m_shell->ScenarioDocument(); }
+    COrv3EditView& view() { return *doc().GetView(); }
+    QAction* menuAction(const QString& menu, const QString& item)
+    {
+        QMenuBar* bar = m_window->menuBarWidget();
+        if (!bar)
+            return nullptr;
+        for (QAction* top : bar->actions())
+        {
+            if (top->text() != menu || !top->menu())
+                continue;
+            emit top->menu()->aboutToShow();
+            for (QAction* a : top->menu()->actions())
+            {
+                if (a->text() == item)
+                    return a;
+            }
+        }
+        return nullptr;
+    }
+
+    fs::path m_oldCwd;
+    fs::path m_program;
+    std::unique_ptr<COrv3EditApp> m_app;
+    O3EditDoc* m_shell = nullptr;
+    QtWindow* m_window = nullptr;
+};
+
+TEST_F(DocumentWindowTest, OpensWithMenusToolbarStatusBarAndTheMap)
+{
+    EXPECT_EQ(fs::current_path(), m_program);
+    EXPECT_TRUE(m_window->isVisible());
+    ASSERT_NE(m_window->menuBarWidget(), nullptr);
+    QStringList menus;
+    for (QAction* a : m_window->menuBarWidget()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Map", "Rules", "Scenario", "Help"}));
+    QAction* save = menuAction("File", "Save");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(save->statusTip(), "Save the scenario");
+    QAction* grid = menuAction("View", "Toggle Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->toolTip(), "Show or hide the map grid");
+    ASSERT_NE(m_window->toolBarWidget(), nullptr);
+    QStringList tools;
+    for (QAction* a : m_window->toolBarWidget()->actions())
+    {
+        if (!a->isSeparator() && !a->text().isEmpty())
+            tools << a->text();
+    }
+    EXPECT_EQ(tools, (QStringList{"Toggle Grid", "Terrain", "Resources", "Overlays", "1x1", "3x3", "5x5", "7x7",
+                                  "Generate Map", "Scenario Props", "Player Props"}));
+    // The sample rules: the rules item is on with custom rules only; the players are not customised.
+    auto* playerProps = m_window->toolBarWidget()->widgetForAction(m_window->toolBarWidget()->actions().at(15));
+    ASSERT_NE(playerProps, nullptr);
+    EXPECT_EQ(m_shell->statusField(1)->stringValue().rfind("Seed:", 0), 0u);
+    EXPECT_EQ(m_shell->statusField(3)->stringValue().rfind("Brush: ", 0), 0u);
+    auto* coords = qobject_cast<QLabel*>(m_window->widgetNamed("orv3edit_coords"));
+    ASSERT_NE(coords, nullptr);
+    EXPECT_TRUE(coords->text().startsWith("X:"));
+    QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
+    ASSERT_NE(map, nullptr);
+    EXPECT_GT(map->width(), 1000);
+    EXPECT_LE(m_window->frameGeometry().height(), 768);
+    QCoreApplication::processEvents();
+    saveShot(m_window, "document-window.png");
+}
+
+TEST_F(DocumentWindowTest, HelpAboutOpensTheAboutBox)
+{
+    QAction* about = menuAction("Help", "About Orv3 Editor");
+    ASSERT_NE(about, nullptr);
+    QString app, file;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        NSWindow* modal = NSApp()->modalWindow();
+        ASSERT_NE(modal, nullptr);
+        QtWindow* qt = QtFront::existingWindow(modal);
+        ASSERT_NE(qt, nullptr);
+        ran = true;
+        app = qobject_cast<QLabel*>(qt->widgetNamed("about_appVersion"))->text();
+        file = qobject_cast<QLabel*>(qt->widgetNamed("about_docVersion"))->text();
+        QTest::qWait(50);
+        saveShot(qt, "about.png");
+        QTest::mouseClick(qobject_cast<QPushButton*>(qt->widgetNamed("about_ok")), Qt::LeftButton);
+    });
+    about->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(app, "Orv3Edit Version 1.32");
+    EXPECT_EQ(file, "QSX File Version 3.08");
+}
+
+TEST_F(DocumentWindowTest, AClickWithTheTerrainBrushChangesTheTile)
+{
+    CWorld& world = doc().GetWorld();
+    ASSERT_GT(world.getWidth(), 10);
+    view().SelectBrush(COrv3EditView::BRUSH_TERRAIN, TERRAIN_DESERT, "Desert");
+    const int x = 6, y = 4;
+    ASSERT_NE(world.getTilePtr(x, y)->getTerrain(), TERRAIN_DESERT);
+    QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
+    ASSERT_NE(map, nullptr);
+    const QPoint centre(x * 64 - view().GetXOffset() + 64, y * 32 + 32);
+    QTest::mouseClick(map, Qt::LeftButton, {}, centre);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(world.getTilePtr(x, y)->getTerrain(), TERRAIN_DESERT);
+    EXPECT_TRUE(doc().IsModified(CScenarioChunk::CHUNKFLAG_WORLD));
+    EXPECT_TRUE(doc().CanUndo());
+    // The status bar followed the click.
+    EXPECT_EQ(m_shell->statusField(0)->stringValue(), "X:6,Y:4");
+    saveShot(m_window, "document-window-painted.png");
+}
+}  // namespace
+
+namespace
+{
+// Each map dialog from its menu item, on the sample rules: it opens laid out on the smallest
+// screen, and Cancel leaves the map as it was.
+TEST_F(DocumentWindowTest, TheMapCommandsOpenTheirDialogs)
+{
+    struct Row
+    {
+        const char* menu;
+        const char* item;
+        const char* window;
+        const char* shot;
+    };
+    const Row rows[] = {
+        {"Map", "Generate Map", "WorldSetup", "world-setup.png"},
+        {"Map", "Clear map", "ClearMap", "clear-map.png"},
+        {"Map", "Select Terrain", "SelectItem", "select-terrain.png"},
+        {"View", "Options", "AdvancedOptions", "options.png"},
+    };
+    const int width = doc().GetWorld().getWidth();
+    for (const Row& r : rows)
+    {
+        QAction* action = menuAction(r.menu, r.item);
+        ASSERT_NE(action, nullptr) << r.item;
+        EXPECT_TRUE(action->isEnabled()) << r.item;
+        std::string opened;
+        QTimer::singleShot(0, [&] {
+            NSWindow* modal = NSApp()->modalWindow();
+            ASSERT_NE(modal, nullptr);
+            opened = modal->identifier();
+            QtWindow* qt = QtFront::existingWindow(modal);
+            ASSERT_NE(qt, nullptr);
+            EXPECT_LE(qt->frameGeometry().height(), 768);
+            EXPECT_LE(qt->frameGeometry().width(), 1366);
+            QTest::qWait(50);
+            saveShot(qt, r.shot);
+            modal->userPressEscape();
+        });
+        action->trigger();
+        EXPECT_EQ(opened, r.window) << r.item;
+    }
+    EXPECT_EQ(doc().GetWorld().getWidth(), width);
+    EXPECT_FALSE(doc().CanUndo());
+}
+}  // namespace
