@@ -10,6 +10,7 @@
 #include "framework/core/diagnostics.h"
 #include "framework/ui/combo_box.h"
 #include "framework/ui/ddx.h"
+#include "framework/ui/edit.h"
 #include "framework/ui/list_box.h"
 #include "framework/ui/property_sheet.h"
 #include "framework/ui/spin_button.h"
@@ -171,6 +172,7 @@ void CPropPageScenario::UpdateDialogData()
     if (auto* pMap = static_cast<WorldMap*>(GetRecord(FOURCC_WMAP)))
     {
         m_nPlayers = pMap->getNumPlayers();
+        m_nAnnouncedPlayers = ClampPlayers(m_nPlayers);
         m_nBarbarianEntry = int(pMap->getWorldCharacteristics().getSavedBarbarianActivity()) + 1;
     }
     if (auto* pGame = static_cast<GameInfo*>(GetRecord(FOURCC_GAME)))
@@ -280,9 +282,32 @@ void CPropPageScenario::OnChangeScenPropsPlayersEdit()
     // The field keeps what is typed (an empty field on the way to another number is no 1);
     // every use takes the number within 1..16.
     const int nPlayers = ClampPlayers(m_nPlayers);
-    if (nPlayers != ClampPlayers(nOld))
+    if (nPlayers != ClampPlayers(nOld) || nPlayers != m_nAnnouncedPlayers)
         OnModified();
+    m_nAnnouncedPlayers = nPlayers;
     Query(SIBMSG_RESETPLAYERS, FOURCC_LEAD, 0, nPlayers);
+}
+
+void CPropPageScenario::AnnounceTypedPlayers()
+{
+    if (!m_bActivated)
+        return;
+    CAttachedControl<CEdit> field(this, IDC_SCEN_NUM_PLAYERS);
+    if (!field.exists())
+        return;
+    int nTyped = 0;
+    {
+        CDataExchange dx(this, TRUE);
+        DDX_Text(&dx, IDC_SCEN_NUM_PLAYERS, nTyped);
+    }
+    if (ClampPlayers(nTyped) != m_nAnnouncedPlayers)
+        OnChangeScenPropsPlayersEdit();
+}
+
+BOOL CPropPageScenario::OnKillActive()
+{
+    AnnounceTypedPlayers();
+    return CPropertyPage::OnKillActive();
 }
 
 void CPropPageScenario::SelectedRaces(GameInfo& info)
@@ -400,6 +425,8 @@ BOOL CPropPageScenario::StoreGameData()
 
 void CPropPageScenario::OnOK()
 {
+    // The players page, closed after this one, stores its list at the number the map gets.
+    AnnounceTypedPlayers();
     CPropertyPage::OnOK();
     const BOOL bStored = m_bModified;
     if (m_bModified)

@@ -22,6 +22,8 @@ public:
     BOOL OnSetActive() override;
     void OnOK() override;
     void OnCancel() override;
+    // Leaving the page tells the players page of a number still being typed.
+    BOOL OnKillActive() override;
 
     BOOL IsActivated() const { return m_bActivated; }
     BOOL IsModified() const { return m_bModified; }
@@ -35,6 +37,10 @@ public:
     void OnSelchangeScenPropsRacesList();
     void OnScenPropsVictoryConditionsCheck();
     void OnScenPropsGameRulesCheck();
+
+    // The field's number typed but not yet told (while the user types, every keystroke would
+    // otherwise shrink the players page's list to a passing value such as the "1" of "12").
+    void AnnounceTypedPlayers();
 
     // The number of players as the page holds it (typed text read as a whole number).
     int GetNumPlayers() const { return m_nPlayers; }
@@ -63,6 +69,7 @@ protected:
     CString m_strDescription;
     // An int, not a byte: a typed 300 must not become 44. Brought into 1..16 wherever it is used.
     int m_nPlayers = 8;
+    int m_nAnnouncedPlayers = -1;  // the number last told with SIBMSG_RESETPLAYERS
     int m_nBarbarianEntry = -1;
     BOOL m_bDefaultVictory = FALSE;
     BOOL m_bDefaultRules = FALSE;

@@ -184,7 +184,7 @@ void ScenarioController::controlTextDidChange(const NSNotification& notification
     if (pField == outlet("scen_Title") || pField == outlet("scen_Description"))
         pSheet->GetScenarioPage().OnModified();
     else if (pField == outlet("scen_NumPlayers"))
-        pSheet->GetScenarioPage().OnChangeScenPropsPlayersEdit();
+        pSheet->GetScenarioPage().OnModified();  // told to the players when editing ends
     else if (pField == outlet("play_Treasury") || pField == outlet("play_LeaderName"))
         pSheet->GetPlayersPage().OnModified();
     else if (pField == outlet("play_UnitCount"))
@@ -244,6 +244,13 @@ bool ScenarioController::performSelector(const SEL& selector, NSObject* sender)
             if (auto* pField = outlet<NSTextField>(pair.field))
             {
                 pField->takeIntValueFrom(sender);
+                // A step is a whole number at once: the players hear of it now.
+                if (pSheet != nullptr && pField == outlet("scen_NumPlayers"))
+                {
+                    pSheet->GetScenarioPage().OnChangeScenPropsPlayersEdit();
+                    updateSpinners();
+                    continue;
+                }
                 NSNotification notification;
                 notification.name = "NSControlTextDidChangeNotification";
                 notification.object = pField;

@@ -230,6 +230,41 @@ TEST_F(PlayersPageTest, TreasuryAndLeaderNameAreBroughtIntoTheirBounds)
     EXPECT_EQ(std::string(player(0).getLeaderName()), std::string(39, 'x'));
 }
 
+TEST_F(PlayersPageTest, ANumberBeingTypedLosesNoPlayerOnTheWay)
+{
+    players().GetPlayers()[5].m_nTreasury = 500;
+    whenShown("O3EditScenario", [&](NSWindow* w) {
+        control<NSTabView>(w, "_tab")->userSelectTabViewItemAtIndex(0);
+        NSTextField* pCount = control<NSTextField>(w, "scen_NumPlayers");
+        // "8" becomes "12" by way of "1" and an empty field.
+        for (const char* typed : {"", "1", "12"})
+            pCount->userType(typed);
+        control<NSTabView>(w, "_tab")->userSelectTabViewItemAtIndex(1);
+        EXPECT_EQ(control<NSPopUpButton>(w, "play_playerNum")->numberOfItems(), 12);
+        choosePlayer(w, 5);
+        EXPECT_EQ(control<NSTextField>(w, "play_Treasury")->intValue(), 500);
+        control<NSTextField>(w, "play_Treasury")->userType("600");
+        w->userPressReturn();
+    });
+    doc().ShowScenarioProperties(1);
+    ASSERT_EQ(players().GetPlayers().GetSize(), 12);
+    EXPECT_EQ(world().getNumPlayers(), 12);
+    EXPECT_EQ(player(5).m_nTreasury, 600);
+    EXPECT_EQ(doc().GetUndoCount(), 1);
+
+    // Typed and closed with OK at once: the players page stores its list at the map's number.
+    whenShown("O3EditScenario", [&](NSWindow* w) {
+        control<NSTextField>(w, "play_Treasury")->userType("700");
+        control<NSTabView>(w, "_tab")->userSelectTabViewItemAtIndex(0);
+        control<NSTextField>(w, "scen_NumPlayers")->userType("10");
+        w->userPressReturn();
+    });
+    doc().ShowScenarioProperties(1);
+    EXPECT_EQ(world().getNumPlayers(), 10);
+    EXPECT_EQ(players().GetPlayers().GetSize(), 10);
+    EXPECT_EQ(player(0).m_nTreasury, 700);
+}
+
 TEST_F(PlayersPageTest, FewerPlayersOnTheScenarioPageDropTheShownPlayerAndCancelKeepsTheDocument)
 {
     whenShown("O3EditScenario", [&](NSWindow* w) {
