@@ -93,12 +93,16 @@ LRESULT CPropPageGoods::OnPageQuery(UINT nMessage, CMessageData& data)
     }
     case SIBMSG_RECORDDELETED:
         if (dwFourCC == FOURCC_TECH && data.GetIndex() >= 0)
+        {
             for (int i = 0; i < m_records.GetSize(); ++i)
             {
                 Good& good = m_records.ElementAt(i);
                 RenumberStored([&] { return good.getTechPreq(); }, [&](int n) { good.setTechPreq(n); },
                                data.GetIndex());
             }
+            // The shown good's advance entry is stored back at the next activation.
+            m_nPrereqEntry = RenumberNoneEntry(m_nPrereqEntry, data.GetIndex());
+        }
         return 0;
     default:
         return 0;

@@ -32,9 +32,41 @@ public:
     // Good i's icon cut out of the sheet into sprIcon; FALSE (sprIcon empty) when it has none.
     BOOL ExtractIcon(int i, CSprite& sprIcon) const;
 
+    // --- The rules window's pane (prop_page_goods_ui.cpp)
+    static constexpr int kNameWidth = 23;
+    static constexpr int kMinBonus = -25, kMaxBonus = 25;
+    static constexpr int kMaxAppearance = 300, kMaxDisappearance = 10000;
+    BOOL StoreRecord(int i);
+    BOOL ShowRecord(int i);
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    BOOL InitComboBoxes();
+    void OnSelchangeRulesGoodsNameCombo();
+    void OnRulesGoodsAddButton();
+    void OnRulesGoodsRenameButton();
+    void OnRulesGoodsDeleteButton();
+    // A category cell chosen: the good leaves or enters the tradable set (ChangeCategory), or
+    // keeps its category when the question is answered No.
+    void OnRulesGoodsCategoryRadio();
+    // The icon number typed: the picture follows.
+    void OnChangeRulesGoodsIconEdit();
+    // The appearance controls enabled for tradable goods only; the icon shown.
+    void DeriveControlStates();
+
+    int m_nIcon = 0;
+    int m_anBonus[NUM_RESOURCES] = {};
+    int m_nPrereqEntry = 0;  // the advance + 1 ("None" first)
+    int m_nCategory = GOOD_BONUS;
+    int m_nAppearance = 0;
+    int m_nDisappearance = 0;
+    CString m_strLexKey;
+
 protected:
     LRESULT OnPageQuery(UINT nMessage, CMessageData& data) override;
+    void ResetMirrors() override;
 
 private:
     CRulesIconSheet m_icons;
+    CSprite m_sprIcon;  // the shown good's icon, cut out of the sheet
 };
