@@ -49,6 +49,9 @@ constexpr SRulesAction kActions[] = {
     RULES_ACTION("OnRulesErasResearcherCheck:", PAGE_ERAS, m_pageEras, OnRulesErasResearcherCheck, false),
     RULES_MODIFIED("era", PAGE_ERAS, m_pageEras, CPropPageEras),
     RULES_LIST_ACTIONS(Experience, PAGE_EXPERIENCE, m_pageExperience),
+    RULES_LIST_ACTIONS(Goods, PAGE_GOODS, m_pageGoods),
+    RULES_ACTION("OnRulesGoodsCategoryRadio:", PAGE_GOODS, m_pageGoods, OnRulesGoodsCategoryRadio, false),
+    RULES_MODIFIED("rsrc", PAGE_GOODS, m_pageGoods, CPropPageGoods),
     RULES_MODIFIED("comb", PAGE_EXPERIENCE, m_pageExperience, CPropPageExperience),
     RULES_LIST_ACTIONS(DifficultyLevels, PAGE_DIFFICULTY, m_pageDifficulty),
     RULES_MODIFIED("diff", PAGE_DIFFICULTY, m_pageDifficulty, CPropPageDifficulty),
@@ -83,6 +86,13 @@ constexpr SRulesTextField kTextFields[] = {
     RULES_TEXT("era_Researcher3", m_pageEras, CPropPageEras),
     RULES_TEXT("era_Researcher4", m_pageEras, CPropPageEras),
     RULES_TEXT("era_Researcher5", m_pageEras, CPropPageEras),
+    RULES_TEXT("rsrc_Orvalex", m_pageGoods, CPropPageGoods),
+    RULES_TEXT("rsrc_Food", m_pageGoods, CPropPageGoods),
+    RULES_TEXT("rsrc_Shields", m_pageGoods, CPropPageGoods),
+    RULES_TEXT("rsrc_Comm", m_pageGoods, CPropPageGoods),
+    RULES_TEXT("rsrc_Appearance", m_pageGoods, CPropPageGoods),
+    RULES_TEXT("rsrc_Disappearance", m_pageGoods, CPropPageGoods),
+    {"rsrc_Icon", [](S& sheet, NSObject*) { sheet.m_pageGoods.OnChangeRulesGoodsIconEdit(); }},
     RULES_TEXT("comb_HP", m_pageExperience, CPropPageExperience),
     RULES_TEXT("comb_RetreatBonus", m_pageExperience, CPropPageExperience),
     // Every number of the level reports its typing; the born-content field too, whose typing
@@ -126,6 +136,8 @@ constexpr SRulesTextField kTextFields[] = {
 constexpr const char* kCitizensSteppers[] = {"citzLuxuries", "citzResearch", "citzTaxes"};
 constexpr const char* kCultureSteppers[] = {"cult_Ratio1", "cult_Ratio2", "cult_Propaganda", "cult_Resist1",
                                             "cult_Resist2"};
+constexpr const char* kGoodsSteppers[] = {"rsrc_Icon", "rsrc_Food", "rsrc_Shields", "rsrc_Comm", "rsrc_Appearance",
+                                          "rsrc_Disappearance"};
 constexpr const char* kExperienceSteppers[] = {"comb_HP", "comb_RetreatBonus"};
 constexpr const char* kDifficultySteppers[] = {
     "diff_DefLandUnits", "diff_OffLandUnits", "diff_StartUnit1", "diff_StartUnit2",   "diff_FreeSupport",   "diff_CityBonus",
@@ -143,6 +155,7 @@ const SRulesStepperFields kSteppers[] = {
     {S::PAGE_CITIZENS, kCitizensSteppers},
     {S::PAGE_CULTURE, kCultureSteppers},
     {S::PAGE_EXPERIENCE, kExperienceSteppers},
+    {S::PAGE_GOODS, kGoodsSteppers},
     {S::PAGE_DIFFICULTY, kDifficultySteppers},
     {S::PAGE_ESPIONAGE, kEspionageSteppers},
     {S::PAGE_TERRAIN, kTerrainSteppers},

@@ -18,6 +18,7 @@ std::span<const NSControlDescription> RulesPaneWorkerJobs();
 std::span<const NSControlDescription> RulesPaneCulture();
 std::span<const NSControlDescription> RulesPaneEras();
 std::span<const NSControlDescription> RulesPaneCitizens();
+std::span<const NSControlDescription> RulesPaneGoods();
 std::span<const NSControlDescription> RulesPaneGeneralSettings();
 std::span<const NSControlDescription> RulesPaneGovernments();
 std::span<const NSControlDescription> RulesPaneAdvances();

@@ -35,7 +35,7 @@ std::vector<NSControlDescription> BuildControls()
                             .scrolls = true});
     for (auto pane : {RulesPaneExperience(), RulesPaneDifficulty(), RulesPaneEspionage(), RulesPaneTerrain(),
                       RulesPaneWorkerJobs(), RulesPaneWorldSizes(), RulesPaneCulture(), RulesPaneEras(),
-                      RulesPaneCitizens()})
+                      RulesPaneCitizens(), RulesPaneGoods()})
         controls.insert(controls.end(), pane.begin(), pane.end());
     for (auto pane : {RulesPaneGeneralSettings(), RulesPaneGovernments(), RulesPaneAdvances(), RulesPaneRaces()})
         controls.insert(controls.end(), pane.begin(), pane.end());

@@ -10,7 +10,7 @@ namespace {
 using S = CPropSheetRules;
 
 // The pages whose panes the window lays out so far, by their outlets' prefixes.
-constexpr const char* kBuiltPrefixes[] = {"comb_", "wsiz_", "dipl_", "diff_", "terr_", "work_", "cult_", "era_", "citz"};
+constexpr const char* kBuiltPrefixes[] = {"comb_", "wsiz_", "dipl_", "diff_", "terr_", "work_", "cult_", "era_", "citz", "rsrc_"};
 
 bool IsOfBuiltPane(const std::string& problem)
 {
