@@ -78,6 +78,30 @@ protected:
             tech.setName(name);
             m_pSheet->m_pageTechs.GetRecords().Add(tech);
         }
+        const char* const citizens[] = {"Worker", "Entertainer", "Scientist"};
+        for (const char* name : citizens)
+        {
+            CitizenType citizen;
+            citizen.setName(name);
+            citizen.setPluralName((std::string(name) + "s").c_str());
+            m_pSheet->m_pageCitizens.GetRecords().Add(citizen);
+        }
+        m_pSheet->m_pageCitizens.GetRecords()[0].m_bDefault = TRUE;
+        for (const char* name : {"Content", "Disorderly"})
+        {
+            CulturalOpinion opinion;
+            opinion.setAttitude(name);
+            m_pSheet->m_pageCulture.GetRecords().Add(opinion);
+        }
+        for (const char* name : {"Ancient Times", "Middle Ages", "Industrial Age", "Modern Times"})
+        {
+            Era era;
+            era.setName(name);
+            era.addWiseMenName("Ada");
+            era.addWiseMenName("Blaise");
+            m_pSheet->m_pageEras.GetRecords().Add(era);
+        }
+        m_pSheet->m_pageGoods.GetRecords()[1].setIconIndex(1);
         m_pSheet->OnLoadFinished();
         auto& terrains = m_pSheet->m_pageTerrain.GetRecords();
         for (int i = 0; i < terrains.GetSize(); ++i)
@@ -153,7 +177,9 @@ TEST_F(QtRulesWindowTest, EveryBuiltPaneFitsTheSmallestScreen)
 {
     const std::pair<int, const char*> panes[] = {
         {S::PAGE_EXPERIENCE, "comb"}, {S::PAGE_DIFFICULTY, "diff"}, {S::PAGE_ESPIONAGE, "dipl"},
-        {S::PAGE_TERRAIN, "terr"},    {S::PAGE_TERRAFORM, "work"},  {S::PAGE_WORLD_SIZE, "wsiz"}
+        {S::PAGE_TERRAIN, "terr"},    {S::PAGE_TERRAFORM, "work"},  {S::PAGE_WORLD_SIZE, "wsiz"},
+        {S::PAGE_CITIZENS, "citz"},   {S::PAGE_CULTURE, "cult"},    {S::PAGE_ERAS, "era"},
+        {S::PAGE_GOODS, "rsrc"},
     };
     show(S::PAGE_EXPERIENCE, [&](QtWindow* qt) {
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
@@ -177,7 +203,8 @@ TEST_F(QtRulesWindowTest, EveryBuiltPaneFitsTheSmallestScreen)
                 QWidget* w = qt->widgetNamed(outlet);
                 EXPECT_TRUE(qt->rect().contains(QRect(w->mapTo(qt, QPoint(0, 0)), w->size()))) << outlet;
             }
-            QWidget* select = qt->widgetNamed((std::string(prefix) + "_Select").c_str());
+            const std::string separator = std::string(prefix) == "citz" ? "" : "_";
+            QWidget* select = qt->widgetNamed((std::string(prefix) + separator + "Select").c_str());
             ASSERT_NE(select, nullptr);
             EXPECT_TRUE(select->isVisible());
             for (QLabel* label : qt->findChildren<QLabel*>())
