@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "platform/cocoa/nsapplication.h"
@@ -910,6 +911,26 @@ private:
 
 // --- Scroll view with a custom document view --------------------------------------------------
 
+// Tells the model each new size of the scroll area's viewport.
+class ViewportWatcher : public QObject
+{
+public:
+    ViewportWatcher(QWidget* viewport, std::function<void(QSize)> resized)
+        : QObject(viewport), m_resized(std::move(resized))
+    {
+        viewport->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_resized(static_cast<QWidget*>(watched)->size());
+        return false;
+    }
+
+private:
+    std::function<void(QSize)> m_resized;
+};
+
 class ScrollBinder : public QtBinder
 {
 public:
@@ -932,6 +953,19 @@ public:
         };
         QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, receiver(), scrolled);
         QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, receiver(), scrolled);
+        // The clip view is as large as the part of the document on show, so that the model's
+        // scrolling (keys, the first position) measures what the person sees.
+        new ViewportWatcher(area->viewport(), [this](QSize size) {
+            auto* s = static_cast<NSScrollView*>(m_view);
+            NSClipView* clip = s->contentView();
+            // The clip's origin counts from the bottom: keep the top edge where the person sees it.
+            const double docHeight = m_canvas->modelView()->frame().size.height;
+            const NSRect old = clip->bounds();
+            const double top = docHeight - (old.origin.y + old.size.height);
+            const QtSyncScope scope;
+            clip->setFrameSize(NSMakeSize(size.width(), size.height()));
+            clip->scrollToPoint(NSMakePoint(old.origin.x, std::max(0.0, docHeight - top - size.height())));
+        });
         claimHandler(scroll->contentView(), this, [this](NSView*) { syncNow(); });
     }
     ~ScrollBinder() override

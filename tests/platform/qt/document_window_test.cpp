@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include "framework/bridge/resource.h"
 #include "gamedata/tile.h"
 #include "platform/cocoa/nsdocumentcontroller.h"
+#include "platform/cocoa/nsscrollview.h"
 #include "platform/cocoa/nstextfield.h"
 #include "ruleseditor/install_rules_sheet.h"
 #include "ruleseditor/rules_windows.h"
@@ -249,5 +252,48 @@ TEST_F(DocumentWindowTest, TheMapCommandsOpenTheirDialogs)
     }
     EXPECT_EQ(doc().GetWorld().getWidth(), width);
     EXPECT_FALSE(doc().CanUndo());
+}
+}  // namespace
+
+namespace
+{
+// The map opens at its upper-left corner; End goes to the lower-right one and Home back, and the
+// arrows stop at the edges.
+TEST_F(DocumentWindowTest, KeysScrollTheMapWithinItsEdges)
+{
+    QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
+    ASSERT_NE(map, nullptr);
+    QScrollArea* area = nullptr;
+    for (QWidget* w = map->parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QScrollArea*>(w);
+    ASSERT_NE(area, nullptr);
+    QTest::qWait(50);
+    QScrollBar* v = area->verticalScrollBar();
+    QScrollBar* h = area->horizontalScrollBar();
+    ASSERT_GT(v->maximum(), 0);
+    EXPECT_EQ(v->value(), 0);
+    EXPECT_EQ(h->value(), 0);
+    map->setFocus();
+    QTest::keyClick(map, Qt::Key_End);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->value(), v->maximum());
+    EXPECT_EQ(h->value(), h->maximum());
+    QTest::keyClick(map, Qt::Key_Down);
+    QTest::keyClick(map, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->value(), v->maximum());
+    EXPECT_EQ(h->value(), h->maximum());
+    QTest::keyClick(map, Qt::Key_Home);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->value(), 0) << "clip " << m_shell->scrollView()->enclosingScrollView()->contentView()->frame().size.height
+                             << " viewport " << area->viewport()->height() << " doc " << map->height() << " model doc "
+                             << m_shell->scrollView()->frame().size.height << " max " << v->maximum();
+    EXPECT_EQ(h->value(), 0);
+    QTest::keyClick(map, Qt::Key_Up);
+    QTest::keyClick(map, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->value(), 64) << "clip " << m_shell->scrollView()->enclosingScrollView()->contentView()->frame().size.height
+                              << " viewport " << area->viewport()->height();
+    EXPECT_EQ(h->value(), 0);
 }
 }  // namespace
