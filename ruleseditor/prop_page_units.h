@@ -4,6 +4,7 @@
 // to by other unit types' upgrades, by the general settings' unit slots and by the players' free
 // units. The page writes and reads its section in its own form (unit_plans.h), owns the unit icon
 // sheet, and runs the class-change protocol.
+#include "editor/sprite.h"
 #include "gamedata/proto.h"
 #include "ruleseditor/rules_edit_list_page.h"
 #include "ruleseditor/rules_icon_sheet.h"
@@ -43,11 +44,72 @@ public:
     // Copies dropped by the last load because they named no earlier own record.
     int GetDroppedPlanCopies() const { return m_nDroppedCopies; }
 
+    // --- The rules window's pane (prop_page_units_ui.cpp)
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesUnitsNameCombo();
+    void OnRulesUnitsAddButton();
+    void OnRulesUnitsRenameButton();
+    void OnRulesUnitsDeleteButton();
+    void OnSelchangeRulesUnitsUpgradeCombo();
+    // The numbers the plan rules read: each typed change enables the plan boxes anew.
+    void OnChangeRulesUnitsAttackEdit() { OnPlanNumberEdit(); }
+    void OnChangeRulesUnitsDefenseEdit() { OnPlanNumberEdit(); }
+    void OnChangeRulesUnitsArtilleryEdit() { OnPlanNumberEdit(); }
+    void OnChangeRulesUnitsCargoEdit() { OnPlanNumberEdit(); }
+    void OnChangeRulesUnitsOpRangeEdit() { OnPlanNumberEdit(); }
+    void OnChangeRulesUnitsRangeEdit() { OnPlanNumberEdit(); }
+    void OnChangeRulesUnitsFireRateEdit() { OnPlanNumberEdit(); }
+    void OnChangeRulesUnitsIconEdit();
+    void OnSelchangeRulesUnitsAttribList();
+    void OnRulesUnitsClassRadio();
+    void OnRulesUnitsActionsEngineerCheck() { OnActionCheck(); }
+    void OnRulesUnitsActionsSpecialCheck() { OnActionCheck(); }
+    void OnRulesUnitsActionsAirCheck() { OnActionCheck(); }
+    // The plan groups by class and each plan box by its rule, over the values the controls show.
+    void UpdatePlans();
+    // Attack and defence, which an army has none of.
+    void UpdateBasedOnAbilities();
+    void UpdateIcon();
+    // The unit type the controls describe: the shown record with the mirrors' values.
+    Proto MirroredUnit() const;
+
+    // The pane's steps of the shared select / store / show cycle.
+    BOOL StoreRecord(int i);
+    BOOL ShowRecord(int i);
+    BOOL InitComboBoxes();
+    BOOL InitListBoxes();
+    void DeriveControlStates();
+
+    // Mirrors.
+    int m_nIcon = 0, m_nPrereqEntry = 0, m_nShieldCost = 0, m_nPopCost = 0, m_nUpgradeEntry = 0;
+    int m_nMoves = 1, m_nTransport = 0, m_nAttack = 0, m_nDefence = 0, m_nZoneOfControl = 0;
+    int m_nBombardStrength = 0, m_nBombardRange = 0, m_nRateOfFire = 0, m_nOpRange = 0, m_nHPBonus = 0;
+    int m_anResourceEntries[3] = {};
+    int m_anActions[27] = {};
+    int m_anAirMissions[5] = {};
+    int m_nClass = 0;
+    int m_anPlans[18] = {};
+    CString m_strLexKey;
+    CArray<int, int&> m_anAbilityRows;
+    CArray<int, int&> m_anRaceRows;
+
 protected:
+    void ResetMirrors() override;
     void ApplyVersionFixUps(const ScenarioVersionInfo& version) override;
     LRESULT OnPageQuery(UINT nMessage, CMessageData& data) override;
 
 private:
+    void OnPlanNumberEdit();
+    void OnActionCheck();
+    bool IsShownPage();
+    int EntryData(int nID, int nEntry);
+    int EntryOf(int nID, int nData);
+    uint32_t SelectedBits(int nListID, const CArray<int, int&>& rows, int nRows, uint32_t dwStored);
+
+    CSprite m_sprIcon;
+
     LRESULT FindUser(CMessageData& data, bool bUpgrade) const;
     void OnRecordDeletedOf(DWORD dwFourCC, int nDeleted);
 

@@ -174,7 +174,8 @@ struct SJoinedTables
 
     SJoinedTables()
     {
-        for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments, &RulesTablesAdvances, &RulesTablesRaces})
+        for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments, &RulesTablesAdvances, &RulesTablesRaces,
+                                                  &RulesTablesUnits})
         {
             const SRulesPageTables page = pfnTables();
             actions.insert(actions.end(), page.actions.begin(), page.actions.end());

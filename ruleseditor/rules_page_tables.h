@@ -18,6 +18,7 @@ SRulesPageTables RulesTablesGeneralSettings();
 SRulesPageTables RulesTablesGovernments();
 SRulesPageTables RulesTablesAdvances();
 SRulesPageTables RulesTablesRaces();
+SRulesPageTables RulesTablesUnits();
 
 // Typing, or a control without a handler of its own: a plain change report.
 template <class Page, Page CPropSheetRules::*pPage>

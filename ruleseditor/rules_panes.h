@@ -23,3 +23,4 @@ std::span<const NSControlDescription> RulesPaneGeneralSettings();
 std::span<const NSControlDescription> RulesPaneGovernments();
 std::span<const NSControlDescription> RulesPaneAdvances();
 std::span<const NSControlDescription> RulesPaneRaces();
+std::span<const NSControlDescription> RulesPaneUnits();
