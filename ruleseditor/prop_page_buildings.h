@@ -36,10 +36,53 @@ public:
     };
     static ECategory GetCategory(const Building& building);
 
+    // --- The rules window's pane (prop_page_buildings_ui.cpp)
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeRulesBuildingsNameCombo();
+    void OnRulesBuildingsAddButton();
+    void OnRulesBuildingsRenameButton();
+    void OnRulesBuildingsDeleteButton();
+    void OnRulesBuildingsCategoryRadio();
+    void OnSelchangeRulesBuildingsPreqBuildingCombo() { OnChainCombo(CHAIN_REQUIRED); }
+    void OnSelchangeRulesBuildingsWondersBuildingEquivalentCombo() { OnChainCombo(CHAIN_ACTS_AS); }
+    void OnSelchangeRulesBuildingsWondersBuildingEquivalentContinentalCombo()
+    {
+        OnChainCombo(CHAIN_ACTS_AS_CONTINENTAL);
+    }
+    void OnSelchangeRulesBuildingsSpaceshipPartTypeCombo();
+
+    // The pane's steps of the shared select / store / show cycle.
+    BOOL StoreRecord(int i);
+    BOOL ShowRecord(int i);
+    BOOL InitComboBoxes();
+    // What a spaceship part and the category leave to edit.
+    void DeriveControlStates();
+
+    // Mirrors.
+    static constexpr int kNumberFields = 16;
+    int m_anNumbers[kNumberFields] = {};
+    int m_nReqImprovementEntry = 0, m_nReqAdvanceEntry = 0, m_nReqGovtEntry = 0, m_nSpaceshipPartEntry = 0;
+    int m_anResourceEntries[2] = {};
+    int m_nObsoleteEntry = 0, m_nDoubleHappinessEntry = 0, m_nActsAsEntry = 0, m_nActsAsContinentalEntry = 0;
+    int m_nCategory = CATEGORY_IMPROVEMENT;
+    int m_anImprovementFlags[25] = {};
+    int m_anCharacteristics[8] = {};
+    int m_anSmallWonderFlags[11] = {};
+    int m_anWonderFlags[14] = {};
+    CString m_strLexKey;
+
 protected:
+    void ResetMirrors() override;
     void ApplyVersionFixUps(const ScenarioVersionInfo& version) override;
     LRESULT OnPageQuery(UINT nMessage, CMessageData& data) override;
 
 private:
+    void OnChainCombo(EChain eChain);
+    int& ChainEntry(EChain eChain);
+    int EntryData(int nID, int nEntry);
+    int EntryOf(int nID, int nData);
+
     void OnRecordDeletedOf(DWORD dwFourCC, int nDeleted);
 };

@@ -148,7 +148,7 @@ void CPropPageGovernment::ResetMirrors()
 void CPropPageGovernment::DoDataExchange(CDataExchange* pDX)
 {
     CRulesEditListPage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SELECT, m_nCurrentIndex);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Text(pDX, IDC_ORVALEX, m_strLexKey);
     DDV_MaxChars(pDX, m_strLexKey, kTextWidth);
     DDX_CBIndex(pDX, IDC_PREREQUISITE, m_nPrereqEntry);

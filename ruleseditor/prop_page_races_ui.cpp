@@ -182,7 +182,7 @@ void CPropPageRaces::ResetMirrors()
 void CPropPageRaces::DoDataExchange(CDataExchange* pDX)
 {
     CRulesEditListPage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SELECT, m_nCurrentIndex);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Text(pDX, IDC_NOUN, m_strNoun);
     DDX_Text(pDX, IDC_ADJECTIVE, m_strAdjective);
     DDX_Text(pDX, IDC_ORVALEX, m_strLexKey);

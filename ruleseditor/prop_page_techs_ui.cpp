@@ -83,7 +83,7 @@ void CPropPageTechs::ResetMirrors()
 void CPropPageTechs::DoDataExchange(CDataExchange* pDX)
 {
     CRulesEditListPage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SELECT, m_nCurrentIndex);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Text(pDX, IDC_ORVALEX, m_strLexKey);
     DDV_MaxChars(pDX, m_strLexKey, kNameWidth);
     DDX_CBIndex(pDX, IDC_ERA, m_nEraEntry);

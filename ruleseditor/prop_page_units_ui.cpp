@@ -168,7 +168,7 @@ void CPropPageUnits::ResetMirrors()
 void CPropPageUnits::DoDataExchange(CDataExchange* pDX)
 {
     CRulesEditListPage::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SELECT, m_nCurrentIndex);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Text(pDX, IDC_ORVALEX, m_strLexKey);
     DDV_MaxChars(pDX, m_strLexKey, kNameWidth);
     DDX_Text(pDX, IDC_ICON, m_nIcon);

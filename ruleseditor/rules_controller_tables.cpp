@@ -175,7 +175,7 @@ struct SJoinedTables
     SJoinedTables()
     {
         for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments, &RulesTablesAdvances, &RulesTablesRaces,
-                                                  &RulesTablesUnits})
+                                                  &RulesTablesUnits, &RulesTablesImprovements})
         {
             const SRulesPageTables page = pfnTables();
             actions.insert(actions.end(), page.actions.begin(), page.actions.end());

@@ -19,6 +19,7 @@ SRulesPageTables RulesTablesGovernments();
 SRulesPageTables RulesTablesAdvances();
 SRulesPageTables RulesTablesRaces();
 SRulesPageTables RulesTablesUnits();
+SRulesPageTables RulesTablesImprovements();
 
 // Typing, or a control without a handler of its own: a plain change report.
 template <class Page, Page CPropSheetRules::*pPage>

@@ -24,3 +24,4 @@ std::span<const NSControlDescription> RulesPaneGovernments();
 std::span<const NSControlDescription> RulesPaneAdvances();
 std::span<const NSControlDescription> RulesPaneRaces();
 std::span<const NSControlDescription> RulesPaneUnits();
+std::span<const NSControlDescription> RulesPaneImprovements();

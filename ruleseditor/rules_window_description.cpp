@@ -37,7 +37,8 @@ std::vector<NSControlDescription> BuildControls()
                       RulesPaneWorkerJobs(), RulesPaneWorldSizes(), RulesPaneCulture(), RulesPaneEras(),
                       RulesPaneCitizens(), RulesPaneGoods()})
         controls.insert(controls.end(), pane.begin(), pane.end());
-    for (auto pane : {RulesPaneGeneralSettings(), RulesPaneGovernments(), RulesPaneAdvances(), RulesPaneRaces(), RulesPaneUnits()})
+    for (auto pane : {RulesPaneGeneralSettings(), RulesPaneGovernments(), RulesPaneAdvances(), RulesPaneRaces(), RulesPaneUnits(),
+                      RulesPaneImprovements()})
         controls.insert(controls.end(), pane.begin(), pane.end());
     controls.push_back(
         {.kind = K::PushButton, .name = "rules_OK", .title = "OK", .action = "OnOK:", .keyEquivalent = "\r"});
