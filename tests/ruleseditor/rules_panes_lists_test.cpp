@@ -47,11 +47,16 @@ TEST_F(RulesListPanesTest, AnEmptyListIsDisabledUntilItsFirstAddAndAddsAreNamedO
         EXPECT_EQ(popUp("cult_Select")->indexOfSelectedItem(), 1);
         type("cult_Ratio1", "1");
         type("cult_Ratio2", "8");
+        answerName("Wary");
+        click("cult_Rename");
+        EXPECT_EQ(m_strDialogCaption, "Rename Cultural Opinion");
+        EXPECT_EQ(m_strDialogEntry, "Hostile");
+        EXPECT_EQ(boxTitle("cult_GroupBox"), "Wary");
     });
     ASSERT_EQ(alerts.count(), 1u);
     EXPECT_EQ(alerts[0].message, MFC_GetString(339));
     const CPropPageCulture& page = sheet().m_pageCulture;
-    EXPECT_EQ(Opinions(page), (std::vector<std::string>{"Content", "Hostile"}));
+    EXPECT_EQ(Opinions(page), (std::vector<std::string>{"Content", "Wary"}));
     EXPECT_EQ(page.GetRecords()[0].getRatioPercentage(), 67);
     EXPECT_EQ(page.GetRecords()[1].getRatioPercentage(), 13);
     EXPECT_EQ(page.m_nDefaultRatioValue, 13);
