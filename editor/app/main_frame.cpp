@@ -1,9 +1,38 @@
 #include "editor/app/main_frame.h"
 
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
-CMainFrame::CMainFrame() = default;
-CMainFrame::~CMainFrame() = default;
+namespace
+{
+std::vector<CMainFrame*>& Frames()
+{
+    static std::vector<CMainFrame*> frames;
+    return frames;
+}
+}  // namespace
+
+CMainFrame::CMainFrame()
+{
+    Frames().push_back(this);
+}
+
+CMainFrame::~CMainFrame()
+{
+    std::erase(Frames(), this);
+}
+
+void CMainFrame::DeleteAll()
+{
+    while (!Frames().empty())
+        delete Frames().back();
+}
+
+int CMainFrame::Count()
+{
+    return int(Frames().size());
+}
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {

@@ -18,4 +18,9 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+
+    // A frame has no window to end it: the application deletes every frame made in the run when
+    // it ends (one a document, and the application's main window points at the first).
+    static void DeleteAll();
+    static int Count();
 };

@@ -58,7 +58,12 @@ bool ClosesSplash(UINT message)
 
 COrv3EditApp::COrv3EditApp() = default;
 
-COrv3EditApp::~COrv3EditApp() = default;
+COrv3EditApp::~COrv3EditApp()
+{
+    m_pSplash.reset();
+    m_pMainWnd = nullptr;
+    CMainFrame::DeleteAll();
+}
 
 CString COrv3EditApp::ProgramFolder()
 {

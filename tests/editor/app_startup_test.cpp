@@ -83,6 +83,17 @@ TEST_F(AppStartTest, StartedFromAnotherFolderItWorksInItsOwn)
     EXPECT_STREQ(strExt, ".qsx");
 }
 
+TEST_F(AppStartTest, TheFramesOfTheRunEndWithTheApplication)
+{
+    {
+        COrv3EditApp app;
+        new CMainFrame;
+        new CMainFrame;
+        EXPECT_EQ(CMainFrame::Count(), 2);
+    }
+    EXPECT_EQ(CMainFrame::Count(), 0);
+}
+
 TEST_F(AppStartTest, AProgramFolderOfAnyLengthBecomesTheWorkingFolder)
 {
     fs::path program = m_root;
