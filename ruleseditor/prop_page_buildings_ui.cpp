@@ -305,6 +305,7 @@ BOOL CPropPageBuildings::StoreRecord(int i)
         if (m_anResourceEntries[k] >= 0)
             building.setRequiredResource(k, EntryData(kResourceIDs[k], m_anResourceEntries[k]));
     building.m_dwImprovementFlags = Bits(kImprovementFlags, m_anImprovementFlags);
+    const ECategory eStored = GetCategory(building);
     uint32_t dwCharacteristics = Bits(kCharacteristics, m_anCharacteristics);
     if (m_nCategory == CATEGORY_WONDER)
         dwCharacteristics |= CHARACTERISTIC_WONDER;
@@ -313,6 +314,9 @@ BOOL CPropPageBuildings::StoreRecord(int i)
     // The bits no box owns and that name no category stay as the file had them.
     constexpr uint32_t dwOwned = 0x3FF;
     building.m_dwCharacteristics = (building.m_dwCharacteristics & ~dwOwned) | dwCharacteristics;
+    // Wonder-only and small-wonder-only data are taken from their controls in their category and
+    // dropped when the record leaves it. A record of another category keeps what its file gave
+    // it (those controls are disabled): looking at a record never changes it.
     if (m_nCategory == CATEGORY_WONDER)
     {
         StoreReference(building.m_nTechObsolete, m_nObsoleteEntry);
@@ -321,13 +325,16 @@ BOOL CPropPageBuildings::StoreRecord(int i)
         StoreReference(building.m_nGivesToAllCitiesOnContinent, m_nActsAsContinentalEntry);
         building.m_dwWonderFlags = Bits(kWonderFlags, m_anWonderFlags);
     }
-    else
+    else if (eStored == CATEGORY_WONDER)
     {
         building.m_nTechObsolete = building.m_nDoublesHappiness = -1;
         building.m_nGivesToAllCities = building.m_nGivesToAllCitiesOnContinent = -1;
         building.m_dwWonderFlags = 0;
     }
-    building.m_dwSmallWonderFlags = m_nCategory == CATEGORY_SMALL_WONDER ? Bits(kSmallWonderFlags, m_anSmallWonderFlags) : 0;
+    if (m_nCategory == CATEGORY_SMALL_WONDER)
+        building.m_dwSmallWonderFlags = Bits(kSmallWonderFlags, m_anSmallWonderFlags);
+    else if (eStored == CATEGORY_SMALL_WONDER)
+        building.m_dwSmallWonderFlags = 0;
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ruleseditor/governmental_modifiers.h"
+#include "ruleseditor/unit_plans.h"
 
 namespace {
 void FillGoods(CPropPageGoods& page)
@@ -85,6 +86,12 @@ void FillUnits(CPropPageUnits& page)
     page.GetRecords().ElementAt(Sample::BOMBER).setBombardStrength(12);
     page.GetRecords().ElementAt(Sample::BOMBER).setOperationalRange(8);
     page.GetRecords().ElementAt(Sample::BOMBER).setAirMissions(0x1);
+    // As the editor stores them: the air-mission bits that follow from the actions set.
+    for (int i = 0; i < page.GetRecordCount(); ++i)
+    {
+        Proto& unit = page.GetRecords().ElementAt(i);
+        unit.setAirMissions(DeriveAirMissionBits(unit.getOrders(), unit.getAirMissions()));
+    }
 }
 
 void FillGovernments(CPropPageGovernment& page)
