@@ -156,11 +156,8 @@ public:
             *p->GetDataPtr<int>() = nCount;
             return 1;
         }
-        if (nMessage == SIBMSG_GETDATA && p->GetDataPtr<void*>() && p->GetIndex() >= 0 && p->GetIndex() < nCount)
-        {
-            *p->GetDataPtr<void*>() = it->second[size_t(p->GetIndex())].data();
-            return 1;
-        }
+        // The sections are kept as their raw records, which are no record objects: a record's
+        // address is not given out (asking parts find none and skip it).
         return 0;
     }
     std::vector<UINT> m_queries;
