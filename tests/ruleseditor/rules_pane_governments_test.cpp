@@ -203,3 +203,22 @@ TEST_F(RulesGovernmentsPaneTest, ADeletedAdvanceRenumbersThePrerequisiteShown)
     EXPECT_EQ(government(Sample::MONARCHY_GOVT).getPreq(), Sample::MONARCHY - 1);
 }
 }  // namespace
+
+namespace {
+TEST_F(RulesGovernmentsPaneTest, ATitleOfMoreThanTwoFormsIsReportedWithItsLimits)
+{
+    ScriptedAlerts alerts;
+    show(S::PAGE_GOVERNMENT, [&] {
+        choose("govt_Select", Sample::DESPOTISM);
+        type("govt_RulerTitle1", "Chief/Chieftess/Elder");
+        alerts.press("OK");
+        choose("govt_Select", Sample::REPUBLIC);
+    });
+    ASSERT_GE(alerts.count(), 1u);
+    CString str;
+    str.Format(MFC_GetString(257), 2, '/', 31);
+    EXPECT_EQ(alerts[0].message, static_cast<const char*>(str));
+    EXPECT_EQ(alerts[0].icon, NSAlertIconExclamation);
+    EXPECT_STREQ(government(Sample::DESPOTISM).getTitle(0, GENDER_MALE), "Chief");
+}
+}  // namespace

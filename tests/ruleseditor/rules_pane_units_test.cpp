@@ -160,3 +160,23 @@ TEST_F(RulesUnitsPaneTest, RacesAndTheIconAreShownAndStored)
     EXPECT_EQ(unit(Sample::GALLEY).getIconIndex(), 7);
 }
 }  // namespace
+
+namespace {
+TEST_F(RulesUnitsPaneTest, ARaceBeyondTheWordsThirtyTwoBitsCanBeSelectedButIsNotStored)
+{
+    for (int i = page().GetRecordCount(); sheet().m_pageRaces.GetRecordCount() < 33; ++i)
+    {
+        Race race;
+        race.setFormalName(("Nation " + std::to_string(i)).c_str());
+        race.setID(sheet().m_pageRaces.GetRecordCount());
+        sheet().m_pageRaces.GetRecords().Add(race);
+    }
+    show(S::PAGE_UNITS, [&] {
+        choose("unit_Select", Sample::GALLEY);
+        selectRow("unit_AvailableTo", 32);
+        selectRow("unit_AvailableTo", 31);
+        EXPECT_EQ(control<NSTableView>("unit_AvailableTo")->numberOfSelectedRows(), 4);
+    });
+    EXPECT_EQ(unit(Sample::GALLEY).getRaces(), 0x6u | 0x80000000u);
+}
+}  // namespace
