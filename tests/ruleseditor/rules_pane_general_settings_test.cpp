@@ -100,7 +100,7 @@ TEST_F(RulesGeneralSettingsPaneTest, FewerPartTypesKeepTheFirstValuesAndClearThe
         EXPECT_EQ(field("rule_PartsNeeded")->stringValue(), "13");
         type("rule_PartsNeeded", "7");
         type("rule_SpaceParts", "3");
-        // Part 4's 7 was stored before the list shrank; the selection moved to the last part.
+        // The fourth part type's 7 was stored before the list shrank; the selection moved to the last one.
         EXPECT_EQ(popUp("rule_SpacePartName")->itemTitles().size(), 3u);
         EXPECT_EQ(popUp("rule_SpacePartName")->indexOfSelectedItem(), 2);
         EXPECT_EQ(field("rule_PartsNeeded")->stringValue(), "12");

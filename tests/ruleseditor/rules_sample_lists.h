@@ -22,7 +22,7 @@ constexpr int WARRIOR = 0, SETTLER = 1, SWORDSMAN = 2, GALLEY = 3, BOMBER = 4;
 constexpr int ANARCHY = 0, DESPOTISM = 1, MONARCHY_GOVT = 2, REPUBLIC = 3;
 // Races: 0 Barbarians (ID 0), 1 Romans, 2 Greeks.
 constexpr int BARBARIANS = 0, ROMANS = 1, GREEKS = 2;
-// Improvements: 0 Barracks, 1 Granary, 2 Pyramids (wonder), 3 Palace (small wonder), 4 Thruster (part 1).
+// Improvements: 0 Barracks, 1 Granary, 2 Pyramids (wonder), 3 Palace (small wonder), 4 Thruster (spaceship part type 1).
 constexpr int BARRACKS = 0, GRANARY = 1, PYRAMIDS = 2, PALACE = 3, THRUSTER = 4;
 }  // namespace Sample
 
