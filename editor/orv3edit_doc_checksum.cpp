@@ -14,6 +14,8 @@ constexpr UINT IDS_CHECK_OUT = 138;
 const char* const kIdentityFile = "orv3id.mb";
 constexpr uint32_t kAdlerModulus = 65521;
 constexpr UINT kPieceSize = 4096;
+// How often the check-out question is asked before the wait counts as failed.
+constexpr int kMostCheckOutQuestions = 10;
 }  // namespace
 
 bool COrv3EditDoc::Adler32OfFile(const CString& strPath, uint32_t* pdwChecksum)
@@ -54,11 +56,19 @@ BOOL COrv3EditDoc::CreateChecksum(const CString& strPath)
     }
     TRACE("\tSaving ID: %u\n", dwChecksum);
 
-    for (;;)
+    // The person makes the file present and writable and presses OK, or gives up with Cancel.
+    // OK pressed again and again over a file still missing or read-only (a run with nobody at the
+    // screen answers every alert with OK) ends the wait as a failure instead of asking forever.
+    for (int nAsked = 0;; ++nAsked)
     {
         CFileStatus status;
         if (CFile::GetStatus(kIdentityFile, status) && !(status.m_attribute & CFile::readOnly))
             break;
+        if (nAsked == kMostCheckOutQuestions)
+        {
+            AfxMessageBox(IDS_CANNOT_WRITE, MB_OK | MB_ICONSTOP);
+            return FALSE;
+        }
         CString strFormat;
         strFormat.LoadString(IDS_CHECK_OUT);
         CString strPrompt;

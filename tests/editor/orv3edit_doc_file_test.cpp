@@ -521,6 +521,21 @@ TEST_F(DocFileTest, TheIdentityFileWaitCanBeGivenUp)
     EXPECT_FALSE(std::filesystem::exists("orv3id.mb"));
 }
 
+// Nobody at the screen: every alert is answered with its default button, OK. The wait for the
+// identity file ends as a failure after a bounded number of questions instead of never.
+TEST_F(DocFileTest, AnIdentityFileThatNeverComesEndsTheWaitAsAFailure)
+{
+    COrv3EditDoc& doc = NewDoc();
+    ScriptedAlerts alerts;
+    alerts.pressAlways("OK");
+    ASSERT_TRUE(ScenarioBytes().raw("rules").write("orv3mod.qsx"));
+    EXPECT_FALSE(doc.CreateChecksum(CString(Path("orv3mod.qsx").c_str())));
+    ASSERT_EQ(alerts.count(), 11u);
+    EXPECT_EQ(alerts[0].message, "Please check out orv3id.mb and press OK to continue.");
+    EXPECT_EQ(alerts[10].message, "ERROR: Could not open file for writing.");
+    EXPECT_FALSE(std::filesystem::exists("orv3id.mb"));
+}
+
 TEST_F(DocFileTest, AnUnreadableSavedFileWritesNoIdentity)
 {
     COrv3EditDoc& doc = NewDoc();
