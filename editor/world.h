@@ -144,6 +144,8 @@ protected:
     BOOL LoadRefused(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
     // Checks what the sections read so far say together (sizes, tile count, continent numbers).
     BOOL CheckLoadedSections(bool bFinal);
+    // Why the continent list and the tiles' continent numbers disagree; empty when they agree.
+    CString ContinentMismatch();
 
     CContinentArray m_Continents;
     COrv3EditDoc* m_pDoc = nullptr;

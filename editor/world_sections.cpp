@@ -319,6 +319,30 @@ BOOL CWorld::LoadCONT(CStdioFile& file)
 // ----------------------------------------------------------------------------------------------
 // What the sections say together
 
+CString CWorld::ContinentMismatch()
+{
+    CString strWhy;
+    const int nConts = getNumConts();
+    long long nTotal = 0;
+    for (int c = 0; c < nConts; ++c)
+        nTotal += getContinent(c).getSize();
+    if (nTotal > numTiles())
+    {
+        strWhy.Format("the continents hold %lld tiles of %d", nTotal, int(numTiles()));
+        return strWhy;
+    }
+    for (int i = 0; i < numTiles(); ++i)
+    {
+        const int nCont = getTilePtr(i)->getCont();
+        if (nCont < -1 || nCont >= nConts)
+        {
+            strWhy.Format("tile %d lies on continent %d of %d", i, nCont, nConts);
+            return strWhy;
+        }
+    }
+    return strWhy;
+}
+
 BOOL CWorld::CheckLoadedSections(bool bFinal)
 {
     const bool bMap = Loaded(CScenarioChunk::SUBCHUNK_WMAP);
@@ -341,18 +365,18 @@ BOOL CWorld::CheckLoadedSections(bool bFinal)
     }
     if (bNumbers && isValid())
     {
-        const int nConts = getNumConts();
-        long long nTotal = 0;
-        for (int c = 0; c < nConts; ++c)
-            nTotal += getContinent(c).getSize();
-        if (nTotal > numTiles())
-            return LoadRefused("the continents hold %lld tiles of %d", nTotal, int(numTiles()));
-        for (int i = 0; i < numTiles(); ++i)
-        {
-            const int nCont = getTilePtr(i)->getCont();
-            if (nCont < -1 || nCont >= nConts)
-                return LoadRefused("tile %d lies on continent %d of %d", i, nCont, nConts);
-        }
+        const CString strMismatch = ContinentMismatch();
+        if (!strMismatch.IsEmpty())
+            return LoadRefused("%s", static_cast<const char*>(strMismatch));
+    }
+    else if (bFinal && (bTiles || bConts) && isValid() && !ContinentMismatch().IsEmpty())
+    {
+        // Tiles read without their continents (or continents without their tiles) that do not
+        // fit the half already in the map: saved as they are, the map would not read back. The
+        // continents are numbered again from the tiles.
+        TRACE("World: the continents are numbered again from the tiles (%s)\n",
+              static_cast<const char*>(ContinentMismatch()));
+        findContinents();
     }
     // Once the whole map is in, the map's own references are brought within it.
     if ((bFinal && (bMap || bTiles || bConts)) || (bMap && bTiles && bConts))

@@ -180,6 +180,20 @@ TEST_F(WorldSectionsTest, ForestOnDesertReadsBackOnGrassland)
     EXPECT_EQ(world().getTilePtr(1)->getBaseType(), TERRAIN_PLAINS);
 }
 
+TEST_F(WorldSectionsTest, TilesReadWithoutTheirContinentsAreNumberedAgainSoThatTheSaveReadsBack)
+{
+    // Tiles on continents 0 and 3 and no continent section, over a map that has no continents.
+    std::vector<Bytes> records(128, tileRecord(TERRAIN_OCEAN, TERRAIN_OCEAN, 0, 0));
+    records[5] = tileRecord(TERRAIN_PLAINS, TERRAIN_PLAINS, 0, 3);
+    const Bytes file = section(FOURCC_WMAP, 1, {wmapRecord(16, 16)}) + section(FOURCC_TILE, 128, records);
+    ASSERT_EQ(load(file + section(makeFourCC("GAME"), 0, {})), SECTIONLOAD_DECLINED);
+    ASSERT_EQ(world().OnLoadFinished(), SECTIONLOAD_END);
+    EXPECT_GE(world().getNumConts(), 2);
+    const Bytes saved = save();
+    ASSERT_EQ(load(saved), SECTIONLOAD_END) << static_cast<const char*>(world().LoadError());
+    EXPECT_EQ(save(), saved);
+}
+
 TEST_F(WorldSectionsTest, ExtraWorldRecordsAreSkippedByTheirLengths)
 {
     AfxResetCheckAlerts();
