@@ -16,6 +16,8 @@
 #include <string>
 
 #include "editor/orv3edit_doc.h"
+#include "gamedata/mapconstants.h"
+#include "gamedata/tile.h"
 #include "platform/cocoa/alert_panel.h"
 #include "tests/editor/scenario_bytes.h"
 #include "tests/editor/section_rules_part.h"
@@ -23,6 +25,63 @@
 namespace {
 
 std::string g_folder;
+
+std::string readAll(const std::string& path)
+{
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb"))
+    {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// Whole files as the document writes them: a small map of every terrain with rivers, territory and
+// continents, custom players, and rules sections, with and without each part.
+void writeDocumentSeeds(const std::string& folder, int n)
+{
+    SetRulesPartFactory([] {
+        auto p = std::make_unique<SectionRulesPart>();
+        p->m_builtIns = {{makeFourCC("TERR"), {{1, 2, 3}, {4}}}, {makeFourCC("GOOD"), {{9}}}, {makeFourCC("WSIZ"), {{5, 5}}}};
+        return std::unique_ptr<CRulesPart>(std::move(p));
+    });
+    for (int eChoice = 0; eChoice < 4; ++eChoice)
+    {
+        COrv3EditDoc doc;
+        doc.InitDocument();
+        CWorld& world = doc.GetWorld();
+        world.deleteTiles();
+        world.setWidth(16);
+        world.setHeight(16);
+        if (world.initWorld() != 0)
+            continue;
+        world.setFlags(eChoice & 1 ? WMAP_WRAP_X : 0);
+        for (int i = 0; i < world.numTiles(); ++i)
+        {
+            Tile* pTile = world.getTilePtr(i);
+            const int eTerrain = i % NUM_TERRAINS;
+            pTile->changeTerrain(eTerrain, -1, -1);
+            pTile->setTerritory(static_cast<unsigned char>(i % 5 == 0 ? i % 32 : 0));
+            if (i % 7 == 0 && eTerrain < TERRAIN_COAST)
+                pTile->setRiver(i % 4);
+        }
+        world.findContinents();
+        doc.UseMap(TRUE);
+        if (eChoice & 2)
+        {
+            doc.UseCustomPlayerData(TRUE);
+            doc.GetPlayerData().ResetPlayers(4, TRUE);
+        }
+        if (eChoice == 3)
+            doc.ToggleDefaultRules();
+        doc.Save(CString((folder + "/seed" + std::to_string(n++) + ".qsx").c_str()));
+    }
+    SetRulesPartFactory({});
+}
 
 void writeSeeds(const std::string& folder)
 {
@@ -44,6 +103,7 @@ void writeSeeds(const std::string& folder)
     int n = 0;
     for (const ScenarioBytes& seed : seeds)
         seed.write(folder + "/seed" + std::to_string(n++) + ".qsx");
+    writeDocumentSeeds(folder, n);
 }
 
 }  // namespace
@@ -52,6 +112,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (const char* seeds = std::getenv("ORV3_FUZZ_SEEDS"))
     {
+        NSSetAlertAnswerer([](const NSAlertPanelRequest&) { return 0; });
         writeSeeds(seeds);
         std::exit(0);
     }
@@ -62,6 +123,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     g_folder = templ;
     std::filesystem::current_path(g_folder);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(ec), ec);
+        std::filesystem::remove_all(g_folder, ec);
+    });
     SetRulesPartFactory([] { return std::unique_ptr<CRulesPart>(std::make_unique<SectionRulesPart>()); });
     return 0;
 }
@@ -79,9 +145,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     doc.InitDocument();
     if (doc.Load(CString(path.c_str())))
     {
+        // What loaded saves, loads again and saves the same bytes: nothing read is lost or
+        // changed on the way.
         const std::string again = g_folder + "/again.qsx";
+        const std::string third = g_folder + "/third.qsx";
         if (doc.Save(CString(again.c_str())))
-            doc.Load(CString(again.c_str()));
+        {
+            COrv3EditDoc other;
+            other.InitDocument();
+            if (!other.Load(CString(again.c_str())))
+                std::abort();
+            if (other.Save(CString(third.c_str())) && readAll(again) != readAll(third))
+                std::abort();
+        }
     }
     return 0;
 }
