@@ -81,8 +81,6 @@ protected:
 private:
     void OnChainCombo(EChain eChain);
     int& ChainEntry(EChain eChain);
-    int EntryData(int nID, int nEntry);
-    int EntryOf(int nID, int nData);
 
     void OnRecordDeletedOf(DWORD dwFourCC, int nDeleted);
 };

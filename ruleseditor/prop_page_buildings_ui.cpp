@@ -8,6 +8,7 @@
 #include "framework/ui/combo_box.h"
 #include "framework/ui/ddx.h"
 #include "ruleseditor/prop_page_buildings.h"
+#include "ruleseditor/rules_pane_controls.h"
 #include "ruleseditor/rules_pane_flow.h"
 #include "ruleseditor/rules_range.h"
 
@@ -149,21 +150,6 @@ void SetBoxes(std::span<const SFlag> flags, int* anBoxes, uint32_t dw)
         anBoxes[k] = dw & flags[k].dwBit ? 1 : 0;
 }
 
-void Enable(CRulesPage& page, int nID, bool bEnable)
-{
-    if (RulesPane::HasWindow(page))
-        page.GetDlgItem(nID)->EnableWindow(bEnable);
-}
-
-void SelectEntry(CRulesPage& page, int nID, int nEntry)
-{
-    CComboBox box;
-    if (!RulesPane::Attach(box, page, nID))
-        return;
-    box.SetCurSel(nEntry);
-    box.Detach();
-}
-
 // A reference from a pop-up whose entry 0 is "None"; nothing selected keeps the stored value.
 void StoreReference(int32_t& nField, int nEntry)
 {
@@ -233,33 +219,6 @@ BOOL CPropPageBuildings::OnKillActive()
     return RulesPane::Deactivate(*this);
 }
 
-int CPropPageBuildings::EntryData(int nID, int nEntry)
-{
-    if (nEntry <= 0)
-        return -1;
-    CComboBox box;
-    if (!RulesPane::Attach(box, *this, nID))
-        return -1;
-    const int nData = nEntry < box.GetCount() ? static_cast<int>(box.GetItemData(nEntry)) : -1;
-    box.Detach();
-    return nData;
-}
-
-int CPropPageBuildings::EntryOf(int nID, int nData)
-{
-    if (nData < 0)
-        return 0;
-    CComboBox box;
-    if (!RulesPane::Attach(box, *this, nID))
-        return 0;
-    int nFound = 0;
-    for (int nEntry = 1; nEntry < box.GetCount() && nFound == 0; ++nEntry)
-        if (static_cast<int>(box.GetItemData(nEntry)) == nData)
-            nFound = nEntry;
-    box.Detach();
-    return nFound;
-}
-
 BOOL CPropPageBuildings::InitComboBoxes()
 {
     const char* const none[] = {MFC_GetString(IDS_NONE)};
@@ -272,18 +231,18 @@ BOOL CPropPageBuildings::InitComboBoxes()
           {IDC_REQ_GOVT, FOURCC_GOVT, &m_nReqGovtEntry}})
     {
         bFilled = RulesPane::FillPopUp(*this, nID, dwFourCC, none) && bFilled;
-        SelectEntry(*this, nID, *pnEntry);
+        RulesPane::SelectEntry(*this, nID, *pnEntry);
     }
     bFilled = RulesPane::FillPopUp(*this, IDC_SPACESHIP_PART, FOURCC_RULE, none, SIBMSG_FILLPARTCOMBO) && bFilled;
-    SelectEntry(*this, IDC_SPACESHIP_PART, m_nSpaceshipPartEntry);
+    RulesPane::SelectEntry(*this, IDC_SPACESHIP_PART, m_nSpaceshipPartEntry);
     // The goods' entries stand for goods by their item data: kept through the refill.
     for (int k = 0; k < 2; ++k)
     {
-        const int nGood = EntryData(kResourceIDs[k], m_anResourceEntries[k]);
+        const int nGood = RulesPane::EntryData(*this, kResourceIDs[k], m_anResourceEntries[k]);
         bFilled = RulesPane::FillPopUp(*this, kResourceIDs[k], FOURCC_GOOD, none, SIBMSG_FILLTRADABLEGOODSCOMBO) &&
                   bFilled;
-        m_anResourceEntries[k] = EntryOf(kResourceIDs[k], nGood);
-        SelectEntry(*this, kResourceIDs[k], m_anResourceEntries[k]);
+        m_anResourceEntries[k] = RulesPane::EntryOf(*this, kResourceIDs[k], nGood);
+        RulesPane::SelectEntry(*this, kResourceIDs[k], m_anResourceEntries[k]);
     }
     return bFilled;
 }
@@ -303,7 +262,7 @@ BOOL CPropPageBuildings::StoreRecord(int i)
     StoreReference(building.m_nSpaceshipPart, m_nSpaceshipPartEntry);
     for (int k = 0; k < 2; ++k)
         if (m_anResourceEntries[k] >= 0)
-            building.setRequiredResource(k, EntryData(kResourceIDs[k], m_anResourceEntries[k]));
+            building.setRequiredResource(k, RulesPane::EntryData(*this, kResourceIDs[k], m_anResourceEntries[k]));
     building.m_dwImprovementFlags = Bits(kImprovementFlags, m_anImprovementFlags);
     const ECategory eStored = GetCategory(building);
     uint32_t dwCharacteristics = Bits(kCharacteristics, m_anCharacteristics);
@@ -350,7 +309,7 @@ BOOL CPropPageBuildings::ShowRecord(int i)
     m_nReqGovtEntry = building.m_nRequiredGovernment + 1;
     m_nSpaceshipPartEntry = building.m_nSpaceshipPart + 1;
     for (int k = 0; k < 2; ++k)
-        m_anResourceEntries[k] = EntryOf(kResourceIDs[k], building.getRequiredResource(k));
+        m_anResourceEntries[k] = RulesPane::EntryOf(*this, kResourceIDs[k], building.getRequiredResource(k));
     m_nObsoleteEntry = building.m_nTechObsolete + 1;
     m_nDoubleHappinessEntry = building.m_nDoublesHappiness + 1;
     m_nActsAsEntry = building.m_nGivesToAllCities + 1;
@@ -374,21 +333,21 @@ void CPropPageBuildings::DeriveControlStates()
     for (const SNumber& number : kNumbers)
     {
         const bool bEnable = number.nID == IDC_REQ_COUNT ? bCount : number.bImprovementOnly ? bImprovement : bShown;
-        Enable(*this, number.nID, bEnable);
-        Enable(*this, number.nSpinID, bEnable);
+        RulesPane::EnableControl(*this, number.nID, bEnable);
+        RulesPane::EnableControl(*this, number.nSpinID, bEnable);
     }
     for (int nID : {int(IDC_CATEGORY), 1399, 1400})
-        Enable(*this, nID, bImprovement);
+        RulesPane::EnableControl(*this, nID, bImprovement);
     for (const SFlag& flag : kImprovementFlags)
-        Enable(*this, flag.nID, bImprovement);
+        RulesPane::EnableControl(*this, flag.nID, bImprovement);
     for (const SFlag& flag : kCharacteristics)
-        Enable(*this, flag.nID, bImprovement);
+        RulesPane::EnableControl(*this, flag.nID, bImprovement);
     for (int nID : {IDC_OBSOLETE_BY, IDC_DOUBLE_HAPPINESS, IDC_ACTS_AS, IDC_ACTS_AS_CONTINENTAL})
-        Enable(*this, nID, bWonder);
+        RulesPane::EnableControl(*this, nID, bWonder);
     for (const SFlag& flag : kWonderFlags)
-        Enable(*this, flag.nID, bWonder);
+        RulesPane::EnableControl(*this, flag.nID, bWonder);
     for (const SFlag& flag : kSmallWonderFlags)
-        Enable(*this, flag.nID, bSmallWonder);
+        RulesPane::EnableControl(*this, flag.nID, bSmallWonder);
 }
 
 void CPropPageBuildings::OnRulesBuildingsCategoryRadio()
@@ -421,7 +380,7 @@ void CPropPageBuildings::OnChainCombo(EChain eChain)
     const int nID = eChain == CHAIN_REQUIRED ? IDC_REQ_IMPROVEMENT
                     : eChain == CHAIN_ACTS_AS ? IDC_ACTS_AS
                                               : IDC_ACTS_AS_CONTINENTAL;
-    SelectEntry(*this, nID, nKept);
+    RulesPane::SelectEntry(*this, nID, nKept);
 }
 
 void CPropPageBuildings::OnSelchangeRulesBuildingsSpaceshipPartTypeCombo()

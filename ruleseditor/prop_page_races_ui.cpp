@@ -13,6 +13,7 @@
 #include "platform/cocoa/nswindowcontroller.h"
 #include "ruleseditor/prop_page_races.h"
 #include "ruleseditor/race_name_lists.h"
+#include "ruleseditor/rules_pane_controls.h"
 #include "ruleseditor/rules_pane_flow.h"
 #include "ruleseditor/rules_range.h"
 
@@ -111,40 +112,6 @@ void SetLines(CStringArrayEx& lines, const std::vector<std::string>& names)
         lines.Add(CString(name.c_str()));
 }
 
-uint32_t Bits(const int* anBoxes, size_t nCount)
-{
-    uint32_t dw = 0;
-    for (size_t b = 0; b < nCount; ++b)
-        if (anBoxes[b] == 1)
-            dw |= 1u << b;
-    return dw;
-}
-
-void SetBoxes(int* anBoxes, size_t nCount, uint32_t dw)
-{
-    for (size_t b = 0; b < nCount; ++b)
-        anBoxes[b] = (dw >> b) & 1u ? 1 : 0;
-}
-
-void SelectEntry(CRulesPage& page, int nID, int nEntry)
-{
-    CComboBox box;
-    if (!RulesPane::Attach(box, page, nID))
-        return;
-    box.SetCurSel(nEntry);
-    box.Detach();
-}
-
-int EntryCount(CRulesPage& page, int nID)
-{
-    CComboBox box;
-    if (!RulesPane::Attach(box, page, nID))
-        return 0;
-    const int nCount = box.GetCount();
-    box.Detach();
-    return nCount;
-}
-
 // A text view is no control: disabling it stops the typing.
 void Enable(CRulesPage& page, int nID, bool bEnable)
 {
@@ -168,11 +135,11 @@ void CPropPageRaces::ResetMirrors()
     m_nDefaultColor = m_nAlternateColor = m_nAggression = 0;
     for (int& n : m_anFreeTechEntries)
         n = 0;
-    SetBoxes(m_anTraits, std::size(m_anTraits), 0);
+    RulesPane::SetBoxBits(m_anTraits, std::size(m_anTraits), 0);
     // A new race's governor manages citizens and production.
-    SetBoxes(m_anGovernor, std::size(m_anGovernor), 0x11);
-    SetBoxes(m_anNever, std::size(m_anNever), 0);
-    SetBoxes(m_anOften, std::size(m_anOften), 0);
+    RulesPane::SetBoxBits(m_anGovernor, std::size(m_anGovernor), 0x11);
+    RulesPane::SetBoxBits(m_anNever, std::size(m_anNever), 0);
+    RulesPane::SetBoxBits(m_anOften, std::size(m_anOften), 0);
     m_astrCityNames.RemoveAll();
     m_astrGreatLeaders.RemoveAll();
     m_nAnimEra = -1;
@@ -259,10 +226,10 @@ BOOL CPropPageRaces::InitComboBoxes()
     }
     for (int nID : {IDC_FAVORITE_GOVT, IDC_SHUNNED_GOVT})
         bFilled = RulesPane::FillPopUp(*this, nID, FOURCC_GOVT, none) && bFilled;
-    SelectEntry(*this, IDC_FAVORITE_GOVT, m_nFavoriteEntry);
-    SelectEntry(*this, IDC_SHUNNED_GOVT, m_nShunnedEntry);
+    RulesPane::SelectEntry(*this, IDC_FAVORITE_GOVT, m_nFavoriteEntry);
+    RulesPane::SelectEntry(*this, IDC_SHUNNED_GOVT, m_nShunnedEntry);
     bFilled = RulesPane::FillPopUp(*this, IDC_ANIM_ERA, FOURCC_ERAS) && bFilled;
-    SelectEntry(*this, IDC_ANIM_ERA, m_nAnimEra);
+    RulesPane::SelectEntry(*this, IDC_ANIM_ERA, m_nAnimEra);
     for (int nID : {IDC_DEFAULT_COLOR, IDC_ALTERNATE_COLOR})
     {
         CComboBoxEx colors;
@@ -278,7 +245,7 @@ BOOL CPropPageRaces::InitComboBoxes()
     for (int k = 0; k < 4; ++k)
     {
         bFilled = RulesPane::FillPopUp(*this, kFreeTechIDs[k], FOURCC_TECH, none) && bFilled;
-        SelectEntry(*this, kFreeTechIDs[k], m_anFreeTechEntries[k]);
+        RulesPane::SelectEntry(*this, kFreeTechIDs[k], m_anFreeTechEntries[k]);
     }
     return bFilled;
 }
@@ -311,10 +278,11 @@ BOOL CPropPageRaces::StoreRecord(int i)
     if (m_nAlternateColor >= 0 && m_nAlternateColor < kTeamColors)
         race.setPaletteIDUnique(m_nAlternateColor);
     // The bits no box owns stay as the file had them.
-    race.setTraits(StoreFlagBits(race.getTraits(), Bits(m_anTraits, 6), TRAIT_BITS));
-    race.setGovernorSettings(StoreFlagBits(race.getGovernorSettings(), Bits(m_anGovernor, 7), GOVERNOR_BITS));
-    race.setBuildsNever(StoreFlagBits(race.getBuildsNever(), Bits(m_anNever, 15), BUILD_BITS));
-    race.setBuildsOften(StoreFlagBits(race.getBuildsOften(), Bits(m_anOften, 15), BUILD_BITS));
+    race.setTraits(StoreFlagBits(race.getTraits(), RulesPane::BoxBits(m_anTraits, 6), TRAIT_BITS));
+    race.setGovernorSettings(
+        StoreFlagBits(race.getGovernorSettings(), RulesPane::BoxBits(m_anGovernor, 7), GOVERNOR_BITS));
+    race.setBuildsNever(StoreFlagBits(race.getBuildsNever(), RulesPane::BoxBits(m_anNever, 15), BUILD_BITS));
+    race.setBuildsOften(StoreFlagBits(race.getBuildsOften(), RulesPane::BoxBits(m_anOften, 15), BUILD_BITS));
     for (int k = 0; k < 4; ++k)
         if (m_anFreeTechEntries[k] >= 0)
             race.setFreeTech(k, m_anFreeTechEntries[k] - 1);
@@ -342,14 +310,14 @@ BOOL CPropPageRaces::ShowRecord(int i)
     m_nAggression = range(race.getAggression(), -2, 2);
     for (int k = 0; k < 4; ++k)
         m_anFreeTechEntries[k] = race.getFreeTech(k) + 1;
-    SetBoxes(m_anTraits, std::size(m_anTraits), race.getTraits());
-    SetBoxes(m_anGovernor, std::size(m_anGovernor), race.getGovernorSettings());
-    SetBoxes(m_anNever, std::size(m_anNever), race.getBuildsNever());
-    SetBoxes(m_anOften, std::size(m_anOften), race.getBuildsOften());
+    RulesPane::SetBoxBits(m_anTraits, std::size(m_anTraits), race.getTraits());
+    RulesPane::SetBoxBits(m_anGovernor, std::size(m_anGovernor), race.getGovernorSettings());
+    RulesPane::SetBoxBits(m_anNever, std::size(m_anNever), race.getBuildsNever());
+    RulesPane::SetBoxBits(m_anOften, std::size(m_anOften), race.getBuildsOften());
     SetLines(m_astrCityNames, RaceCityNames(race));
     SetLines(m_astrGreatLeaders, RaceGreatLeaders(race));
     // The same era's animations, of this race: nothing of the race shown before is written here.
-    const int nEras = EntryCount(*this, IDC_ANIM_ERA);
+    const int nEras = RulesPane::EntryCount(*this, IDC_ANIM_ERA);
     if (nEras == 0)
         m_nAnimEra = -1;
     else if (m_nAnimEra < 0 || m_nAnimEra >= nEras)
@@ -379,7 +347,7 @@ void CPropPageRaces::DeriveControlStates()
     Enable(*this, IDC_ANIM_ERA, bNation && m_nAnimEra >= 0);
     Enable(*this, IDC_ANIM_FORWARD, bAnimations);
     Enable(*this, IDC_ANIM_BACKWARD, bAnimations);
-    SelectEntry(*this, IDC_ANIM_ERA, m_nAnimEra);
+    RulesPane::SelectEntry(*this, IDC_ANIM_ERA, m_nAnimEra);
     if (auto* pController = dynamic_cast<NSWindowController*>(GetSheet()->GetWindowController()))
         if (auto* pLabel = pController->outlet<NSTextField>("orv_CityNamesLabel"))
             pLabel->setStringValue(MFC_GetString(bNation ? IDS_CITY_NAMES : IDS_TRIBE_NAMES));
@@ -388,7 +356,7 @@ void CPropPageRaces::DeriveControlStates()
 BOOL CPropPageRaces::SelectAnimIndex(int nEra)
 {
     const bool bShown = m_nCurrentIndex >= 0 && m_nCurrentIndex < m_records.GetSize();
-    if (!AFX_CHECK(bShown && nEra >= 0 && nEra < EntryCount(*this, IDC_ANIM_ERA)))
+    if (!AFX_CHECK(bShown && nEra >= 0 && nEra < RulesPane::EntryCount(*this, IDC_ANIM_ERA)))
         return FALSE;
     if (m_nAnimEra != -1)
     {
@@ -418,7 +386,7 @@ void CPropPageRaces::OnSelchangeRulesRacesAnimationsEraCombo()
     if (nChosen >= 0 && SelectAnimIndex(nChosen))
         return;
     m_nAnimEra = nOld;
-    SelectEntry(*this, IDC_ANIM_ERA, nOld);
+    RulesPane::SelectEntry(*this, IDC_ANIM_ERA, nOld);
 }
 
 void CPropPageRaces::OnBuildsCheck(bool bNever)

@@ -6,6 +6,7 @@
 #include "framework/ui/ddx.h"
 #include "framework/ui/static.h"
 #include "ruleseditor/prop_page_techs.h"
+#include "ruleseditor/rules_pane_controls.h"
 #include "ruleseditor/rules_pane_flow.h"
 #include "ruleseditor/rules_range.h"
 
@@ -59,15 +60,6 @@ constexpr SRulesPane kPane{
     .nDuplicate = 399,
     .nNameWidth = kNameWidth,
 };
-
-void SelectEntry(CRulesPage& page, int nID, int nEntry)
-{
-    CComboBox box;
-    if (!RulesPane::Attach(box, page, nID))
-        return;
-    box.SetCurSel(nEntry);
-    box.Detach();
-}
 }  // namespace
 
 void CPropPageTechs::ResetMirrors()
@@ -120,11 +112,11 @@ BOOL CPropPageTechs::InitComboBoxes()
 {
     const char* const none[] = {MFC_GetString(IDS_NONE)};
     BOOL bFilled = RulesPane::FillPopUp(*this, IDC_ERA, FOURCC_ERAS, none);
-    SelectEntry(*this, IDC_ERA, m_nEraEntry);
+    RulesPane::SelectEntry(*this, IDC_ERA, m_nEraEntry);
     for (int s = 0; s < TECH_PREQ_NUM; ++s)
     {
         bFilled = RulesPane::FillPopUp(*this, kPreqIDs[s], FOURCC_TECH, none) && bFilled;
-        SelectEntry(*this, kPreqIDs[s], m_anPreqEntries[s]);
+        RulesPane::SelectEntry(*this, kPreqIDs[s], m_anPreqEntries[s]);
     }
     return bFilled;
 }
@@ -194,7 +186,7 @@ void CPropPageTechs::OnPreqCombo(int nSlot)
         }
     }
     m_anPreqEntries[nSlot] = nKept;
-    SelectEntry(*this, kPreqIDs[nSlot], nKept);
+    RulesPane::SelectEntry(*this, kPreqIDs[nSlot], nKept);
 }
 
 void CPropPageTechs::OnSelchangeRulesTechsEraCombo()
@@ -203,7 +195,7 @@ void CPropPageTechs::OnSelchangeRulesTechsEraCombo()
     const int c = m_nCurrentIndex;
     auto restore = [&] {
         m_nEraEntry = nKept;
-        SelectEntry(*this, IDC_ERA, nKept);
+        RulesPane::SelectEntry(*this, IDC_ERA, nKept);
     };
     if (c < 0 || c >= m_records.GetSize() || !UpdateData(TRUE))
     {

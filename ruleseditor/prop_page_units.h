@@ -104,8 +104,6 @@ private:
     void OnPlanNumberEdit();
     void OnActionCheck();
     bool IsShownPage();
-    int EntryData(int nID, int nEntry);
-    int EntryOf(int nID, int nData);
     uint32_t SelectedBits(int nListID, const CArray<int, int&>& rows, int nRows, uint32_t dwStored);
 
     CSprite m_sprIcon;

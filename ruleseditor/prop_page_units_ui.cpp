@@ -10,6 +10,7 @@
 #include "framework/ui/list_box.h"
 #include "framework/ui/static.h"
 #include "ruleseditor/prop_page_units.h"
+#include "ruleseditor/rules_pane_controls.h"
 #include "ruleseditor/rules_pane_flow.h"
 #include "ruleseditor/rules_range.h"
 #include "ruleseditor/unit_plans.h"
@@ -108,42 +109,12 @@ const SRulesPane kPane{
     .nNameWidth = kNameWidth,
 };
 
-uint32_t Bits(const int* anBoxes, size_t nCount)
-{
-    uint32_t dw = 0;
-    for (size_t b = 0; b < nCount; ++b)
-        if (anBoxes[b] == 1)
-            dw |= 1u << b;
-    return dw;
-}
-
-void SetBoxes(int* anBoxes, size_t nCount, uint32_t dw)
-{
-    for (size_t b = 0; b < nCount; ++b)
-        anBoxes[b] = (dw >> b) & 1u ? 1 : 0;
-}
-
 bool HasRow(const CArray<int, int&>& rows, int nRow)
 {
     for (int k = 0; k < rows.GetSize(); ++k)
         if (rows[k] == nRow)
             return true;
     return false;
-}
-
-void Enable(CRulesPage& page, int nID, bool bEnable)
-{
-    if (RulesPane::HasWindow(page))
-        page.GetDlgItem(nID)->EnableWindow(bEnable);
-}
-
-void SelectEntry(CRulesPage& page, int nID, int nEntry)
-{
-    CComboBox box;
-    if (!RulesPane::Attach(box, page, nID))
-        return;
-    box.SetCurSel(nEntry);
-    box.Detach();
 }
 }  // namespace
 
@@ -156,9 +127,9 @@ void CPropPageUnits::ResetMirrors()
     for (int& n : m_anResourceEntries)
         n = 0;
     // The five standard orders.
-    SetBoxes(m_anActions, std::size(m_anActions), 0x1F);
-    SetBoxes(m_anAirMissions, std::size(m_anAirMissions), 0);
-    SetBoxes(m_anPlans, std::size(m_anPlans), 0);
+    RulesPane::SetBoxBits(m_anActions, std::size(m_anActions), 0x1F);
+    RulesPane::SetBoxBits(m_anAirMissions, std::size(m_anAirMissions), 0);
+    RulesPane::SetBoxBits(m_anPlans, std::size(m_anPlans), 0);
     m_nClass = TRIAD_LAND;
     m_strLexKey.Empty();
     m_anAbilityRows.RemoveAll();
@@ -225,49 +196,22 @@ BOOL CPropPageUnits::OnKillActive()
     return RulesPane::Deactivate(*this);
 }
 
-int CPropPageUnits::EntryData(int nID, int nEntry)
-{
-    if (nEntry <= 0)
-        return -1;
-    CComboBox box;
-    if (!RulesPane::Attach(box, *this, nID))
-        return -1;
-    const int nData = nEntry < box.GetCount() ? static_cast<int>(box.GetItemData(nEntry)) : -1;
-    box.Detach();
-    return nData;
-}
-
-int CPropPageUnits::EntryOf(int nID, int nData)
-{
-    if (nData < 0)
-        return 0;
-    CComboBox box;
-    if (!RulesPane::Attach(box, *this, nID))
-        return 0;
-    int nFound = 0;
-    for (int nEntry = 1; nEntry < box.GetCount() && nFound == 0; ++nEntry)
-        if (static_cast<int>(box.GetItemData(nEntry)) == nData)
-            nFound = nEntry;
-    box.Detach();
-    return nFound;
-}
-
 BOOL CPropPageUnits::InitComboBoxes()
 {
     const char* const none[] = {MFC_GetString(IDS_NONE)};
     BOOL bFilled = RulesPane::FillPopUp(*this, IDC_PREREQUISITE, FOURCC_TECH, none);
-    SelectEntry(*this, IDC_PREREQUISITE, m_nPrereqEntry);
+    RulesPane::SelectEntry(*this, IDC_PREREQUISITE, m_nPrereqEntry);
     // The entries stand for goods and unit types by their item data: kept through the refill.
     int anGoods[3];
     for (int k = 0; k < 3; ++k)
-        anGoods[k] = EntryData(kResourceIDs[k], m_anResourceEntries[k]);
-    const int nUpgrade = EntryData(IDC_UPGRADE, m_nUpgradeEntry);
+        anGoods[k] = RulesPane::EntryData(*this, kResourceIDs[k], m_anResourceEntries[k]);
+    const int nUpgrade = RulesPane::EntryData(*this, IDC_UPGRADE, m_nUpgradeEntry);
     for (int k = 0; k < 3; ++k)
     {
         bFilled = RulesPane::FillPopUp(*this, kResourceIDs[k], FOURCC_GOOD, none, SIBMSG_FILLTRADABLEGOODSCOMBO) &&
                   bFilled;
-        m_anResourceEntries[k] = EntryOf(kResourceIDs[k], anGoods[k]);
-        SelectEntry(*this, kResourceIDs[k], m_anResourceEntries[k]);
+        m_anResourceEntries[k] = RulesPane::EntryOf(*this, kResourceIDs[k], anGoods[k]);
+        RulesPane::SelectEntry(*this, kResourceIDs[k], m_anResourceEntries[k]);
     }
     CComboBox upgrade;
     if (RulesPane::Attach(upgrade, *this, IDC_UPGRADE))
@@ -278,8 +222,8 @@ BOOL CPropPageUnits::InitComboBoxes()
         data.SetData(FOURCC_PRTO, &upgrade, m_nClass);
         bFilled = OnQuerySiblings(SIBMSG_FILLUNITCLASSCOMBO, reinterpret_cast<LPARAM>(&data)) != 0 && bFilled;
         upgrade.Detach();
-        m_nUpgradeEntry = EntryOf(IDC_UPGRADE, nUpgrade);
-        SelectEntry(*this, IDC_UPGRADE, m_nUpgradeEntry);
+        m_nUpgradeEntry = RulesPane::EntryOf(*this, IDC_UPGRADE, nUpgrade);
+        RulesPane::SelectEntry(*this, IDC_UPGRADE, m_nUpgradeEntry);
     }
     return bFilled;
 }
@@ -346,8 +290,8 @@ Proto CPropPageUnits::MirroredUnit() const
         if (m_anAbilityRows[k] >= 0 && m_anAbilityRows[k] < NUM_UNIT_ABILITIES)
             dwAbilities |= 1u << m_anAbilityRows[k];
     unit.setAbilities(dwAbilities);
-    unit.setOrders(Bits(m_anActions, std::size(m_anActions)));
-    unit.setAirMissions(Bits(m_anAirMissions, std::size(m_anAirMissions)));
+    unit.setOrders(RulesPane::BoxBits(m_anActions, std::size(m_anActions)));
+    unit.setAirMissions(RulesPane::BoxBits(m_anAirMissions, std::size(m_anAirMissions)));
     if (HasRow(m_anAbilityRows, kArmy))
     {
         unit.setAttack(0);
@@ -368,7 +312,7 @@ BOOL CPropPageUnits::StoreRecord(int i)
     unit.setShieldCost(range(m_nShieldCost, 0, 1000));
     unit.setPopulationCost(range(m_nPopCost, 0, 255));
     if (m_nUpgradeEntry >= 0)
-        unit.setUpgradeTo(EntryData(IDC_UPGRADE, m_nUpgradeEntry));
+        unit.setUpgradeTo(RulesPane::EntryData(*this, IDC_UPGRADE, m_nUpgradeEntry));
     unit.setMovement(range(m_nMoves, 1, 100));
     unit.setTransportCapacity(range(m_nTransport, 0, 100));
     unit.setZoneOfControl(m_nZoneOfControl == 1);
@@ -382,16 +326,17 @@ BOOL CPropPageUnits::StoreRecord(int i)
     unit.setHitPointBonus(range(m_nHPBonus, -20, 20));
     for (int k = 0; k < 3; ++k)
         if (m_anResourceEntries[k] >= 0)
-            unit.setResource(k, EntryData(kResourceIDs[k], m_anResourceEntries[k]));
+            unit.setResource(k, RulesPane::EntryData(*this, kResourceIDs[k], m_anResourceEntries[k]));
     unit.setAbilities(SelectedBits(IDC_ABILITIES, m_anAbilityRows, NUM_UNIT_ABILITIES, unit.getAbilities()));
     unit.setRaces(SelectedBits(IDC_AVAILABLE_TO, m_anRaceRows, 0x7FFFFFFF, unit.getRaces()));
     unit.setTriad(TriadType(range(m_nClass, 0, NUM_TRIAD - 1)));
     // Plans only of the class and where their rule holds; the actions' derived air bits.
     const uint32_t dwAllowed = AllowedUnitPlans(MirroredUnit());
-    unit.setPlans(Bits(m_anPlans, std::size(m_anPlans)) & dwAllowed);
-    const uint32_t dwActions = Bits(m_anActions, std::size(m_anActions));
+    unit.setPlans(RulesPane::BoxBits(m_anPlans, std::size(m_anPlans)) & dwAllowed);
+    const uint32_t dwActions = RulesPane::BoxBits(m_anActions, std::size(m_anActions));
     unit.setOrders(dwActions);
-    unit.setAirMissions(DeriveAirMissionBits(dwActions, Bits(m_anAirMissions, std::size(m_anAirMissions))));
+    unit.setAirMissions(
+        DeriveAirMissionBits(dwActions, RulesPane::BoxBits(m_anAirMissions, std::size(m_anAirMissions))));
     return TRUE;
 }
 
@@ -415,9 +360,9 @@ BOOL CPropPageUnits::ShowRecord(int i)
     m_nRateOfFire = unit.getRateOfFire();
     m_nHPBonus = unit.getHitPointBonus();
     m_nClass = unit.getTriad();
-    SetBoxes(m_anActions, std::size(m_anActions), unit.getOrders());
-    SetBoxes(m_anAirMissions, std::size(m_anAirMissions), unit.getAirMissions());
-    SetBoxes(m_anPlans, std::size(m_anPlans), unit.getPlans());
+    RulesPane::SetBoxBits(m_anActions, std::size(m_anActions), unit.getOrders());
+    RulesPane::SetBoxBits(m_anAirMissions, std::size(m_anAirMissions), unit.getAirMissions());
+    RulesPane::SetBoxBits(m_anPlans, std::size(m_anPlans), unit.getPlans());
     m_anAbilityRows.RemoveAll();
     for (int n = 0; n < NUM_UNIT_ABILITIES; ++n)
         if ((unit.getAbilities() >> n) & 1u)
@@ -436,9 +381,9 @@ BOOL CPropPageUnits::ShowRecord(int i)
     {
         m_nUpgradeEntry = 0;
         InitComboBoxes();
-        m_nUpgradeEntry = EntryOf(IDC_UPGRADE, unit.getUpgradeTo());
+        m_nUpgradeEntry = RulesPane::EntryOf(*this, IDC_UPGRADE, unit.getUpgradeTo());
         for (int k = 0; k < 3; ++k)
-            m_anResourceEntries[k] = EntryOf(kResourceIDs[k], unit.getResource(k));
+            m_anResourceEntries[k] = RulesPane::EntryOf(*this, kResourceIDs[k], unit.getResource(k));
     }
     return TRUE;
 }
@@ -455,7 +400,7 @@ void CPropPageUnits::UpdateBasedOnAbilities()
     const bool bShown = m_nCurrentIndex >= 0 && m_nCurrentIndex < m_records.GetSize();
     const bool bStrength = bShown && !HasRow(m_anAbilityRows, kArmy);
     for (int nID : {IDC_ATTACK, IDC_ATTACK_SPIN, IDC_DEFENCE, IDC_DEFENCE_SPIN})
-        Enable(*this, nID, bStrength);
+        RulesPane::EnableControl(*this, nID, bStrength);
 }
 
 void CPropPageUnits::UpdatePlans()
@@ -466,7 +411,7 @@ void CPropPageUnits::UpdatePlans()
     {
         const PlanTypes ePlan = PlanTypes(b);
         const bool bGroup = bShown && UnitPlanClass(ePlan) == unit.getTriad();
-        Enable(*this, kPlanIDs[b], bGroup && CanUnitPlan(ePlan, unit));
+        RulesPane::EnableControl(*this, kPlanIDs[b], bGroup && CanUnitPlan(ePlan, unit));
     }
 }
 
@@ -531,13 +476,14 @@ void CPropPageUnits::OnSelchangeRulesUnitsUpgradeCombo()
 {
     const int nKept = m_nUpgradeEntry;
     const int c = m_nCurrentIndex;
-    if (c >= 0 && c < m_records.GetSize() && UpdateData(TRUE) && IsUpgradeValid(c, EntryData(IDC_UPGRADE, m_nUpgradeEntry)))
+    if (c >= 0 && c < m_records.GetSize() && UpdateData(TRUE) &&
+        IsUpgradeValid(c, RulesPane::EntryData(*this, IDC_UPGRADE, m_nUpgradeEntry)))
     {
         OnModified();
         return;
     }
     m_nUpgradeEntry = nKept;
-    SelectEntry(*this, IDC_UPGRADE, nKept);
+    RulesPane::SelectEntry(*this, IDC_UPGRADE, nKept);
 }
 
 void CPropPageUnits::OnRulesUnitsClassRadio()
@@ -560,7 +506,7 @@ void CPropPageUnits::OnRulesUnitsClassRadio()
     }
     const int nNew = m_nClass;
     // The upgrade target as the controls show it; a target of another class goes with the change.
-    int nUpgrade = EntryData(IDC_UPGRADE, m_nUpgradeEntry);
+    int nUpgrade = RulesPane::EntryData(*this, IDC_UPGRADE, m_nUpgradeEntry);
     // The question is asked of the stored class: the record still has the old one.
     m_records.ElementAt(u).setTriad(TriadType(nOld));
     if (!ChangeClass(u, TriadType(nNew)))
@@ -574,7 +520,7 @@ void CPropPageUnits::OnRulesUnitsClassRadio()
     // The controls keep what they show (a plan box of the old class stays checked, disabled);
     // the record takes them with the new class.
     InitComboBoxes();
-    m_nUpgradeEntry = EntryOf(IDC_UPGRADE, nUpgrade);
+    m_nUpgradeEntry = RulesPane::EntryOf(*this, IDC_UPGRADE, nUpgrade);
     UpdateData(FALSE);
     StoreRecord(u);
     RulesPane::InitComboBoxes(*this, kPane);
