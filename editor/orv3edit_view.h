@@ -277,6 +277,8 @@ protected:
     BOOL m_bShowTuftsAndRocks = FALSE;
     CMapBrush m_Brushes[NUM_BRUSH_TYPES];
     CPoint m_ptLastMouse{0, 0};
+    // No coordinates to show until the pointer has been over the map once.
+    bool m_bMouseKnown = false;
     CSprite m_Sprites[NUM_SHEETS];
     CStringArrayEx m_arOverlayNames;
     CStringArrayEx m_arSpecialTerrainNames;

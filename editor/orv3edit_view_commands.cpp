@@ -167,9 +167,10 @@ bool COrv3EditView::OnUpdateCommand(UINT nID, CCmdUI* pCmdUI)
     {
         const CPoint tile = PixelToTile(m_ptLastMouse);
         CString strText;
-        strText.Format(kIdsCoords, tile.x, tile.y);
+        if (m_bMouseKnown)
+            strText.Format(kIdsCoords, tile.x, tile.y);
         pCmdUI->SetText(strText);
-        pCmdUI->Enable(bWorld && m_pWorld->onMap(tile.x, tile.y));
+        pCmdUI->Enable(m_bMouseKnown && bWorld && m_pWorld->onMap(tile.x, tile.y));
         return true;
     }
     case ID_INDICATOR_SEED:

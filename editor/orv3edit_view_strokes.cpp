@@ -26,6 +26,7 @@ void COrv3EditView::Beep()
 void COrv3EditView::OnLButtonDown(UINT, CPoint point)
 {
     m_ptLastMouse = point;
+    m_bMouseKnown = true;
     if (!m_pWorld || m_eBrushMode != MODE_IDLE)
         return;
     const CPoint tile = PixelToTile(point);
@@ -50,6 +51,7 @@ void COrv3EditView::OnLButtonDown(UINT, CPoint point)
 void COrv3EditView::OnMouseMove(UINT, CPoint point)
 {
     m_ptLastMouse = point;
+    m_bMouseKnown = true;
     if (m_eBrushMode == MODE_PAINTING && m_pWorld)
     {
         CRect client(0, 0, 0, 0);
@@ -67,6 +69,7 @@ void COrv3EditView::OnMouseMove(UINT, CPoint point)
 void COrv3EditView::OnLButtonUp(UINT, CPoint point)
 {
     m_ptLastMouse = point;
+    m_bMouseKnown = true;
     if (m_eBrushMode != MODE_PAINTING)
         return;
     SetMode(MODE_IDLE);
@@ -84,6 +87,7 @@ void COrv3EditView::OnLButtonUp(UINT, CPoint point)
 void COrv3EditView::OnContextMenu(CWnd*, CPoint point)
 {
     m_ptLastMouse = point;
+    m_bMouseKnown = true;
     // The menu itself belongs to the map commands; the next mouse move returns to idle.
     if (m_eBrushMode == MODE_IDLE)
         SetMode(MODE_CONTEXT_MENU);

@@ -945,26 +945,29 @@ public:
         auto scrolled = [this](int) {
             // The user scrolled: the clip view's bounds origin is the visible part's lower-left
             // corner in the document.
-            NSScrollView* s = static_cast<NSScrollView*>(m_view);
-            const double docHeight = m_canvas->modelView()->frame().size.height;
+            NSClipView* clip = static_cast<NSScrollView*>(m_view)->contentView();
             const double x = m_area->horizontalScrollBar()->value();
-            const double y = docHeight - (m_area->verticalScrollBar()->value() + m_area->viewport()->height());
-            qtDeliver([&] { s->contentView()->scrollToPoint(NSMakePoint(x, std::max(0.0, y))); });
+            const double y = originYForTop(m_area->verticalScrollBar()->value());
+            qtDeliver([&] { clip->scrollToPoint(NSMakePoint(x, y)); });
         };
         QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, receiver(), scrolled);
         QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, receiver(), scrolled);
+        // A new range (the viewport or the document changed size; on a real screen that comes
+        // after the window manager has mapped the window, often after the first paint) would
+        // leave the bars where Qt clamped them: put them back where the model says.
+        auto rangeChanged = [this](int, int) { syncNow(); };
+        QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, receiver(), rangeChanged);
+        QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, receiver(), rangeChanged);
         // The clip view is as large as the part of the document on show, so that the model's
         // scrolling (keys, the first position) measures what the person sees.
         new ViewportWatcher(area->viewport(), [this](QSize size) {
-            auto* s = static_cast<NSScrollView*>(m_view);
-            NSClipView* clip = s->contentView();
+            NSClipView* clip = static_cast<NSScrollView*>(m_view)->contentView();
             // The clip's origin counts from the bottom: keep the top edge where the person sees it.
-            const double docHeight = m_canvas->modelView()->frame().size.height;
-            const NSRect old = clip->bounds();
-            const double top = docHeight - (old.origin.y + old.size.height);
+            const double top = topOfClip();
             const QtSyncScope scope;
             clip->setFrameSize(NSMakeSize(size.width(), size.height()));
-            clip->scrollToPoint(NSMakePoint(old.origin.x, std::max(0.0, docHeight - top - size.height())));
+            clip->scrollToPoint(NSMakePoint(clip->bounds().origin.x, originYForTop(top)));
+            syncNow();
         });
         claimHandler(scroll->contentView(), this, [this](NSView*) { syncNow(); });
     }
@@ -982,12 +985,25 @@ protected:
         QtBinder::sync();
         auto* s = static_cast<NSScrollView*>(m_view);
         m_canvas->sync();
-        const QSignalBlocker h(m_area->horizontalScrollBar());
-        const QSignalBlocker v(m_area->verticalScrollBar());
-        const NSPoint origin = s->contentView()->bounds().origin;
-        const double docHeight = m_canvas->modelView()->frame().size.height;
-        m_area->horizontalScrollBar()->setValue(int(origin.x));
-        m_area->verticalScrollBar()->setValue(int(docHeight - origin.y - m_area->viewport()->height()));
+        // Within the sync scope the bars' own signals move the widget (the scroll area listens
+        // to them) but do not come back to the model as the user's scrolling.
+        m_area->horizontalScrollBar()->setValue(int(s->contentView()->bounds().origin.x));
+        m_area->verticalScrollBar()->setValue(int(topOfClip()));
+    }
+
+    // The bars count from the top edge, the clip's origin from the bottom; both sides measure
+    // with the clip's own height, so that the two stay each other's inverse even while the
+    // viewport's new size has not yet reached the model.
+    double docHeight() const { return m_canvas->modelView()->frame().size.height; }
+    double topOfClip() const
+    {
+        const NSRect clip = static_cast<NSScrollView*>(m_view)->contentView()->bounds();
+        return std::max(0.0, docHeight() - (clip.origin.y + clip.size.height));
+    }
+    double originYForTop(double top) const
+    {
+        const double clipHeight = static_cast<NSScrollView*>(m_view)->contentView()->frame().size.height;
+        return std::max(0.0, docHeight() - top - clipHeight);
     }
 
 private:

@@ -383,7 +383,9 @@ TEST_F(CommandTableTest, StatusFieldsShowTheTileTheSeedAndTheBrush)
     view().SelectBrush(V::BRUSH_TERRAIN, 2, "Plains");
     doc().Mac_DoMenuCmd(ID_MAP_BRUSH_SIZE_RADIUS2);
     EXPECT_EQ(text(ID_INDICATOR_BRUSH), "Brush: Plains,2");
-    // The tile under the last mouse position.
+    // Nothing before the pointer has been over the map, then the tile under its last position.
+    EXPECT_EQ(text(ID_INDICATOR_COORDS), "");
+    EXPECT_FALSE(enabled(ID_INDICATOR_COORDS));
     doc().Mac_DoMouseMove(0, CPoint(64 * 3 + 64 - view().GetXOffset(), 32 * 5 + 32));
     EXPECT_EQ(text(ID_INDICATOR_COORDS), "X:3,Y:5");
     EXPECT_TRUE(enabled(ID_INDICATOR_COORDS));

@@ -155,7 +155,7 @@ TEST_F(DocumentWindowTest, OpensWithMenusToolbarStatusBarAndTheMap)
     EXPECT_EQ(m_shell->statusField(3)->stringValue().rfind("Brush: ", 0), 0u);
     auto* coords = qobject_cast<QLabel*>(m_window->widgetNamed("orv3edit_coords"));
     ASSERT_NE(coords, nullptr);
-    EXPECT_TRUE(coords->text().startsWith("X:"));
+    EXPECT_EQ(coords->text(), QString()) << "no coordinates before the pointer has been over the map";
     QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
     ASSERT_NE(map, nullptr);
     EXPECT_GT(map->width(), 1000);
@@ -295,5 +295,71 @@ TEST_F(DocumentWindowTest, KeysScrollTheMapWithinItsEdges)
     EXPECT_EQ(v->value(), 64) << "clip " << m_shell->scrollView()->enclosingScrollView()->contentView()->frame().size.height
                               << " viewport " << area->viewport()->height();
     EXPECT_EQ(h->value(), 0);
+}
+}  // namespace
+
+namespace
+{
+// What the scroll bars say, what the scroll area shows and the model's clip origin agree: the
+// canvas sits at minus the bars' values, and the clip's origin (counted from the bottom) is the
+// same position. On a real screen the viewport gets its size only after the first paint, when the
+// window manager has mapped the window; the test gives it a new size after that paint.
+TEST_F(DocumentWindowTest, ScrollBarsShownPartAndModelAgreeAfterTheViewportChangesSize)
+{
+    QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
+    ASSERT_NE(map, nullptr);
+    QScrollArea* area = nullptr;
+    for (QWidget* w = map->parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QScrollArea*>(w);
+    ASSERT_NE(area, nullptr);
+    NSClipView* clip = m_shell->scrollView()->enclosingScrollView()->contentView();
+    const double docHeight = m_shell->scrollView()->frame().size.height;
+    QScrollBar* v = area->verticalScrollBar();
+    QScrollBar* h = area->horizontalScrollBar();
+    auto agree = [&](const char* step) {
+        SCOPED_TRACE(step);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(map->y(), -v->value());
+        EXPECT_EQ(map->x(), -h->value());
+        const NSRect b = clip->bounds();
+        EXPECT_EQ(int(b.origin.x), h->value());
+        EXPECT_EQ(int(docHeight - b.origin.y - b.size.height), v->value());
+        EXPECT_EQ(int(b.size.height), area->viewport()->height());
+    };
+    QTest::qWait(50);
+    agree("first paint");
+    EXPECT_EQ(v->value(), 0);
+    EXPECT_EQ(h->value(), 0);
+    for (const QSize size : {QSize(700, 450), QSize(1000, 700), QSize(600, 400)})
+    {
+        m_window->resize(size);
+        QTest::qWait(50);
+        agree("resized");
+        EXPECT_EQ(v->value(), 0) << size.width() << "x" << size.height();
+        EXPECT_EQ(h->value(), 0);
+    }
+    ASSERT_GT(v->maximum(), 0);
+    map->setFocus();
+    QTest::keyClick(map, Qt::Key_End);
+    agree("End");
+    EXPECT_EQ(v->value(), v->maximum());
+    EXPECT_EQ(h->value(), h->maximum());
+    QTest::keyClick(map, Qt::Key_PageUp);
+    agree("Page Up");
+    EXPECT_EQ(v->value(), v->maximum() - area->viewport()->height());
+    QTest::keyClick(map, Qt::Key_Home);
+    QTest::keyClick(map, Qt::Key_PageDown);
+    agree("Page Down");
+    EXPECT_EQ(v->value(), area->viewport()->height());
+    QTest::keyClick(map, Qt::Key_Up);
+    agree("Up");
+    EXPECT_EQ(v->value(), area->viewport()->height() - 64);
+    // The person drags the bar: the model follows, and a smaller viewport keeps the top edge.
+    v->setValue(200);
+    agree("dragged");
+    m_window->resize(QSize(650, 420));
+    QTest::qWait(50);
+    agree("smaller after dragging");
+    EXPECT_EQ(v->value(), 200);
 }
 }  // namespace
