@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -871,6 +872,8 @@ public:
             if (item >= 0)
                 qtDeliver([&] { t->userSelectTabViewItemAtIndex(item); });
             syncNow();
+            // The page now showing was laid out while hidden.
+            m_window->settleLayout();
         });
     }
     ~TabBinder() override
@@ -1565,9 +1568,27 @@ QPoint QtWindow::placeOnScreen(QPoint topLeft) const
 void QtWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    settleLayout();
     // The window system frames a window after it shows: look again once it has.
     QTimer::singleShot(0, this, [this] { keepOnScreen(); });
     QTimer::singleShot(250, this, [this] { keepOnScreen(); });
+}
+
+void QtWindow::settleLayout()
+{
+    // Hidden widgets get their sizes only as the window shows; a scroll area then learns that
+    // its content fits, but hides the scroll bars it had while it was small only through a
+    // queued call, and the content's layouts follow through posted requests. Run both here,
+    // before the window is first painted, so that it shows settled (no scroll bars of nothing
+    // to scroll, no labels narrowed by them) to the person and to whoever reads it next.
+    // Each pass may resize what the next one lays out; a few passes settle any nesting.
+    const QList<QAbstractScrollArea*> areas = findChildren<QAbstractScrollArea*>();
+    for (int pass = 0; pass < 4; ++pass)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QAbstractScrollArea* area : areas)
+            QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
+    }
 }
 
 void QtWindow::keepOnScreen()

@@ -65,6 +65,9 @@ public:
     QWidget* widgetFor(const NSObject* object) const;
     // The widget of an outlet by its name (widgets are named for their outlets), or nil.
     QWidget* widgetNamed(const std::string& outlet) const;
+    // Runs now the layout work Qt leaves for later when widgets first show (the window, a tab's
+    // page), so that they are never seen, painted or read unsettled.
+    void settleLayout();
 
     // Writes every widget from the model again, and the window's title, visibility and place.
     void syncAll();

@@ -65,6 +65,7 @@ TEST_F(QtMapDialogsTest, EveryMapDialogFitsTheSmallestScreenWithNothingCut)
         QCoreApplication::processEvents();
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(qt->frameGeometry()));
         EXPECT_EQ(qt->findChild<QScrollArea*>("contentArea")->verticalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(qt->findChild<QScrollArea*>("contentArea")->verticalScrollBar()->isVisible());
         for (QLabel* label : qt->findChildren<QLabel*>())
             if (label->isVisible() && !label->text().isEmpty())
                 EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();

@@ -116,16 +116,18 @@ protected:
     static void checkLaidOut(QtWindow* qt, const char* picture)
     {
         SCOPED_TRACE(picture);
-        QTest::qWait(50);
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_TRUE(free.contains(qt->frameGeometry()));
-        // Nothing to scroll (a scroll bar may still be on its way out just after the first show).
+        // Nothing to scroll, and no scroll bar left over from before the window was laid out
+        // (read as the window first shows, with no event run in between).
         for (QScrollArea* area : qt->findChildren<QScrollArea*>())
         {
             if (!area->isVisible())
                 continue;
             EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << area->objectName().toStdString();
             EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << area->objectName().toStdString();
+            EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << area->objectName().toStdString();
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->objectName().toStdString();
         }
         for (QPushButton* button : qt->findChildren<QPushButton*>())
         {
