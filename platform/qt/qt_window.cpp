@@ -1089,7 +1089,6 @@ QtWindow::QtWindow(NSWindow* window) : m_window(window)
     }
     buildToolbar();
     m_ring = new QtFocusRing(this);
-    if (qEnvironmentVariableIsSet("ORV3_DBG")) fprintf(stderr, "DBG content %d btn %d dlg %d\n", m_content->sizeHint().height(), m_buttonRow ? m_buttonRow->sizeHint().height() : -1, sizeHint().height());
     const NSSize size = window->frame().size;
     resize(fittedSize(QSize(int(size.width), int(size.height)).expandedTo(sizeHint())));
     m_appliedFrame.size = size;  // the size is applied; a place of its own waits for the model
