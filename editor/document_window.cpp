@@ -15,6 +15,8 @@
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nsbitmapimagerep.h"
 #include "platform/cocoa/nsbutton.h"
+#include "platform/cocoa/context_menu.h"
+#include "platform/cocoa/nsmenu.h"
 #include "platform/cocoa/nsdocumentcontroller.h"
 #include "platform/cocoa/nsimage.h"
 #include "platform/cocoa/nspopupbutton.h"
@@ -537,11 +539,21 @@ void Orv3EditScrollView::mouseDragged(const NSEvent& event)
     mouseMoved(event);
 }
 
-void Orv3EditScrollView::rightMouseDown(const NSEvent&)
+void Orv3EditScrollView::rightMouseDown(const NSEvent& event)
 {
-    // The map's context menu belongs to the map view; a right click starts no stroke.
-    if (!scenario())
+    // The map view builds its menu; the chosen item's number goes back to it to be carried out.
+    COrv3EditDoc* pDoc = scenario();
+    if (!pDoc)
         return;
+    const MapPoint p = mapPointOf(event);
+    pDoc->Mac_DoContextMenu(nullptr, CPoint(p.x, p.y));
+    if (NSMenu* pMenu = pDoc->Mac_GetContextMenu())
+    {
+        // The items carry no action: their numbers are what counts, and all are enabled.
+        pMenu->setAutoenablesItems(false);
+        if (NSMenuItem* pChosen = NSMenuPopUpContextMenu(pMenu, convertPointFromView(event.locationInWindow, nullptr), this))
+            pDoc->Mac_DoContextMenu(reinterpret_cast<CWnd*>(static_cast<uintptr_t>(pChosen->tag())), CPoint(p.x, p.y));
+    }
     afterMouse();
 }
 

@@ -18,6 +18,7 @@
 #include "editor/world.h"
 #include "framework/core/geometry.h"
 #include "framework/ui/document.h"
+#include "framework/ui/menu.h"
 #include "gamedata/scenarioversioninfo.h"
 
 class CDC;
@@ -59,7 +60,10 @@ public:
     void Mac_DoLButtonDown(UINT nFlags, CPoint point);
     void Mac_DoLButtonUp(UINT nFlags, CPoint point);
     void Mac_DoMouseMove(UINT nFlags, CPoint point);
+    // Builds the map's context menu (pWnd null) or carries out its chosen item (the item's
+    // number in place of pWnd); Mac_GetContextMenu answers the menu built last, or nil.
     void Mac_DoContextMenu(CWnd* pWnd, CPoint point);
+    HMENU Mac_GetContextMenu() const;
     void Mac_DoDrawRect(CDC* pDC);
 
     // --- the menus' and the toolbar's commands, passed to the map view (nothing without one)

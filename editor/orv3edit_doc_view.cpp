@@ -64,6 +64,11 @@ void COrv3EditDoc::Mac_DoContextMenu(CWnd* pWnd, CPoint point)
         m_pView->OnContextMenu(pWnd, point);
 }
 
+HMENU COrv3EditDoc::Mac_GetContextMenu() const
+{
+    return m_pView ? m_pView->GetContextMenu() : nullptr;
+}
+
 void COrv3EditDoc::Mac_DoDrawRect(CDC* pDC)
 {
     if (m_pView)

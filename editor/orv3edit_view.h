@@ -19,6 +19,7 @@
 #include "editor/sprite.h"
 #include "framework/core/geometry.h"
 #include "framework/ui/ddx.h"
+#include "framework/ui/menu.h"
 #include "framework/ui/view.h"
 #include "gamedata/worldpainter.h"
 
@@ -160,7 +161,24 @@ public:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    // The map's context menu (orv3edit_view_context_menu.cpp). With pWnd null it builds the menu
+    // for the view point (GetContextMenu holds it until the next build or a choice); otherwise
+    // pWnd carries the number of the chosen item, which is carried out on the tile the menu was
+    // built for. Items: 1 toggle the grid, 2 delete the tile's good, 3 clear the tile,
+    // 4 the tile's properties, 5 + overlay delete that overlay.
+    enum : int
+    {
+        CONTEXT_TOGGLE_GRID = 1,
+        CONTEXT_DELETE_GOOD = 2,
+        CONTEXT_CLEAR_TILE = 3,
+        CONTEXT_PROPERTIES = 4,
+        CONTEXT_DELETE_OVERLAY = 5,
+    };
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    HMENU GetContextMenu() const { return m_ContextMenu.GetSafeHmenu(); }
+    void OnDeleteGood(CPoint tile, bool bRepaint);
+    void OnDeleteOverlay(CPoint tile, CPoint vertex, int eOverlay, bool bRepaint);
+    void OnClearTile(CPoint tile, CPoint vertex);
     void OnMapTerrainBrushSizeRadius0() { SetTerrainBrushSize(0); }
     void OnMapTerrainBrushSizeRadius1() { SetTerrainBrushSize(1); }
     void OnMapTerrainBrushSizeRadius2() { SetTerrainBrushSize(2); }
@@ -289,6 +307,10 @@ protected:
     bool m_bRandomizeBonusGrassland = true;
     CString m_strArtFolder;
     CRect m_rcLastRepaint;
+    // The context menu, the tile it was built for and the name of that tile's good.
+    CMenu m_ContextMenu;
+    CPoint m_ptContextTile{-1, -1};
+    CString m_strContextGood;
     // The renderer: a prepared copy of every sheet (and of the goods' icons, made again when
     // the goods hand out another sheet), and the frame of the paint under way.
     CSheetRaster m_Rasters[NUM_SHEETS + 1];

@@ -84,15 +84,6 @@ void COrv3EditView::OnLButtonUp(UINT, CPoint point)
     m_pStrokeAlerts.reset();
 }
 
-void COrv3EditView::OnContextMenu(CWnd*, CPoint point)
-{
-    m_ptLastMouse = point;
-    m_bMouseKnown = true;
-    // The menu itself belongs to the map commands; the next mouse move returns to idle.
-    if (m_eBrushMode == MODE_IDLE)
-        SetMode(MODE_CONTEXT_MENU);
-}
-
 void COrv3EditView::PaintBrush(CPoint tile, CPoint vertex, bool bBeep)
 {
     switch (m_eCurrentBrushType)
