@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "editor/orv3edit_view.h"
+#include "editor/sheet_windows.h"
+#include "framework/bridge/resource.h"
+#include "platform/cocoa/nswindow.h"
 #include "gamedata/tile.h"
 #include "platform/cocoa/context_menu.h"
 #include "platform/cocoa/nsapplication.h"
@@ -157,4 +160,24 @@ TEST_F(ContextMenuTest, DeletingTheRiverTakesItFromTheNearestVertex)
     EXPECT_EQ(std::string(doc().GetUndoLabel(doc().GetUndoCount() - 1)), overlay(OVERLAY_RIVER));
 }
 
+}  // namespace
+
+namespace
+{
+TEST_F(ContextMenuTest, PropertiesShowsTheTileSheet)
+{
+    RegisterSheetWindows();
+    MFC_ResetControllers();
+    auto& driver = *NSApp()->scriptedModalDriver();
+    driver.clear();
+    driver.clearRecords();
+    driver.push("Tile", [](NSWindow* w) { w->userPressEscape(); });
+    open(centre(10, 10), 4);
+    EXPECT_EQ(driver.sessions(), std::vector<std::string>{"Tile"});
+    EXPECT_EQ(driver.pending(), 0u);
+    EXPECT_TRUE(driver.failures().empty());
+    EXPECT_EQ(doc().GetUndoCount(), 0);
+    driver.clear();
+    MFC_ResetControllers();
+}
 }  // namespace
