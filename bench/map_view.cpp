@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "bench/bench_generated_map.h"
-#include "editor/orv3edit_view.h"
-#include "editor/world.h"
+#include "editor/mapview/orv3edit_view.h"
+#include "editor/world/world.h"
 #include "framework/ui/dc.h"
 #include "platform/cocoa/nsgraphicscontext.h"
 #include "platform/cocoa/nsimage.h"

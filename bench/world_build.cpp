@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "editor/orv3edit_doc.h"
-#include "editor/world.h"
-#include "tests/editor/fake_rules_part.h"
+#include "editor/document/orv3edit_doc.h"
+#include "editor/world/world.h"
+#include "tests/editor/document/fake_rules_part.h"
 
 namespace {
 

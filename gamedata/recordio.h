@@ -8,7 +8,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "gamedata/basetypes.h"
+#include "framework/core/basetypes.h"
 #include "gamedata/check.h"
 
 // The 32-bit truth value of the file format.

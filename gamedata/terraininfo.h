@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "gamedata/basetypes.h"
+#include "framework/core/basetypes.h"
 #include "gamedata/good.h"
 #include "gamedata/mapconstants.h"
 #include "gamedata/recordio.h"

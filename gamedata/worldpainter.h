@@ -11,7 +11,7 @@
 // all of it, and the painter keeps no state between paints.
 #include <cstdint>
 
-#include "gamedata/basetypes.h"
+#include "framework/core/basetypes.h"
 #include "gamedata/random.h"
 
 class Tile;

@@ -2,11 +2,11 @@
 
 #include <iterator>
 
+#include "editor/app/command_ids.h"
+#include "editor/app/document_window.h"
 #include "editor/app/orv3edit_app.h"
-#include "editor/command_ids.h"
-#include "editor/document_window.h"
-#include "editor/orv3edit_doc.h"
-#include "editor/orv3edit_view.h"
+#include "editor/document/orv3edit_doc.h"
+#include "editor/mapview/orv3edit_view.h"
 #include "framework/core/string_table.h"
 #include "framework/ui/cmd_ui.h"
 #include "framework/ui/document_controller_single.h"
@@ -221,14 +221,14 @@ void AppController::buildMainMenu()
     }
 }
 
-O3EditDoc* AppController::currentDocument()
+DocumentWindow* AppController::currentDocument()
 {
-    return O3EditDoc::Current();
+    return DocumentWindow::Current();
 }
 
 COrv3EditDoc* AppController::currentScenario()
 {
-    O3EditDoc* pDoc = currentDocument();
+    DocumentWindow* pDoc = currentDocument();
     return pDoc ? pDoc->ScenarioDocument() : nullptr;
 }
 
@@ -331,7 +331,7 @@ void AppController::menu_File(NSMenuItem* item)
         break;
     default: break;
     }
-    if (O3EditDoc* pShell = currentDocument())
+    if (DocumentWindow* pShell = currentDocument())
     {
         if (COrv3EditDoc* pNow = pShell->ScenarioDocument())
         {
@@ -350,7 +350,7 @@ void AppController::menu_Edit(NSMenuItem* item)
         return;
     if (const UINT nID = CommandForTag(SEL("menu_Edit:"), item->tag()))
         pDoc->Mac_DoMenuCmd(int(nID));
-    if (O3EditDoc* pShell = currentDocument())
+    if (DocumentWindow* pShell = currentDocument())
     {
         pShell->updateStatusBar();
         pShell->updateTitle();
@@ -359,7 +359,7 @@ void AppController::menu_Edit(NSMenuItem* item)
 
 void AppController::menu_View(NSMenuItem* item)
 {
-    O3EditDoc* pShell = currentDocument();
+    DocumentWindow* pShell = currentDocument();
     COrv3EditDoc* pDoc = currentScenario();
     if (!pDoc || !item)
         return;
@@ -376,7 +376,7 @@ void AppController::menu_Map(NSMenuItem* item)
         return;
     if (const UINT nID = CommandForTag(SEL("menu_Map:"), item->tag()))
         pDoc->Mac_DoMenuCmd(int(nID));
-    if (O3EditDoc* pShell = currentDocument())
+    if (DocumentWindow* pShell = currentDocument())
     {
         pShell->updateStatusBar();
         pShell->updateTitle();
@@ -390,7 +390,7 @@ void AppController::menu_Rules(NSMenuItem* item)
         return;
     if (const UINT nID = CommandForTag(SEL("menu_Rules:"), item->tag()))
         pDoc->Mac_DoMenuCmd(int(nID));
-    if (O3EditDoc* pShell = currentDocument())
+    if (DocumentWindow* pShell = currentDocument())
         pShell->updateTitle();
 }
 
@@ -401,7 +401,7 @@ void AppController::menu_Scenario(NSMenuItem* item)
         return;
     if (const UINT nID = CommandForTag(SEL("menu_Scenario:"), item->tag()))
         pDoc->Mac_DoMenuCmd(int(nID));
-    if (O3EditDoc* pShell = currentDocument())
+    if (DocumentWindow* pShell = currentDocument())
         pShell->updateTitle();
 }
 
@@ -427,7 +427,7 @@ bool AppController::validateMenuItem(NSMenuItem* item)
     {
         if (tag == 2)
         {
-            O3EditDoc* pShell = currentDocument();
+            DocumentWindow* pShell = currentDocument();
             item->setState(pShell && pShell->isStatusBarShown() ? 1 : 0);
             return true;
         }

@@ -13,7 +13,7 @@
 #include "platform/cocoa/nsobject.h"
 
 class COrv3EditDoc;
-class O3EditDoc;
+class DocumentWindow;
 
 class AppController : public NSObject, public NSMenuValidation
 {
@@ -58,7 +58,7 @@ protected:
 private:
     AppController();
     void buildMainMenu();
-    static O3EditDoc* currentDocument();
+    static DocumentWindow* currentDocument();
     static COrv3EditDoc* currentScenario();
 
     NSMenu* m_pMainMenu = nullptr;

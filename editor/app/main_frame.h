@@ -1,6 +1,6 @@
 #pragma once
 // CMainFrame: the frame of the scenario document's template. The document window itself is the
-// Cocoa document's (O3EditDoc); the frame keeps the framework's document bookkeeping. It makes no
+// Cocoa document's (DocumentWindow); the frame keeps the framework's document bookkeeping. It makes no
 // view of its own: the document makes and owns its one map view, which the document window binds
 // to its scroll view.
 #include "framework/ui/frame_wnd.h"

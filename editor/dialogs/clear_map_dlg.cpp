@@ -1,9 +1,9 @@
 #include "editor/dialogs/clear_map_dlg.h"
 
 #include "editor/dialogs/dialog_controller.h"
-#include "editor/message_data.h"
-#include "editor/orv3edit_doc.h"
-#include "editor/sibling_messages.h"
+#include "editor/document/message_data.h"
+#include "editor/document/orv3edit_doc.h"
+#include "editor/document/sibling_messages.h"
 #include "framework/bridge/resource.h"
 #include "framework/core/diagnostics.h"
 #include "framework/ui/combo_box.h"

@@ -2,7 +2,7 @@
 // CClearMapDlg: the Clear Map command's question (window "ClearMap"): the world size and the
 // terrain of the new, empty map. The terrain list is the terrain records followed by the special
 // terrain names. A pop-up left without a selection on OK keeps the value it was given.
-#include "editor/scenario_chunk.h"
+#include "editor/document/scenario_chunk.h"
 #include "framework/ui/dialog.h"
 
 class COrv3EditDoc;

@@ -3,7 +3,7 @@
 // filled from the document's records of a type or from the lines of a string, with extra names
 // after them. OK reads the chosen position and its text; a pop-up left without a selection keeps
 // the position it opened with.
-#include "editor/scenario_chunk.h"
+#include "editor/document/scenario_chunk.h"
 #include "framework/core/afx_string.h"
 #include "framework/ui/dialog.h"
 

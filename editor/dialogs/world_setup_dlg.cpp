@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "editor/dialogs/select_item_dlg.h"
-#include "editor/message_data.h"
-#include "editor/sibling_messages.h"
-#include "editor/world.h"
+#include "editor/document/message_data.h"
+#include "editor/document/sibling_messages.h"
+#include "editor/world/world.h"
 #include "framework/bridge/resource.h"
 #include "framework/core/diagnostics.h"
 #include "framework/ui/combo_box.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gamedata/basetypes.h"
+#include "framework/core/basetypes.h"
 
 typedef uint32_t DWORD;
 typedef uint16_t WORD;

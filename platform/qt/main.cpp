@@ -6,12 +6,12 @@
 #include <string>
 
 #include "editor/app/app_controller.h"
+#include "editor/app/editor_windows.h"
 #include "editor/app/orv3edit_app.h"
-#include "editor/editor_windows.h"
 #include "platform/cocoa/nsapplication.h"
 #include "platform/qt/qt_front.h"
-#include "ruleseditor/install_rules_sheet.h"
-#include "ruleseditor/rules_windows.h"
+#include "ruleseditor/sheet/install_rules_sheet.h"
+#include "ruleseditor/window/rules_windows.h"
 
 // The application object, made before main runs.
 static COrv3EditApp theApp;

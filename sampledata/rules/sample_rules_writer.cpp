@@ -8,11 +8,11 @@
 #include <iterator>
 #include <sstream>
 
-#include "editor/orv3edit_doc.h"
+#include "editor/document/orv3edit_doc.h"
 #include "platform/cocoa/alert_panel.h"
 #include "platform/cocoa/nsapplication.h"
-#include "ruleseditor/install_rules_sheet.h"
-#include "ruleseditor/prop_sheet_rules.h"
+#include "ruleseditor/sheet/install_rules_sheet.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
 #include "sampledata/rules/sample_rules.h"
 
 namespace fs = std::filesystem;

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ruleseditor/prop_sheet_rules.h"
-#include "ruleseditor/record_names.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
+#include "ruleseditor/sheet/record_names.h"
 #include "sampledata/rules/sample_rules.h"
 
 // sample_ages.cpp: eras and advances.

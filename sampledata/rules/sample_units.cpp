@@ -2,7 +2,7 @@
 // the barbarians, the battle-created leader, the army and the captured unit.
 #include <iterator>
 
-#include "ruleseditor/unit_plans.h"
+#include "ruleseditor/panes/units/unit_plans.h"
 #include "sampledata/art_files.h"
 #include "sampledata/rules/sample_tables.h"
 

@@ -19,7 +19,7 @@
 
 #include "gamedata/scenarioversioninfo.h"
 #include "platform/cocoa/alert_panel.h"
-#include "ruleseditor/prop_sheet_rules.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <memory>
 #include <string>
 
-#include "editor/orv3edit_doc.h"
+#include "editor/document/orv3edit_doc.h"
 #include "gamedata/mapconstants.h"
 #include "gamedata/tile.h"
 #include "platform/cocoa/alert_panel.h"
-#include "tests/editor/scenario_bytes.h"
-#include "tests/editor/section_rules_part.h"
+#include "tests/editor/document/scenario_bytes.h"
+#include "tests/editor/document/section_rules_part.h"
 
 namespace {
 

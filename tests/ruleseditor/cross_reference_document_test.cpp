@@ -7,11 +7,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "editor/orv3edit_doc.h"
+#include "editor/document/orv3edit_doc.h"
 #include "gamedata/gameinfo.h"
 #include "gamedata/leaderinfo.h"
-#include "ruleseditor/governmental_modifiers.h"
-#include "ruleseditor/install_rules_sheet.h"
+#include "ruleseditor/panes/governments/governmental_modifiers.h"
+#include "ruleseditor/sheet/install_rules_sheet.h"
 #include "tests/ruleseditor/rules_test_support.h"
 #include "tests/support/alert_script.h"
 

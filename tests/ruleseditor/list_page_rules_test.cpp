@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "gamedata/gameinfo.h"
-#include "ruleseditor/governmental_modifiers.h"
-#include "ruleseditor/race_name_lists.h"
+#include "ruleseditor/panes/governments/governmental_modifiers.h"
+#include "ruleseditor/panes/races/race_name_lists.h"
 #include "tests/ruleseditor/rules_test_support.h"
 #include "tests/support/alert_script.h"
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "editor/orv3edit_doc.h"
-#include "editor/orv3edit_view.h"
+#include "editor/document/orv3edit_doc.h"
+#include "editor/mapview/orv3edit_view.h"
 #include "gamedata/mapconstants.h"
 #include "gamedata/tile.h"
-#include "ruleseditor/install_rules_sheet.h"
+#include "ruleseditor/sheet/install_rules_sheet.h"
 #include "tests/ruleseditor/rules_test_support.h"
 #include "tests/support/alert_script.h"
 

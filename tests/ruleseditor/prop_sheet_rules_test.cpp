@@ -1,9 +1,9 @@
-#include "ruleseditor/prop_sheet_rules.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/message_data.h"
-#include "editor/sibling_messages.h"
+#include "editor/document/message_data.h"
+#include "editor/document/sibling_messages.h"
 #include "tests/ruleseditor/rules_test_support.h"
 
 namespace {

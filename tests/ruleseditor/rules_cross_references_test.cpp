@@ -3,8 +3,8 @@
 // references.
 #include <gtest/gtest.h>
 
-#include "editor/message_data.h"
-#include "editor/sibling_messages.h"
+#include "editor/document/message_data.h"
+#include "editor/document/sibling_messages.h"
 #include "framework/ui/combo_box.h"
 #include "tests/ruleseditor/rules_test_support.h"
 

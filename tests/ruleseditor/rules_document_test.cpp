@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "editor/orv3edit_doc.h"
-#include "ruleseditor/install_rules_sheet.h"
+#include "editor/document/orv3edit_doc.h"
+#include "ruleseditor/sheet/install_rules_sheet.h"
 #include "tests/ruleseditor/rules_test_support.h"
 #include "tests/support/alert_script.h"
 #include "tests/support/pcx_writer.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/scenarioversioninfo.h"
-#include "ruleseditor/record_renumber.h"
-#include "ruleseditor/rules_list_page.h"
-#include "ruleseditor/rules_range.h"
-#include "ruleseditor/rules_version.h"
+#include "ruleseditor/pages/rules_list_page.h"
+#include "ruleseditor/pages/rules_range.h"
+#include "ruleseditor/sheet/record_renumber.h"
+#include "ruleseditor/sheet/rules_version.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "editor/message_data.h"
-#include "editor/sibling_messages.h"
+#include "editor/document/message_data.h"
+#include "editor/document/sibling_messages.h"
 #include "tests/ruleseditor/rules_test_support.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ruleseditor/governmental_modifiers.h"
-#include "ruleseditor/unit_plans.h"
+#include "ruleseditor/panes/governments/governmental_modifiers.h"
+#include "ruleseditor/panes/units/unit_plans.h"
 
 namespace {
 void FillGoods(CPropPageGoods& page)

@@ -3,7 +3,7 @@
 // change report, no sibling message): eras, goods, advances, unit types of every class, governments
 // with a default and a transition one, races with the barbarian race first, improvements of the
 // three categories, and the general settings that refer to them.
-#include "ruleseditor/prop_sheet_rules.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
 
 // The lists' sizes and a few indexes the tests name.
 namespace Sample

@@ -11,7 +11,7 @@
 
 #include "gamedata/scenarioversioninfo.h"
 #include "platform/cocoa/nspopupbutton.h"
-#include "ruleseditor/install_rules_sheet.h"
+#include "ruleseditor/sheet/install_rules_sheet.h"
 
 FileBytes& FileBytes::tag(const char (&s)[5])
 {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "editor/orv3edit_doc.h"
+#include "editor/document/orv3edit_doc.h"
 #include "framework/core/stdio_file.h"
 #include "framework/ui/combo_box.h"
-#include "ruleseditor/prop_sheet_rules.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
 
 // Little-endian bytes of a file, appended piece by piece.
 class FileBytes

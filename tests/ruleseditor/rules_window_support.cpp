@@ -3,7 +3,7 @@
 #include "framework/bridge/resource.h"
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nsobject.h"
-#include "ruleseditor/rules_windows.h"
+#include "ruleseditor/window/rules_windows.h"
 
 void RulesWindowTest::SetUp()
 {

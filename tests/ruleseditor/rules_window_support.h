@@ -14,7 +14,7 @@
 #include "platform/cocoa/nsstepper.h"
 #include "platform/cocoa/nstextfield.h"
 #include "platform/cocoa/nswindow.h"
-#include "ruleseditor/rules_controller.h"
+#include "ruleseditor/window/rules_controller.h"
 #include "tests/ruleseditor/rules_test_support.h"
 
 class RulesWindowTest : public ::testing::Test

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/bridge/resource.h"
-#include "ruleseditor/rules_windows.h"
+#include "ruleseditor/window/rules_windows.h"
 #include "tests/ruleseditor/rules_window_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "ruleseditor/unit_plans.h"
+#include "ruleseditor/panes/units/unit_plans.h"
 #include "tests/ruleseditor/rules_test_support.h"
 #include "tests/support/alert_script.h"
 

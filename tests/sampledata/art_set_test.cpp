@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "editor/sprite.h"
-#include "editor/sprite_pcx.h"
+#include "editor/mapview/sprite.h"
+#include "editor/mapview/sprite_pcx.h"
 #include "framework/ui/gdi.h"
 #include "platform/cocoa/nsimage.h"
 #include "sampledata/art_files.h"

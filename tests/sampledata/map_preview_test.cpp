@@ -11,7 +11,7 @@
 #include <memory>
 #include <utility>
 
-#include "editor/sprite.h"
+#include "editor/mapview/sprite.h"
 #include "framework/ui/dc.h"
 #include "gamedata/tile.h"
 #include "gamedata/worldpainter.h"

@@ -11,10 +11,10 @@
 #include <set>
 #include <string>
 
-#include "editor/orv3edit_doc.h"
-#include "ruleseditor/install_rules_sheet.h"
-#include "ruleseditor/prop_sheet_rules.h"
-#include "ruleseditor/record_names.h"
+#include "editor/document/orv3edit_doc.h"
+#include "ruleseditor/sheet/install_rules_sheet.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
+#include "ruleseditor/sheet/record_names.h"
 #include "sampledata/art_files.h"
 #include "sampledata/rules/sample_rules.h"
 #include "tests/sampledata/sheet_loading.h"

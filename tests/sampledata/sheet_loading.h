@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "editor/sprite.h"
+#include "editor/mapview/sprite.h"
 #include "sampledata/art_files.h"
 
 namespace sampledata_test

@@ -15,19 +15,19 @@
 #include <memory>
 
 #include "editor/app/app_controller.h"
+#include "editor/app/document_window.h"
+#include "editor/app/editor_windows.h"
 #include "editor/app/orv3edit_app.h"
-#include "editor/document_window.h"
-#include "editor/editor_windows.h"
-#include "editor/orv3edit_doc.h"
-#include "editor/orv3edit_view.h"
-#include "editor/world.h"
+#include "editor/document/orv3edit_doc.h"
+#include "editor/mapview/orv3edit_view.h"
+#include "editor/world/world.h"
 #include "framework/bridge/resource.h"
 #include "gamedata/tile.h"
 #include "platform/cocoa/nsdocumentcontroller.h"
 #include "platform/cocoa/nsscrollview.h"
 #include "platform/cocoa/nstextfield.h"
-#include "ruleseditor/install_rules_sheet.h"
-#include "ruleseditor/rules_windows.h"
+#include "ruleseditor/sheet/install_rules_sheet.h"
+#include "ruleseditor/window/rules_windows.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/alert_script.h"
 
@@ -66,7 +66,7 @@ protected:
         NSApp()->setMainMenu(controller->mainMenu());
         controller->applicationWillFinishLaunching();
         controller->openInitialDocument(std::string());
-        m_shell = O3EditDoc::Current();
+        m_shell = DocumentWindow::Current();
         ASSERT_NE(m_shell, nullptr);
         ASSERT_NE(m_shell->documentWindow(), nullptr);
         m_window = QtFront::existingWindow(m_shell->documentWindow());
@@ -77,7 +77,7 @@ protected:
     }
     void TearDown() override
     {
-        if (NSDocument* doc = O3EditDoc::Current())
+        if (NSDocument* doc = DocumentWindow::Current())
         {
             if (COrv3EditDoc* pDoc = m_shell->ScenarioDocument())
                 pDoc->SetModifiedFlag(FALSE);
@@ -119,7 +119,7 @@ protected:
     fs::path m_oldCwd;
     fs::path m_program;
     std::unique_ptr<COrv3EditApp> m_app;
-    O3EditDoc* m_shell = nullptr;
+    DocumentWindow* m_shell = nullptr;
     QtWindow* m_window = nullptr;
 };
 

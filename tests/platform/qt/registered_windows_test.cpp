@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_windows.h"
+#include "editor/app/editor_windows.h"
 #include "framework/bridge/resource.h"
 #include "platform/cocoa/window_description.h"
-#include "ruleseditor/rules_windows.h"
+#include "ruleseditor/window/rules_windows.h"
 
 TEST(ControlKindsTest, RegisteredWindowsMatchTheControlTable)
 {

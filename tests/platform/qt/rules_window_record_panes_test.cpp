@@ -17,13 +17,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "editor/orv3edit_doc.h"
-#include "editor/rules_part.h"
+#include "editor/document/orv3edit_doc.h"
+#include "editor/document/rules_part.h"
 #include "framework/bridge/resource.h"
-#include "ruleseditor/install_rules_sheet.h"
-#include "ruleseditor/prop_sheet_rules.h"
-#include "ruleseditor/rules_controller.h"
-#include "ruleseditor/rules_windows.h"
+#include "ruleseditor/sheet/install_rules_sheet.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
+#include "ruleseditor/window/rules_controller.h"
+#include "ruleseditor/window/rules_windows.h"
 #include "tests/platform/qt/qt_test_support.h"
 
 namespace

@@ -18,12 +18,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "editor/orv3edit_doc.h"
-#include "editor/rules_part.h"
-#include "editor/sheet_windows.h"
+#include "editor/document/orv3edit_doc.h"
+#include "editor/document/rules_part.h"
+#include "editor/sheets/sheet_windows.h"
 #include "framework/bridge/resource.h"
-#include "ruleseditor/install_rules_sheet.h"
-#include "ruleseditor/prop_sheet_rules.h"
+#include "ruleseditor/sheet/install_rules_sheet.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
 #include "tests/platform/qt/qt_test_support.h"
 
 namespace

@@ -1,0 +1,614 @@
+// The scenario file: its save and load sequences, the version section, the skipping of sections
+// that nobody reads, the default rules file and the framework's open and save hook.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "editor/document/orv3edit_doc.h"
+#include "framework/core/archive.h"
+#include "framework/core/diagnostics.h"
+#include "framework/core/stdio_file.h"
+#include "framework/core/trace.h"
+#include "gamedata/mapconstants.h"
+
+namespace {
+
+constexpr UINT IDS_CANNOT_READ = 2048;
+constexpr UINT IDS_CANNOT_WRITE = 2049;
+constexpr UINT IDS_NOT_A_SCENARIO = 2050;
+constexpr UINT IDS_BAD_VERSION = 2053;
+// A write that failed after the file was opened, in the style of the other file errors.
+constexpr const char* kWriteFailed = "ERROR: Could not write the file. The file on disk was left as it was.";
+// An undo snapshot that could not be written (shown once until snapshots can be written again).
+constexpr const char* kSnapshotFailed =
+    "Undo is not available: the editor could not write its undo files in %s. Your edits are kept, but they cannot "
+    "be undone until the undo files can be written again.";
+
+constexpr char kMagic[4] = {'Q', 'S', 'X', ' '};
+const char* const kDefaultFile = "orv3mod.qsx";
+
+// The scenario file's failure, already shown to the user, on its way through the framework's
+// open and save roads (which then report nothing more and keep the document's file as it was).
+class CScenarioFileException : public CException
+{
+public:
+    CScenarioFileException() = default;
+};
+
+void alertStop(UINT nID)
+{
+    AfxMessageBox(nID, MB_OK | MB_ICONSTOP);
+}
+
+uint32_t le32(const unsigned char* b)
+{
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+bool writeLE32(FILE* pFile, uint32_t n)
+{
+    const unsigned char b[4] = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+    return fwrite(b, 1, 4, pFile) == 4;
+}
+
+bool readLE32(FILE* pFile, uint32_t* pn)
+{
+    unsigned char b[4];
+    if (fread(b, 1, 4, pFile) != 4)
+        return false;
+    *pn = le32(b);
+    return true;
+}
+
+// The part of a path after its last '\', '/' or ':'.
+CString nameOf(const CString& strPath)
+{
+    const char* psz = strPath;
+    const char* pszName = psz;
+    for (const char* p = psz; *p != '\0'; ++p)
+        if (*p == '\\' || *p == '/' || *p == ':')
+            pszName = p + 1;
+    return CString(pszName);
+}
+
+// A CStdioFile over a stream it does not own (the writer's or a scratch one).
+class CBorrowedStdioFile : public CStdioFile
+{
+public:
+    explicit CBorrowedStdioFile(FILE* pStream)
+    {
+        m_pStream = pStream;
+        m_bStreamCloseOnDelete = FALSE;
+    }
+    ~CBorrowedStdioFile() override { m_pStream = nullptr; }
+};
+
+ULONGLONG streamLength(FILE* pFile)
+{
+    const off_t pos = ftello(pFile);
+    if (pos < 0 || fseeko(pFile, 0, SEEK_END) != 0)
+        return 0;
+    const off_t end = ftello(pFile);
+    fseeko(pFile, pos, SEEK_SET);
+    return end < 0 ? 0 : ULONGLONG(end);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// saving
+
+BOOL COrv3EditDoc::Save(const CString& strPath)
+{
+    CScenarioChunk chunk;
+    chunk.setAll(CScenarioChunk::SUBCHUNK_ALL);
+    return Save(strPath, chunk);
+}
+
+BOOL COrv3EditDoc::Save(const CString& strPath, CScenarioChunk& chunk)
+{
+    if (!AFX_CHECK(!strPath.IsEmpty()))
+        return FALSE;
+    if (m_bDefaultRules)
+        chunk.setSubChunkFlags(CScenarioChunk::CHUNK_RULES, 0);
+    if (!HasMap())
+        chunk.setSubChunkFlags(CScenarioChunk::CHUNK_WORLD, 0);
+    if (!m_bCustomPlayers)
+        chunk.setSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS,
+                               chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS) & ~CScenarioChunk::SUBCHUNK_LEAD);
+
+    // The framework's mirror file writes beside the target and replaces it only when the whole
+    // file is on the disk: a failure at any point leaves the old file as it was.
+    CMirrorFile mirror;
+    if (!mirror.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary) || mirror.m_hFile == nullptr)
+    {
+        ReportSaveFailure(strPath, IDS_CANNOT_WRITE);
+        return FALSE;
+    }
+
+    bool bWritten = false;
+    try
+    {
+        CBorrowedStdioFile file(mirror.m_hFile);
+        bWritten = fwrite(kMagic, 1, 4, mirror.m_hFile) == 4 && SaveScenarioData(file);
+        if (bWritten)
+        {
+            if (m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES))
+                m_pRules->Save(file, chunk);
+            if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD))
+                m_World.Save(file, chunk);
+            if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS))
+                m_PlayerData.Save(file, chunk);
+        }
+        // The record writers use the stream directly: its error flag tells of a short write.
+        bWritten = bWritten && !ferror(mirror.m_hFile);
+    }
+    catch (CException* pException)
+    {
+        pException->Delete();
+        bWritten = false;
+    }
+    if (!bWritten)
+    {
+        mirror.Abort();
+        ReportSaveFailure(strPath, 0);
+        return FALSE;
+    }
+    try
+    {
+        // Flush, sync, close and rename, each checked.
+        mirror.SetCommitOnClose(TRUE);
+        mirror.Close();
+    }
+    catch (CException* pException)
+    {
+        pException->Delete();
+        mirror.Abort();
+        ReportSaveFailure(strPath, 0);
+        return FALSE;
+    }
+    if (IsSnapshotPath(strPath))
+        m_bSnapshotFailureShown = FALSE;
+    return TRUE;
+}
+
+BOOL COrv3EditDoc::IsSnapshotPath(const CString& strPath) const
+{
+    const CString& strFolder = GetTempFolder();
+    if (strFolder.IsEmpty() || strPath.GetLength() <= strFolder.GetLength())
+        return FALSE;
+    const char chAfter = strPath[strFolder.GetLength()];
+    return strPath.Mid(0, strFolder.GetLength()) == strFolder && (chAfter == '\\' || chAfter == '/');
+}
+
+void COrv3EditDoc::ReportSaveFailure(const CString& strPath, UINT nID)
+{
+    if (!IsSnapshotPath(strPath))
+    {
+        if (nID != 0)
+            alertStop(nID);
+        else
+            AfxMessageBox(kWriteFailed, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    // An undo snapshot: every edit takes one, so a folder that cannot be written would raise an
+    // alert at every press of the mouse. The user is told once; until a snapshot is written
+    // again, the edits simply have no undo steps.
+    TRACE("Undo: the snapshot %s could not be written.\n", static_cast<const char*>(strPath));
+    if (m_bSnapshotFailureShown)
+        return;
+    m_bSnapshotFailureShown = TRUE;
+    CString strText;
+    strText.Format(kSnapshotFailed, static_cast<const char*>(GetTempFolder()));
+    AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
+}
+
+BOOL COrv3EditDoc::SaveScenarioData(CStdioFile& file)
+{
+    return SaveVERS(file);
+}
+
+BOOL COrv3EditDoc::SaveVERS(CStdioFile& file)
+{
+    m_VersionInfo.setVersion(ScenarioVersionInfo::SAVED_MAJOR, ScenarioVersionInfo::SAVED_MINOR);
+    FILE* pFile = file.m_pStream;
+    return writeLE32(pFile, FOURCC_VERS) && writeLE32(pFile, 1) && m_VersionInfo.save(pFile) == 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// loading
+
+BOOL COrv3EditDoc::Load(const CString& strPath)
+{
+    CScenarioChunk chunk;
+    chunk.setAll(CScenarioChunk::SUBCHUNK_ALL);
+    // The whole document's load (a file being opened, an undo step) changes no edit's flags.
+    const BOOL bWasRestoring = m_bRestoring;
+    m_bRestoring = TRUE;
+    const EScenarioLoad eResult = Load(strPath, chunk);
+    m_bRestoring = bWasRestoring;
+    return eResult == SCENARIOLOAD_OK;
+}
+
+EScenarioLoad COrv3EditDoc::Load(const CString& strPath, CScenarioChunk& chunk)
+{
+    if (!AFX_CHECK(!strPath.IsEmpty()))
+        return SCENARIOLOAD_OPENFAILED;
+    TRACE("\nBeginning scenario load sequence...\n");
+    if (m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES))
+        m_pRules->ClearLoaded();
+    if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD))
+        m_World.ClearLoaded();
+    if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS))
+        m_PlayerData.ClearLoaded();
+
+    CStdioFile file;
+    if (!file.Open(strPath, CFile::modeRead | CFile::typeBinary))
+    {
+        alertStop(IDS_CANNOT_READ);
+        TRACE("Scenario load sequence complete.\n\n");
+        return SCENARIOLOAD_OPENFAILED;
+    }
+    const BOOL bDefaultFile = IsDefaultFile(nameOf(strPath));
+    m_nLoadLength = streamLength(file.m_pStream);
+
+    EScenarioLoad eResult = SCENARIOLOAD_OK;
+    char magic[4];
+    if (file.Read(magic, 4) != 4 || memcmp(magic, kMagic, 4) != 0)
+    {
+        alertStop(IDS_NOT_A_SCENARIO);
+        eResult = SCENARIOLOAD_BADMAGIC;
+    }
+    else
+    {
+        eResult = LoadSections(file, chunk);
+    }
+    file.Abort();
+
+    // A malformed file is refused whole: what was read of it is not taken for the scenario.
+    if (eResult == SCENARIOLOAD_CORRUPT)
+        ReportCorruptFile();
+    else
+        StepsAfterLoad(chunk, bDefaultFile);
+    TRACE("Scenario load sequence complete.\n\n");
+    return eResult;
+}
+
+EScenarioLoad COrv3EditDoc::LoadSections(CStdioFile& file, const CScenarioChunk& chunk)
+{
+    const bool bRules = m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES) != 0;
+    const bool bWorld = chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD) != 0;
+    m_strLoadDetail.Empty();
+    const EScenarioLoad eResult = ReadSections(file, chunk);
+    if (eResult == SCENARIOLOAD_CORRUPT)
+        return eResult;
+    // Sections come in any order, so what spans them is settled once the loop has ended: the
+    // world's sections must make one map, the rules' references must fit the lists read. A file
+    // of a version that cannot be read keeps what came before that version, settled as well.
+    if (eResult == SCENARIOLOAD_OK && bWorld && m_World.OnLoadFinished() == SECTIONLOAD_CORRUPT)
+    {
+        m_strLoadDetail = m_World.LoadError();
+        return SCENARIOLOAD_CORRUPT;
+    }
+    if (bRules)
+        m_pRules->OnLoadFinished();
+    return eResult;
+}
+
+EScenarioLoad COrv3EditDoc::ReadSections(CStdioFile& file, const CScenarioChunk& chunk)
+{
+    const bool bRules = m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES) != 0;
+    const bool bWorld = chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD) != 0;
+    const bool bPlayers = chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS) != 0;
+    ULONGLONG nLast = 0;
+    for (;;)
+    {
+        bool bBadVersion = false;
+        ESectionLoad eLoad = LoadScenarioData(file, &bBadVersion);
+        if (bBadVersion)
+            return SCENARIOLOAD_BADVERSION;
+        if (eLoad == SECTIONLOAD_DECLINED && bRules)
+            eLoad = m_pRules->Load(file, chunk, &m_VersionInfo);
+        if (eLoad == SECTIONLOAD_DECLINED && bWorld)
+        {
+            eLoad = m_World.Load(file, chunk);
+            if (eLoad == SECTIONLOAD_CORRUPT)
+                m_strLoadDetail = m_World.LoadError();
+        }
+        if (eLoad == SECTIONLOAD_DECLINED && bPlayers)
+            eLoad = m_PlayerData.Load(file, chunk);
+        if (eLoad == SECTIONLOAD_CORRUPT)
+            return SCENARIOLOAD_CORRUPT;
+        if (eLoad != SECTIONLOAD_DECLINED)
+            return SCENARIOLOAD_OK;
+        nLast = CheckSkipSegment(nLast, file);
+    }
+}
+
+void COrv3EditDoc::ReportCorruptFile()
+{
+    // The system's message, and below it what the part that refused the file found, in its own
+    // words, so that a designer can tell which part of the file is damaged.
+    if (m_strLoadDetail.IsEmpty())
+    {
+        alertStop(IDS_NOT_A_SCENARIO);
+        return;
+    }
+    CString strText;
+    strText.LoadString(IDS_NOT_A_SCENARIO);
+    strText += "\n\nThe map cannot be read: ";
+    strText += m_strLoadDetail;
+    strText += ".";
+    AfxMessageBox(strText, MB_OK | MB_ICONSTOP);
+}
+
+ESectionLoad COrv3EditDoc::LoadScenarioData(CStdioFile& file, bool* pbBadVersion)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return SECTIONLOAD_END;
+    for (;;)
+    {
+        const ULONGLONG nPos = file.GetPosition();
+        unsigned char tag[4];
+        if (file.Read(tag, 4) != 4)
+            return SECTIONLOAD_END;
+        file.Seek(LONGLONG(nPos), CFile::begin);
+        if (le32(tag) != FOURCC_VERS)
+            return SECTIONLOAD_DECLINED;
+        const ESectionLoad eLoad = LoadVERS(file);
+        if (eLoad != SECTIONLOAD_DECLINED)
+            return eLoad;
+        const uint32_t dwMajor = m_VersionInfo.getMajorVersion();
+        if (dwMajor < 2 || dwMajor > 3)
+        {
+            alertStop(IDS_BAD_VERSION);
+            if (pbBadVersion)
+                *pbBadVersion = true;
+            return SECTIONLOAD_END;
+        }
+    }
+}
+
+ESectionLoad COrv3EditDoc::LoadVERS(CStdioFile& file)
+{
+    FILE* pFile = file.m_pStream;
+    uint32_t dwTag = 0;
+    uint32_t dwCount = 0;
+    if (!readLE32(pFile, &dwTag) || !readLE32(pFile, &dwCount))
+        return SECTIONLOAD_CORRUPT;
+    const int32_t nCount = int32_t(dwCount);
+    // The section holds one record; a file that says none has no version to read.
+    if (dwTag != FOURCC_VERS || nCount < 1)
+        return SECTIONLOAD_CORRUPT;
+    m_VersionInfo.init();
+    if (m_VersionInfo.load(pFile) != 0)
+        return SECTIONLOAD_CORRUPT;
+    // Records beyond the first are not read, but passed by their lengths so that the next
+    // section is found where it starts.
+    for (int32_t i = 1; i < nCount; ++i)
+    {
+        uint32_t dwLength = 0;
+        if (!readLE32(pFile, &dwLength))
+            return SECTIONLOAD_CORRUPT;
+        const ULONGLONG nPos = file.GetPosition();
+        if (ULONGLONG(dwLength) > m_nLoadLength - nPos)
+            return SECTIONLOAD_CORRUPT;
+        file.Seek(LONGLONG(dwLength), CFile::current);
+    }
+    TRACE("Loading version %d.%02d QSX file\n", int(m_VersionInfo.getMajorVersion()),
+          int(m_VersionInfo.getMinorVersion()));
+    return SECTIONLOAD_DECLINED;
+}
+
+ULONGLONG COrv3EditDoc::CheckSkipSegment(ULONGLONG nLast, CStdioFile& file)
+{
+    const ULONGLONG nPos = file.GetPosition();
+    if (nPos != nLast)
+        return nPos;
+    FILE* pFile = file.m_pStream;
+    const auto toEnd = [&] { return file.Seek(0, CFile::end); };
+    uint32_t dwTag = 0;
+    uint32_t dwCount = 0;
+    if (!readLE32(pFile, &dwTag) || !readLE32(pFile, &dwCount))
+        return toEnd();
+    const int32_t nCount = int32_t(dwCount);
+    for (int32_t i = 0; i < nCount; ++i)
+    {
+        uint32_t dwLength = 0;
+        if (!readLE32(pFile, &dwLength))
+            return toEnd();
+        const ULONGLONG nHere = file.GetPosition();
+        if (nHere > m_nLoadLength || ULONGLONG(dwLength) > m_nLoadLength - nHere)
+            return toEnd();
+        file.Seek(LONGLONG(dwLength), CFile::current);
+    }
+    return file.GetPosition();
+}
+
+void COrv3EditDoc::StepsAfterLoad(const CScenarioChunk& chunk, BOOL bDefaultFile)
+{
+    if (!bDefaultFile && m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES))
+        UseDefaultRules(!m_pRules->Loaded(CScenarioChunk::SUBCHUNK_ALL));
+
+    const uint32_t dwPlayers = chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS);
+    if (dwPlayers & CScenarioChunk::SUBCHUNK_LEAD)
+    {
+        const BOOL bCustom = m_PlayerData.Loaded(CScenarioChunk::SUBCHUNK_LEAD);
+        if (m_bCustomPlayers && !bCustom)
+            ResetPlayerData();
+        m_bCustomPlayers = bCustom;
+    }
+    if ((dwPlayers & CScenarioChunk::SUBCHUNK_GAME) && !m_PlayerData.Loaded(CScenarioChunk::SUBCHUNK_GAME))
+        m_PlayerData.ResetGameInfo();
+
+    if (m_bInitialised && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD))
+    {
+        if (!m_World.Loaded(CScenarioChunk::SUBCHUNK_ALL))
+        {
+            m_World.OnNewDocument();
+            UpdateAllViews(nullptr);
+            UseMap(FALSE);
+        }
+        else
+        {
+            m_World.synchGoods();
+            UseMap(TRUE);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// the default rules file
+
+BOOL COrv3EditDoc::IsDefaultFile(const CString& strName)
+{
+    return strName.CompareNoCase(kDefaultFile) == 0;
+}
+
+BOOL COrv3EditDoc::IsDefaultDoc() const
+{
+    CString strTitle = GetTitle();
+    if (strTitle.GetLength() >= 2 && strTitle[strTitle.GetLength() - 1] == '*')
+        strTitle = strTitle.Mid(0, strTitle.GetLength() - 2);
+    return IsDefaultFile(strTitle);
+}
+
+FILE* COrv3EditDoc::BackUpRules()
+{
+    FILE* pBackup = tmpfile();
+    if (pBackup == nullptr)
+        return nullptr;
+    CBorrowedStdioFile file(pBackup);
+    bool bWritten = false;
+    try
+    {
+        bWritten = SaveScenarioData(file);
+        if (bWritten && m_pRules)
+            m_pRules->Save(file, CScenarioChunk(CScenarioChunk::SUBCHUNK_ALL));
+        bWritten = bWritten && fflush(pBackup) == 0 && !ferror(pBackup);
+    }
+    catch (CException* pException)
+    {
+        pException->Delete();
+        bWritten = false;
+    }
+    if (!bWritten)
+    {
+        fclose(pBackup);
+        return nullptr;
+    }
+    return pBackup;
+}
+
+void COrv3EditDoc::RestoreRulesBackup(FILE* pBackup)
+{
+    rewind(pBackup);
+    CBorrowedStdioFile file(pBackup);
+    const ScenarioVersionInfo savedVersion = m_VersionInfo;
+    m_nLoadLength = streamLength(pBackup);
+    const CScenarioChunk chunk(CScenarioChunk::SUBCHUNK_ALL);
+    if (m_pRules)
+        m_pRules->ClearLoaded();
+    LoadSections(file, chunk);
+    // The version record as it was, whatever the rules' loader made of it.
+    m_VersionInfo = savedVersion;
+}
+
+BOOL COrv3EditDoc::LoadDefault()
+{
+    // Reading a malformed or foreign default file must not leave half of it in the pages.
+    const ScenarioVersionInfo savedVersion = m_VersionInfo;
+    FILE* pBackup = nullptr;
+    {
+        // Only a file that opens can change anything; the backup is made only then.
+        CStdioFile probe;
+        if (probe.Open(kDefaultFile, CFile::modeRead | CFile::typeBinary))
+        {
+            probe.Abort();
+            pBackup = BackUpRules();
+        }
+    }
+    CScenarioChunk chunk(CScenarioChunk::SUBCHUNK_ALL);
+    const EScenarioLoad eResult = Load(kDefaultFile, chunk);
+    if (eResult != SCENARIOLOAD_OK)
+    {
+        if (pBackup)
+            RestoreRulesBackup(pBackup);
+        m_VersionInfo = savedVersion;
+    }
+    if (pBackup)
+        fclose(pBackup);
+    return eResult == SCENARIOLOAD_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// the framework's open and save
+
+BOOL COrv3EditDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    if (!InitDocument())
+        return FALSE;
+    m_strSerializePath = lpszPathName;
+    m_bSerializeRan = FALSE;
+    BOOL bResult = CDocument::OnOpenDocument(lpszPathName);
+    // The framework reads nothing from an empty file, which is no scenario either.
+    if (bResult && !m_bSerializeRan)
+    {
+        alertStop(IDS_NOT_A_SCENARIO);
+        bResult = FALSE;
+    }
+    m_strSerializePath.Empty();
+    if (bResult)
+        ResetViews();
+    return bResult;
+}
+
+BOOL COrv3EditDoc::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    m_strSerializePath = lpszPathName;
+    const BOOL bResult = CDocument::OnSaveDocument(lpszPathName);
+    m_strSerializePath.Empty();
+    return bResult;
+}
+
+void COrv3EditDoc::Serialize(CArchive& ar)
+{
+    m_bSerializeRan = TRUE;
+    CFile* pFile = ar.GetFile();
+    // The path as the user gave it; the file's own name is the framework's spelling of it.
+    CString strPath = m_strSerializePath;
+    if (strPath.IsEmpty() && pFile)
+        strPath = pFile->GetFilePath();
+    const CString strName = nameOf(strPath);
+    // The document reads and writes the file itself: the framework's file goes, and a save's
+    // temporary file with it (the target is untouched).
+    if (pFile)
+        pFile->Abort();
+
+    if (ar.IsLoading())
+    {
+        if (!Load(strPath))
+            throw new CScenarioFileException;
+        if (IsDefaultFile(strName))
+            UseDefaultRules(FALSE);
+    }
+    else
+    {
+        if (!Save(strPath))
+            throw new CScenarioFileException;
+    }
+    CUndoManager::Init();
+    MarkCleanState();
+    if (ar.IsStoring() && IsDefaultFile(strName))
+        CreateChecksum(strPath);
+    // The framework closes the file it opened: it gets one to close.
+    if (pFile)
+        pFile->Open(strPath, CFile::modeRead | CFile::typeBinary);
+}
+
+void COrv3EditDoc::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault)
+{
+    if (dynamic_cast<CScenarioFileException*>(e) != nullptr)
+        return;
+    CDocument::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);
+}

@@ -1,0 +1,195 @@
+// The map's context menu and the tile commands behind it: delete the tile's good or one of its
+// overlays, clear the tile, show its properties, toggle the grid.
+#include "editor/document/orv3edit_doc.h"
+#include "editor/document/sibling_messages.h"
+#include "editor/mapview/orv3edit_view.h"
+#include "editor/world/world.h"
+#include "framework/core/diagnostics.h"
+#include "framework/core/string_table.h"
+#include "gamedata/good.h"
+#include "gamedata/mapconstants.h"
+#include "gamedata/tile.h"
+#include "gamedata/worldmap.h"
+
+namespace
+{
+constexpr UINT kIdsDeleteItem = 276;     // "Delete %s"
+constexpr UINT kIdsClearTile = 277;      // "Clear Tile"
+constexpr UINT kIdsProperties = 285;     // "Properties"
+constexpr UINT kIdsToggleGrid = 0x802E;  // "Toggle Grid"
+constexpr UINT kUndoDeleteGood = 1800;   // "Delete %s"
+constexpr UINT kUndoClearTile = 1801;
+constexpr UINT kUndoDeleteOverlay = 1802;  // "Delete %s"
+constexpr int kOverlayCount = 10;
+
+CString LoadText(UINT nID)
+{
+    CString str;
+    str.LoadString(nID);
+    return str;
+}
+
+// A command's string is its tip, a newline and its menu text.
+CString MenuText(UINT nID)
+{
+    const CString str = LoadText(nID);
+    const int n = str.Find('\n');
+    return n < 0 ? str : str.Mid(n + 1, str.GetLength() - n - 1);
+}
+
+CString FormatText(UINT nID, const CString& strName)
+{
+    CString str;
+    str.Format(nID, static_cast<LPCTSTR>(strName));
+    return str;
+}
+}  // namespace
+
+void COrv3EditView::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    if (pWnd != nullptr)
+    {
+        const int nItem = static_cast<int>(reinterpret_cast<uintptr_t>(pWnd));
+        COrv3EditDoc* pDoc = GetDocument();
+        const CPoint vertex = PixelToVertex(m_ptLastMouse);
+        if (nItem == CONTEXT_TOGGLE_GRID)
+            OnViewGrid();
+        else if (nItem == CONTEXT_DELETE_GOOD && pDoc)
+        {
+            pDoc->PrepareUndo(FormatText(kUndoDeleteGood, m_strContextGood), true);
+            OnDeleteGood(m_ptContextTile, true);
+        }
+        else if (nItem == CONTEXT_CLEAR_TILE && pDoc)
+        {
+            pDoc->PrepareUndo(kUndoClearTile, true);
+            OnClearTile(m_ptContextTile, vertex);
+        }
+        else if (nItem == CONTEXT_PROPERTIES && pDoc && m_pWorld && m_pWorld->onMap(m_ptContextTile.x, m_ptContextTile.y))
+            pDoc->ShowTileProperties(m_pWorld->getTilePtr(static_cast<unsigned short>(m_ptContextTile.x),
+                                                          static_cast<unsigned short>(m_ptContextTile.y)),
+                                     -1);
+        else if (nItem >= CONTEXT_DELETE_OVERLAY && nItem < CONTEXT_DELETE_OVERLAY + kOverlayCount && pDoc)
+        {
+            const int nOverlay = nItem - CONTEXT_DELETE_OVERLAY;
+            const CString strName = nOverlay < m_arOverlayNames.GetSize() ? m_arOverlayNames.GetAt(nOverlay) : CString();
+            pDoc->PrepareUndo(FormatText(kUndoDeleteOverlay, strName), true);
+            OnDeleteOverlay(m_ptContextTile, vertex, nOverlay, true);
+        }
+        m_ContextMenu.DestroyMenu();
+        return;
+    }
+
+    // A mouse-down before the next move starts no stroke.
+    SetMode(MODE_CONTEXT_MENU);
+    m_ContextMenu.DestroyMenu();
+    m_ContextMenu.CreatePopupMenu();
+    m_ContextMenu.AppendMenu(MF_STRING, CONTEXT_TOGGLE_GRID, MenuText(kIdsToggleGrid));
+    m_ptContextTile = CPoint(-1, -1);
+    m_strContextGood.Empty();
+    if (!m_pWorld)
+        return;
+    m_ptLastMouse = point;
+    m_bMouseKnown = true;
+    const CPoint tile = PixelToTile(point);
+    m_ptContextTile = tile;
+    if (!m_pWorld->onMap(tile.x, tile.y))
+        return;
+    Tile* pTile = m_pWorld->getTilePtr(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y));
+    if (!pTile)
+        return;
+    bool bAny = false;
+    const int nGood = pTile->getGood();
+    if (nGood >= 0)
+    {
+        // A good the rules have no record of (the goods list shrank) is not offered.
+        Good* pGood = nullptr;
+        QueryDocument(SIBMSG_GETDATA, FOURCC_GOOD, nGood, &pGood);
+        if (pGood)
+        {
+            m_strContextGood = pGood->getName();
+            m_ContextMenu.AppendMenu(MF_SEPARATOR);
+            m_ContextMenu.AppendMenu(MF_STRING, CONTEXT_DELETE_GOOD, FormatText(kIdsDeleteItem, m_strContextGood));
+            bAny = true;
+        }
+    }
+    const CPoint vertex = PixelToVertex(point);
+    bool bFirstOverlay = true;
+    for (int nOverlay = 0; nOverlay < kOverlayCount; ++nOverlay)
+    {
+        const bool bHas = nOverlay == OVERLAY_RIVER ? m_pWorld->GetRiverAtVertex(vertex) != -1
+                                                    : pTile->hasOverlay(nOverlay);
+        if (!bHas)
+            continue;
+        if (bFirstOverlay)
+            m_ContextMenu.AppendMenu(MF_SEPARATOR);
+        bFirstOverlay = false;
+        const CString strName = nOverlay < m_arOverlayNames.GetSize() ? m_arOverlayNames.GetAt(nOverlay) : CString();
+        m_ContextMenu.AppendMenu(MF_STRING, CONTEXT_DELETE_OVERLAY + nOverlay, FormatText(kIdsDeleteItem, strName));
+        bAny = true;
+    }
+    if (bAny)
+    {
+        m_ContextMenu.AppendMenu(MF_SEPARATOR);
+        m_ContextMenu.AppendMenu(MF_STRING, CONTEXT_CLEAR_TILE, LoadText(kIdsClearTile));
+    }
+    m_ContextMenu.AppendMenu(MF_SEPARATOR);
+    m_ContextMenu.AppendMenu(MF_STRING, CONTEXT_PROPERTIES, LoadText(kIdsProperties));
+}
+
+void COrv3EditView::OnDeleteGood(CPoint tile, bool bRepaint)
+{
+    if (!AFX_CHECK(m_pWorld != nullptr) || !AFX_CHECK(m_pWorld->onMap(tile.x, tile.y)))
+        return;
+    Tile* pTile = m_pWorld->getTilePtr(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y));
+    const int nGood = pTile ? pTile->getGood() : -1;
+    if (nGood < 0)
+        return;
+    pTile->setGood(-1);
+    // A count the world does not keep (a good past its list) is left alone.
+    if (nGood < m_pWorld->numGoodsCounts() && m_pWorld->getGoods(nGood) > 0)
+        m_pWorld->setGoods(nGood, m_pWorld->getGoods(nGood) - 1);
+    if (COrv3EditDoc* pDoc = GetDocument())
+        pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
+    if (bRepaint)
+        paintTile(tile);
+}
+
+void COrv3EditView::OnDeleteOverlay(CPoint tile, CPoint vertex, int eOverlay, bool bRepaint)
+{
+    if (!AFX_CHECK(m_pWorld != nullptr) || !AFX_CHECK(m_pWorld->onMap(tile.x, tile.y)) ||
+        !AFX_CHECK(eOverlay > -1 && eOverlay < kOverlayCount))
+        return;
+    bool bRemoved = false;
+    if (eOverlay == OVERLAY_RIVER)
+    {
+        if (m_pWorld->GetRiverAtVertex(vertex) != -1)
+        {
+            m_pWorld->RemoveRiverFromVertex(vertex);
+            bRemoved = true;
+        }
+    }
+    else if (Tile* pTile = m_pWorld->getTilePtr(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y)))
+    {
+        if (pTile->hasOverlay(eOverlay))
+        {
+            pTile->removeOverlay(eOverlay);
+            bRemoved = true;
+        }
+    }
+    if (!bRemoved)
+        return;
+    if (COrv3EditDoc* pDoc = GetDocument())
+        pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
+    if (bRepaint)
+        paintTile(tile);
+}
+
+void COrv3EditView::OnClearTile(CPoint tile, CPoint vertex)
+{
+    if (!AFX_CHECK(m_pWorld != nullptr) || !AFX_CHECK(m_pWorld->onMap(tile.x, tile.y)))
+        return;
+    OnDeleteGood(tile, false);
+    for (int nOverlay = 0; nOverlay < kOverlayCount; ++nOverlay)
+        OnDeleteOverlay(tile, vertex, nOverlay, false);
+    paintTile(tile);
+}

@@ -1,0 +1,388 @@
+// The world sections of a scenario file: "WCHR" (world characteristics), "WMAP" (the map record),
+// "TILE" (one record per tile) and "CONT" (one record per continent). Each section is its tag,
+// a 32-bit record count and the records, each a 32-bit payload length and its payload.
+//
+// A file is outside input: every section is checked before the map uses it, and a malformed one
+// refuses the file (SECTIONLOAD_CORRUPT) with a message, never a stop of the program. Sections
+// may come in any order, so what two sections must agree on is checked once both are read.
+#include <cstdarg>
+#include <cstdio>
+
+#include "editor/world/world.h"
+#include "framework/core/diagnostics.h"
+#include "framework/core/stdio_file.h"
+
+namespace {
+
+constexpr uint32_t kWorldSectionBits =
+    CScenarioChunk::SUBCHUNK_CONT | CScenarioChunk::SUBCHUNK_TILE | CScenarioChunk::SUBCHUNK_WCHR | CScenarioChunk::SUBCHUNK_WMAP;
+
+uint32_t sectionBit(uint32_t dwTag)
+{
+    switch (dwTag)
+    {
+    case FOURCC_WCHR: return CScenarioChunk::SUBCHUNK_WCHR;
+    case FOURCC_WMAP: return CScenarioChunk::SUBCHUNK_WMAP;
+    case FOURCC_TILE: return CScenarioChunk::SUBCHUNK_TILE;
+    case FOURCC_CONT: return CScenarioChunk::SUBCHUNK_CONT;
+    default: return 0;
+    }
+}
+
+bool readU32(FILE* pf, uint32_t& dw)
+{
+    uint8_t b[4];
+    if (fread(b, 1, 4, pf) != 4)
+        return false;
+    dw = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+    return true;
+}
+
+void writeU32(FILE* pf, uint32_t dw)
+{
+    const uint8_t b[4] = {uint8_t(dw), uint8_t(dw >> 8), uint8_t(dw >> 16), uint8_t(dw >> 24)};
+    fwrite(b, 1, 4, pf);
+}
+
+void writeHeader(FILE* pf, uint32_t dwTag, int32_t nCount)
+{
+    writeU32(pf, dwTag);
+    writeU32(pf, uint32_t(nCount));
+}
+
+// Bytes from the current position to the end of the stream.
+long long bytesLeft(FILE* pf)
+{
+    const long pos = ftell(pf);
+    if (pos < 0 || fseek(pf, 0, SEEK_END) != 0)
+        return -1;
+    const long end = ftell(pf);
+    fseek(pf, pos, SEEK_SET);
+    return end < pos ? 0 : (long long)(end - pos);
+}
+
+// Skips n records by their lengths; false when the file ends inside them.
+bool skipRecords(FILE* pf, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        uint32_t dwLength = 0;
+        if (!readU32(pf, dwLength))
+            return false;
+        const long long left = bytesLeft(pf);
+        if (left < 0 || (long long)dwLength > left || fseek(pf, long(dwLength), SEEK_CUR) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// ----------------------------------------------------------------------------------------------
+// Save
+
+void CWorld::Save(CStdioFile& file, const CScenarioChunk& chunk)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return;
+    // Without tiles there is no map to write; a TILE section of no tiles could not be read back.
+    if (!isValid())
+    {
+        TRACE("World: no tiles, no world sections written\n");
+        return;
+    }
+    const uint32_t dwWord = chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD);
+    if (dwWord & CScenarioChunk::SUBCHUNK_WCHR)
+        SaveWCHR(file);
+    if (dwWord & CScenarioChunk::SUBCHUNK_WMAP)
+        SaveWMAP(file);
+    if (dwWord & CScenarioChunk::SUBCHUNK_TILE)
+        SaveTILE(file);
+    if (dwWord & CScenarioChunk::SUBCHUNK_CONT)
+        SaveCONT(file);
+}
+
+void CWorld::SaveWCHR(CStdioFile& file)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return;
+    writeHeader(file.m_pStream, FOURCC_WCHR, 1);
+    getWorldCharacteristics().save(file.m_pStream);
+}
+
+void CWorld::SaveWMAP(CStdioFile& file)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return;
+    writeHeader(file.m_pStream, FOURCC_WMAP, 1);
+    save(file.m_pStream);
+}
+
+void CWorld::SaveTILE(CStdioFile& file)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return;
+    writeHeader(file.m_pStream, FOURCC_TILE, int32_t(numTiles()));
+    saveTiles(file.m_pStream);
+}
+
+void CWorld::SaveCONT(CStdioFile& file)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return;
+    writeHeader(file.m_pStream, FOURCC_CONT, getNumConts());
+    saveContinents(file.m_pStream);
+}
+
+// ----------------------------------------------------------------------------------------------
+// Load
+
+BOOL CWorld::LoadRefused(const char* pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    m_strLoadError.FormatV(pszFormat, args);
+    va_end(args);
+    TRACE("World: %s\n", static_cast<const char*>(m_strLoadError));
+    return FALSE;
+}
+
+ESectionLoad CWorld::Load(CStdioFile& file, const CScenarioChunk& chunk)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return SECTIONLOAD_END;
+    FILE* pf = file.m_pStream;
+    const uint32_t dwWord = chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD);
+    for (;;)
+    {
+        const long pos = ftell(pf);
+        uint32_t dwTag = 0;
+        if (!readU32(pf, dwTag))
+        {
+            // Nothing can follow: what was read must make a map now.
+            return CheckLoadedSections(true) ? SECTIONLOAD_END : SECTIONLOAD_CORRUPT;
+        }
+        fseek(pf, pos, SEEK_SET);
+        const uint32_t dwBit = sectionBit(dwTag);
+        if (dwBit == 0 || (dwWord & dwBit) == 0)
+            return SECTIONLOAD_DECLINED;
+
+        BOOL bRead = FALSE;
+        switch (dwTag)
+        {
+        case FOURCC_WCHR: bRead = LoadWCHR(file); break;
+        case FOURCC_WMAP: bRead = LoadWMAP(file); break;
+        case FOURCC_TILE: bRead = LoadTILE(file); break;
+        default: bRead = LoadCONT(file); break;
+        }
+        if (!bRead)
+            return SECTIONLOAD_CORRUPT;
+        SetLoaded(dwBit);
+        if (!CheckLoadedSections(false))
+            return SECTIONLOAD_CORRUPT;
+    }
+}
+
+ESectionLoad CWorld::OnLoadFinished()
+{
+    return CheckLoadedSections(true) ? SECTIONLOAD_END : SECTIONLOAD_CORRUPT;
+}
+
+namespace {
+
+// Reads a section's tag and count; false when the file ends inside them.
+bool readSectionHeader(FILE* pf, uint32_t dwTag, int32_t& nCount)
+{
+    uint32_t dwRead = 0;
+    uint32_t dwCount = 0;
+    if (!readU32(pf, dwRead) || !readU32(pf, dwCount))
+        return false;
+    // The loop dispatched on this very tag.
+    ASSERT(dwRead == dwTag);
+    nCount = int32_t(dwCount);
+    return true;
+}
+
+} // namespace
+
+BOOL CWorld::LoadWCHR(CStdioFile& file)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return FALSE;
+    FILE* pf = file.m_pStream;
+    int32_t nCount = 0;
+    if (!readSectionHeader(pf, FOURCC_WCHR, nCount))
+        return LoadRefused("the world characteristics section is cut short");
+    ASSERT(nCount == 1);
+    if (nCount < 1)
+        return LoadRefused("the world characteristics section holds %d records", int(nCount));
+
+    WorldCharacteristics& wc = getWorldCharacteristics();
+    wc.init();
+    if (wc.load(pf) != 0)
+        return LoadRefused("the world characteristics record is cut short");
+    // One record is the map's; further ones are passed over so the next section is found.
+    if (!skipRecords(pf, nCount - 1))
+        return LoadRefused("the world characteristics section is cut short");
+    return TRUE;
+}
+
+BOOL CWorld::LoadWMAP(CStdioFile& file)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return FALSE;
+    FILE* pf = file.m_pStream;
+    int32_t nCount = 0;
+    if (!readSectionHeader(pf, FOURCC_WMAP, nCount))
+        return LoadRefused("the map section is cut short");
+    ASSERT(nCount == 1);
+    if (nCount < 1)
+        return LoadRefused("the map section holds %d records", int(nCount));
+
+    resetWorld();
+    const int nResult = load(pf);
+    if (nResult == LOAD_CORRUPT)
+        return LoadRefused("the map record describes no possible map (%d x %d)", getWidth(), getHeight());
+    if (nResult != LOAD_OK)
+        return LoadRefused("the map record is cut short");
+    if (!skipRecords(pf, nCount - 1))
+        return LoadRefused("the map section is cut short");
+    return TRUE;
+}
+
+BOOL CWorld::LoadTILE(CStdioFile& file)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return FALSE;
+    FILE* pf = file.m_pStream;
+    int32_t nCount = 0;
+    if (!readSectionHeader(pf, FOURCC_TILE, nCount))
+        return LoadRefused("the tile section is cut short");
+    if (nCount < 1 || nCount > WMAP_MAX_TILES)
+        return LoadRefused("the tile section holds %d tiles", int(nCount));
+    // With the map record read first the count must fit it; otherwise the map record checks it.
+    if (Loaded(CScenarioChunk::SUBCHUNK_WMAP) && nCount != getWidth() * getHeight() / 2)
+        return LoadRefused("the tile section holds %d tiles, a map of %d x %d has %d", int(nCount), getWidth(),
+                           getHeight(), getWidth() * getHeight() / 2);
+
+    const int nResult = loadTiles(pf, nCount);
+    if (nResult != LOAD_OK || !AFX_CHECK(isValid()))
+        return LoadRefused("the tile section is cut short");
+
+    for (int i = 0; i < numTiles(); ++i)
+    {
+        const Tile* pTile = getTilePtr(i);
+        if (pTile->getTerrain() >= NUM_TERRAINS || pTile->getBaseType() >= NUM_TERRAINS)
+            return LoadRefused("tile %d has terrain %d on base type %d", i, pTile->getTerrain(), pTile->getBaseType());
+        if (pTile->getTerritory() >= MAX_PLAYERS)
+            return LoadRefused("tile %d belongs to player %d", i, int(pTile->getTerritory()));
+    }
+    return TRUE;
+}
+
+BOOL CWorld::LoadCONT(CStdioFile& file)
+{
+    if (!AFX_CHECK(file.m_pStream != nullptr))
+        return FALSE;
+    FILE* pf = file.m_pStream;
+    int32_t nCount = 0;
+    if (!readSectionHeader(pf, FOURCC_CONT, nCount))
+        return LoadRefused("the continent section is cut short");
+    if (nCount < 0 || nCount > WMAP_MAX_TILES)
+        return LoadRefused("the continent section holds %d continents", int(nCount));
+
+    const int nFirstWater = getFirstWaterCont();
+    initContinents();
+    setFirstWaterCont(nFirstWater);
+    for (int c = 0; c < nCount; ++c)
+    {
+        // The size is looked at before the record is taken: a continent never holds a negative
+        // size, and the record reader would quietly make it 0.
+        const long pos = ftell(pf);
+        uint32_t dwLength = 0;
+        uint32_t dwKind = 0;
+        uint32_t dwSize = 0;
+        if (readU32(pf, dwLength) && dwLength >= 8 && readU32(pf, dwKind) && readU32(pf, dwSize) &&
+            int32_t(dwSize) < 0)
+            return LoadRefused("continent %d has %d tiles", c, int(int32_t(dwSize)));
+        fseek(pf, pos, SEEK_SET);
+
+        Continent cont;
+        if (cont.load(pf) != 0)
+            return LoadRefused("the continent section is cut short");
+        addContinent(cont);
+    }
+    ASSERT(nCount == getNumConts());
+    return TRUE;
+}
+
+// ----------------------------------------------------------------------------------------------
+// What the sections say together
+
+CString CWorld::ContinentMismatch()
+{
+    CString strWhy;
+    const int nConts = getNumConts();
+    long long nTotal = 0;
+    for (int c = 0; c < nConts; ++c)
+        nTotal += getContinent(c).getSize();
+    if (nTotal > numTiles())
+    {
+        strWhy.Format("the continents hold %lld tiles of %d", nTotal, int(numTiles()));
+        return strWhy;
+    }
+    for (int i = 0; i < numTiles(); ++i)
+    {
+        const int nCont = getTilePtr(i)->getCont();
+        if (nCont < -1 || nCont >= nConts)
+        {
+            strWhy.Format("tile %d lies on continent %d of %d", i, nCont, nConts);
+            return strWhy;
+        }
+    }
+    return strWhy;
+}
+
+BOOL CWorld::CheckLoadedSections(bool bFinal)
+{
+    const bool bMap = Loaded(CScenarioChunk::SUBCHUNK_WMAP);
+    const bool bTiles = Loaded(CScenarioChunk::SUBCHUNK_TILE);
+    const bool bConts = Loaded(CScenarioChunk::SUBCHUNK_CONT);
+    // Sections of one load are checked against each other as they come; at the end, those read
+    // are checked against the parts of the map the file did not replace.
+    const bool bAny = Loaded(kWorldSectionBits) != FALSE;
+    const bool bSizes = bFinal ? (bAny && (bMap || bTiles)) : (bMap && bTiles);
+    // Continent numbers are checked against a list read with them; a file that brings tiles
+    // without continents (or the reverse) leaves the map rules to read them defensively.
+    const bool bNumbers = bTiles && bConts;
+
+    if (bSizes)
+    {
+        if (!isValidMapSize(getWidth(), getHeight()))
+            return LoadRefused("a map of %d x %d is impossible", getWidth(), getHeight());
+        if (!isValid() || int(numTiles()) != getWidth() * getHeight() / 2)
+            return LoadRefused("%d tiles do not make a map of %d x %d", int(numTiles()), getWidth(), getHeight());
+    }
+    if (bNumbers && isValid())
+    {
+        const CString strMismatch = ContinentMismatch();
+        if (!strMismatch.IsEmpty())
+            return LoadRefused("%s", static_cast<const char*>(strMismatch));
+    }
+    else if (bFinal && (bTiles || bConts) && isValid() && !ContinentMismatch().IsEmpty())
+    {
+        // Tiles read without their continents (or continents without their tiles) that do not
+        // fit the half already in the map: saved as they are, the map would not read back. The
+        // continents are numbered again from the tiles.
+        TRACE("World: the continents are numbered again from the tiles (%s)\n",
+              static_cast<const char*>(ContinentMismatch()));
+        findContinents();
+    }
+    // Once the whole map is in, the map's own references are brought within it.
+    if ((bFinal && (bMap || bTiles || bConts)) || (bMap && bTiles && bConts))
+    {
+        if (checkLoadedMap() != LOAD_OK)
+            return LoadRefused("the map's sections do not make one map");
+    }
+    return TRUE;
+}

@@ -1,0 +1,418 @@
+// The improvements pane: an improvement's costs, needs and effects, its category, and what only
+// wonders or small wonders have. A spaceship part is a plain improvement: choosing a part turns
+// the category back and leaves only the improvement's own fields to edit. The three
+// improvement-to-improvement chains refuse a choice that would close a loop.
+#include <iterator>
+#include <string>
+
+#include "framework/ui/combo_box.h"
+#include "framework/ui/ddx.h"
+#include "ruleseditor/pages/rules_pane_controls.h"
+#include "ruleseditor/pages/rules_pane_flow.h"
+#include "ruleseditor/pages/rules_range.h"
+#include "ruleseditor/panes/improvements/improvements_page.h"
+
+namespace {
+enum : int
+{
+    IDC_SELECT = 1364,
+    IDC_RENAME = 1365,
+    IDC_GROUP = 1368,
+    IDC_REQ_IMPROVEMENT = 1371,
+    IDC_REQ_ADVANCE = 1373,
+    IDC_REQ_RESOURCE_2 = 1378,
+    IDC_CATEGORY = 1398,  // three cells
+    IDC_ORVALEX = 1454,
+    IDC_OBSOLETE_BY = 1462,
+    IDC_SPACESHIP_PART = 1645,
+    IDC_REQ_GOVT = 11375,
+    IDC_REQ_RESOURCE_1 = 11377,
+    IDC_ACTS_AS_CONTINENTAL = 11464,
+    IDC_ACTS_AS = 11466,
+    IDC_DOUBLE_HAPPINESS = 11475,
+    IDC_REQ_COUNT = 11480,
+    IDC_REQ_COUNT_SPIN = 13483,
+};
+constexpr UINT IDS_NONE = 272;
+constexpr int kNameWidth = 31;
+constexpr int kResourceIDs[2] = {IDC_REQ_RESOURCE_1, IDC_REQ_RESOURCE_2};
+
+// A number field of the record: its field and stepper, its bounds and its member.
+struct SNumber
+{
+    int nID;
+    int nSpinID;
+    int nLow;
+    int nHigh;
+    int32_t Building::*pField;
+    bool bImprovementOnly;  // disabled for a spaceship part
+};
+constexpr SNumber kNumbers[CPropPageBuildings::kNumberFields] = {
+    {1383, 1384, 0, 1000, &Building::m_nCost, false},
+    {11316, 11317, -100, 100, &Building::m_nCulture, true},
+    {11126, 11127, 0, 1000, &Building::m_nBombardDefence, true},
+    {11129, 11130, 0, 1000, &Building::m_nNavalBombardDefence, true},
+    {11123, 11124, 0, 1000, &Building::m_nDefenceBonus, true},
+    {1386, 1387, 0, 100, &Building::m_nMaintenance, true},
+    {1437, 1438, 0, 255, &Building::m_nHappyAllCities, true},
+    {1431, 1432, 0, 255, &Building::m_nHappy, true},
+    {1434, 1435, 0, 255, &Building::m_nUnhappyAllCities, true},
+    {1393, 1425, 0, 255, &Building::m_nUnhappy, true},
+    {IDC_REQ_COUNT, IDC_REQ_COUNT_SPIN, 1, 25, &Building::m_nNumRequiredBuildings, false},
+    {13135, 13136, 0, 1000, &Building::m_nAirPower, true},
+    {11138, 11139, 0, 1000, &Building::m_nNavalPower, true},
+    {11313, 11314, -100, 100, &Building::m_nPollution, true},
+    {11310, 11311, 0, 100, &Building::m_nProduction, true},
+    {13482, 11484, 0, 50, &Building::m_nRequiredArmies, false},
+};
+constexpr int kRequiredCount = 10;  // the number kNumbers holds at 10
+
+// The flag boxes: the bit each one owns.
+struct SFlag
+{
+    uint32_t dwBit;
+    int nID;
+};
+constexpr SFlag kImprovementFlags[25] = {
+    {0x1, 1402},      {0x2, 1404},      {0x4, 1407},      {0x8, 1408},       {0x10, 1409},
+    {0x20, 1410},     {0x40, 1411},     {0x80, 1412},     {0x100, 1413},     {0x200, 1414},
+    {0x400, 1417},    {0x800, 1415},    {0x1000, 1416},   {0x2000, 1424},    {0x4000, 1421},
+    {0x8000, 1422},   {0x10000, 1423},  {0x20000, 1405},  {0x40000, 1406},   {0x80000, 1403},
+    {0x100000, 1418}, {0x200000, 1419}, {0x400000, 1439}, {0x800000, 1451},  {0x1000000, 1455},
+};
+constexpr SFlag kCharacteristics[8] = {{0x1, 1394},  {0x2, 1395},  {0x10, 1390},  {0x20, 1396},
+                                       {0x40, 1397}, {0x80, 1388}, {0x100, 1389}, {0x200, 1457}};
+constexpr uint32_t CHARACTERISTIC_WONDER = 0x4;
+constexpr uint32_t CHARACTERISTIC_SMALL_WONDER = 0x8;
+constexpr SFlag kSmallWonderFlags[11] = {{0x1, 1468},  {0x2, 1469},   {0x4, 1470},   {0x8, 1471},
+                                         {0x10, 1473}, {0x20, 1472},  {0x40, 1474},  {0x80, 1478},
+                                         {0x100, 1476}, {0x200, 11477}, {0x400, 11485}};
+constexpr SFlag kWonderFlags[14] = {{0x1, 1440},   {0x2, 1441},   {0x4, 1442},    {0x8, 1443},   {0x10, 1444},
+                                    {0x20, 1445},  {0x40, 1446},  {0x80, 1450},   {0x100, 1449}, {0x200, 1448},
+                                    {0x400, 1447}, {0x800, 1452}, {0x1000, 1453}, {0x2000, 1456}};
+
+std::vector<int> GroupControls()
+{
+    std::vector<int> ids{IDC_GROUP,      IDC_RENAME,         IDC_ORVALEX,   IDC_REQ_IMPROVEMENT, IDC_REQ_ADVANCE,
+                         IDC_REQ_GOVT,   IDC_REQ_RESOURCE_1, IDC_REQ_RESOURCE_2, IDC_SPACESHIP_PART, IDC_CATEGORY,
+                         1399,           1400,               IDC_OBSOLETE_BY, IDC_DOUBLE_HAPPINESS, IDC_ACTS_AS,
+                         IDC_ACTS_AS_CONTINENTAL};
+    for (const SNumber& number : kNumbers)
+    {
+        ids.push_back(number.nID);
+        ids.push_back(number.nSpinID);
+    }
+    for (auto table : {std::span<const SFlag>(kImprovementFlags), std::span<const SFlag>(kCharacteristics),
+                       std::span<const SFlag>(kSmallWonderFlags), std::span<const SFlag>(kWonderFlags)})
+        for (const SFlag& flag : table)
+            ids.push_back(flag.nID);
+    return ids;
+}
+const std::vector<int> kGroup = GroupControls();
+
+std::vector<SRulesSpinRange> SpinRanges()
+{
+    std::vector<SRulesSpinRange> spins;
+    for (const SNumber& number : kNumbers)
+        spins.push_back({number.nSpinID, number.nLow, number.nHigh});
+    return spins;
+}
+const std::vector<SRulesSpinRange> kSpins = SpinRanges();
+
+const SRulesPane kPane{
+    .pszPageClass = "CPropPageBuildings",
+    .nSelectID = IDC_SELECT,
+    .nRenameID = IDC_RENAME,
+    .nAddID = 0,
+    .nDeleteID = 0,
+    .nGroupBoxID = IDC_GROUP,
+    .group = kGroup,
+    .spins = kSpins,
+    .nAddCaption = 320,
+    .nPrompt = 321,
+    .nRenameCaption = 322,
+    .nDuplicate = 327,
+    .nNameWidth = kNameWidth,
+};
+
+uint32_t Bits(std::span<const SFlag> flags, const int* anBoxes)
+{
+    uint32_t dw = 0;
+    for (size_t k = 0; k < flags.size(); ++k)
+        if (anBoxes[k] == 1)
+            dw |= flags[k].dwBit;
+    return dw;
+}
+
+void SetBoxes(std::span<const SFlag> flags, int* anBoxes, uint32_t dw)
+{
+    for (size_t k = 0; k < flags.size(); ++k)
+        anBoxes[k] = dw & flags[k].dwBit ? 1 : 0;
+}
+
+// A reference from a pop-up whose entry 0 is "None"; nothing selected keeps the stored value.
+void StoreReference(int32_t& nField, int nEntry)
+{
+    if (nEntry >= 0)
+        nField = nEntry - 1;
+}
+}  // namespace
+
+void CPropPageBuildings::ResetMirrors()
+{
+    for (int& n : m_anNumbers)
+        n = 0;
+    m_anNumbers[kRequiredCount] = 1;
+    m_nReqImprovementEntry = m_nReqAdvanceEntry = m_nReqGovtEntry = m_nSpaceshipPartEntry = 0;
+    m_anResourceEntries[0] = m_anResourceEntries[1] = 0;
+    m_nObsoleteEntry = m_nDoubleHappinessEntry = m_nActsAsEntry = m_nActsAsContinentalEntry = 0;
+    m_nCategory = CATEGORY_IMPROVEMENT;
+    SetBoxes(kImprovementFlags, m_anImprovementFlags, 0);
+    SetBoxes(kCharacteristics, m_anCharacteristics, 0);
+    SetBoxes(kSmallWonderFlags, m_anSmallWonderFlags, 0);
+    SetBoxes(kWonderFlags, m_anWonderFlags, 0);
+    m_strLexKey.Empty();
+}
+
+void CPropPageBuildings::DoDataExchange(CDataExchange* pDX)
+{
+    CRulesEditListPage::DoDataExchange(pDX);
+    RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
+    DDX_Text(pDX, IDC_ORVALEX, m_strLexKey);
+    DDV_MaxChars(pDX, m_strLexKey, kNameWidth);
+    for (int k = 0; k < kNumberFields; ++k)
+    {
+        DDX_Text(pDX, kNumbers[k].nID, m_anNumbers[k]);
+        DDV_MinMaxInt(pDX, m_anNumbers[k], kNumbers[k].nLow, kNumbers[k].nHigh);
+    }
+    DDX_CBIndex(pDX, IDC_REQ_IMPROVEMENT, m_nReqImprovementEntry);
+    DDX_CBIndex(pDX, IDC_REQ_ADVANCE, m_nReqAdvanceEntry);
+    DDX_CBIndex(pDX, IDC_REQ_GOVT, m_nReqGovtEntry);
+    DDX_CBIndex(pDX, IDC_SPACESHIP_PART, m_nSpaceshipPartEntry);
+    for (int k = 0; k < 2; ++k)
+        DDX_CBIndex(pDX, kResourceIDs[k], m_anResourceEntries[k]);
+    DDX_CBIndex(pDX, IDC_OBSOLETE_BY, m_nObsoleteEntry);
+    DDX_CBIndex(pDX, IDC_DOUBLE_HAPPINESS, m_nDoubleHappinessEntry);
+    DDX_CBIndex(pDX, IDC_ACTS_AS, m_nActsAsEntry);
+    DDX_CBIndex(pDX, IDC_ACTS_AS_CONTINENTAL, m_nActsAsContinentalEntry);
+    DDX_Radio(pDX, IDC_CATEGORY, m_nCategory);
+    for (auto [table, anBoxes] : {std::pair{std::span<const SFlag>(kImprovementFlags), &m_anImprovementFlags[0]},
+                                  {std::span<const SFlag>(kCharacteristics), &m_anCharacteristics[0]},
+                                  {std::span<const SFlag>(kSmallWonderFlags), &m_anSmallWonderFlags[0]},
+                                  {std::span<const SFlag>(kWonderFlags), &m_anWonderFlags[0]}})
+        for (size_t k = 0; k < table.size(); ++k)
+            DDX_Check(pDX, table[k].nID, anBoxes[k]);
+}
+
+BOOL CPropPageBuildings::OnSetActive()
+{
+    CRulesEditListPage::OnSetActive();
+    if (RulesPane::HasWindow(*this))
+        InitComboBoxes();  // the goods' entries first: showing the record looks its goods up
+    if (m_nCurrentIndex >= 0)
+        ShowRecord(m_nCurrentIndex);
+    return RulesPane::Activate(*this, kPane);
+}
+
+BOOL CPropPageBuildings::OnKillActive()
+{
+    return RulesPane::Deactivate(*this);
+}
+
+BOOL CPropPageBuildings::InitComboBoxes()
+{
+    const char* const none[] = {MFC_GetString(IDS_NONE)};
+    BOOL bFilled = TRUE;
+    for (auto [nID, dwFourCC, pnEntry] :
+         {std::tuple{IDC_REQ_ADVANCE, FOURCC_TECH, &m_nReqAdvanceEntry}, {IDC_OBSOLETE_BY, FOURCC_TECH, &m_nObsoleteEntry},
+          {IDC_REQ_IMPROVEMENT, FOURCC_BLDG, &m_nReqImprovementEntry},
+          {IDC_DOUBLE_HAPPINESS, FOURCC_BLDG, &m_nDoubleHappinessEntry},
+          {IDC_ACTS_AS, FOURCC_BLDG, &m_nActsAsEntry}, {IDC_ACTS_AS_CONTINENTAL, FOURCC_BLDG, &m_nActsAsContinentalEntry},
+          {IDC_REQ_GOVT, FOURCC_GOVT, &m_nReqGovtEntry}})
+    {
+        bFilled = RulesPane::FillPopUp(*this, nID, dwFourCC, none) && bFilled;
+        RulesPane::SelectEntry(*this, nID, *pnEntry);
+    }
+    bFilled = RulesPane::FillPopUp(*this, IDC_SPACESHIP_PART, FOURCC_RULE, none, SIBMSG_FILLPARTCOMBO) && bFilled;
+    RulesPane::SelectEntry(*this, IDC_SPACESHIP_PART, m_nSpaceshipPartEntry);
+    // The goods' entries stand for goods by their item data: kept through the refill.
+    for (int k = 0; k < 2; ++k)
+    {
+        const int nGood = RulesPane::EntryData(*this, kResourceIDs[k], m_anResourceEntries[k]);
+        bFilled = RulesPane::FillPopUp(*this, kResourceIDs[k], FOURCC_GOOD, none, SIBMSG_FILLTRADABLEGOODSCOMBO) &&
+                  bFilled;
+        m_anResourceEntries[k] = RulesPane::EntryOf(*this, kResourceIDs[k], nGood);
+        RulesPane::SelectEntry(*this, kResourceIDs[k], m_anResourceEntries[k]);
+    }
+    return bFilled;
+}
+
+BOOL CPropPageBuildings::StoreRecord(int i)
+{
+    Building& building = m_records.ElementAt(i);
+    building.setLexKey(std::string(static_cast<const char*>(m_strLexKey)).substr(0, kNameWidth).c_str());
+    for (int k = 0; k < kNumberFields; ++k)
+        building.*kNumbers[k].pField = range(m_anNumbers[k], kNumbers[k].nLow, kNumbers[k].nHigh);
+    // How many of the required improvement, while the pop-up has a choice ("None" included).
+    if (m_nReqImprovementEntry < 0)
+        building.m_nNumRequiredBuildings = 1;
+    StoreReference(building.m_nBuildingPreq, m_nReqImprovementEntry);
+    StoreReference(building.m_nTechPreq, m_nReqAdvanceEntry);
+    StoreReference(building.m_nRequiredGovernment, m_nReqGovtEntry);
+    StoreReference(building.m_nSpaceshipPart, m_nSpaceshipPartEntry);
+    for (int k = 0; k < 2; ++k)
+        if (m_anResourceEntries[k] >= 0)
+            building.setRequiredResource(k, RulesPane::EntryData(*this, kResourceIDs[k], m_anResourceEntries[k]));
+    building.m_dwImprovementFlags = Bits(kImprovementFlags, m_anImprovementFlags);
+    const ECategory eStored = GetCategory(building);
+    uint32_t dwCharacteristics = Bits(kCharacteristics, m_anCharacteristics);
+    if (m_nCategory == CATEGORY_WONDER)
+        dwCharacteristics |= CHARACTERISTIC_WONDER;
+    else if (m_nCategory == CATEGORY_SMALL_WONDER)
+        dwCharacteristics |= CHARACTERISTIC_SMALL_WONDER;
+    // The bits no box owns and that name no category stay as the file had them.
+    constexpr uint32_t dwOwned = 0x3FF;
+    building.m_dwCharacteristics = (building.m_dwCharacteristics & ~dwOwned) | dwCharacteristics;
+    // Wonder-only and small-wonder-only data are taken from their controls in their category and
+    // dropped when the record leaves it. A record of another category keeps what its file gave
+    // it (those controls are disabled): looking at a record never changes it.
+    if (m_nCategory == CATEGORY_WONDER)
+    {
+        StoreReference(building.m_nTechObsolete, m_nObsoleteEntry);
+        StoreReference(building.m_nDoublesHappiness, m_nDoubleHappinessEntry);
+        StoreReference(building.m_nGivesToAllCities, m_nActsAsEntry);
+        StoreReference(building.m_nGivesToAllCitiesOnContinent, m_nActsAsContinentalEntry);
+        building.m_dwWonderFlags = Bits(kWonderFlags, m_anWonderFlags);
+    }
+    else if (eStored == CATEGORY_WONDER)
+    {
+        building.m_nTechObsolete = building.m_nDoublesHappiness = -1;
+        building.m_nGivesToAllCities = building.m_nGivesToAllCitiesOnContinent = -1;
+        building.m_dwWonderFlags = 0;
+    }
+    if (m_nCategory == CATEGORY_SMALL_WONDER)
+        building.m_dwSmallWonderFlags = Bits(kSmallWonderFlags, m_anSmallWonderFlags);
+    else if (eStored == CATEGORY_SMALL_WONDER)
+        building.m_dwSmallWonderFlags = 0;
+    return TRUE;
+}
+
+BOOL CPropPageBuildings::ShowRecord(int i)
+{
+    const Building& building = m_records.GetAt(i);
+    m_nCurrentIndex = i;
+    m_strLexKey = building.getLexKey();
+    for (int k = 0; k < kNumberFields; ++k)
+        m_anNumbers[k] = building.*kNumbers[k].pField;
+    m_nReqImprovementEntry = building.m_nBuildingPreq + 1;
+    m_nReqAdvanceEntry = building.m_nTechPreq + 1;
+    m_nReqGovtEntry = building.m_nRequiredGovernment + 1;
+    m_nSpaceshipPartEntry = building.m_nSpaceshipPart + 1;
+    for (int k = 0; k < 2; ++k)
+        m_anResourceEntries[k] = RulesPane::EntryOf(*this, kResourceIDs[k], building.getRequiredResource(k));
+    m_nObsoleteEntry = building.m_nTechObsolete + 1;
+    m_nDoubleHappinessEntry = building.m_nDoublesHappiness + 1;
+    m_nActsAsEntry = building.m_nGivesToAllCities + 1;
+    m_nActsAsContinentalEntry = building.m_nGivesToAllCitiesOnContinent + 1;
+    // Both category bits (a file's) read as a wonder.
+    m_nCategory = GetCategory(building);
+    SetBoxes(kImprovementFlags, m_anImprovementFlags, building.m_dwImprovementFlags);
+    SetBoxes(kCharacteristics, m_anCharacteristics, building.m_dwCharacteristics);
+    SetBoxes(kSmallWonderFlags, m_anSmallWonderFlags, building.m_dwSmallWonderFlags);
+    SetBoxes(kWonderFlags, m_anWonderFlags, building.m_dwWonderFlags);
+    return TRUE;
+}
+
+void CPropPageBuildings::DeriveControlStates()
+{
+    const bool bShown = m_nCurrentIndex >= 0 && m_nCurrentIndex < m_records.GetSize();
+    const bool bImprovement = bShown && m_nSpaceshipPartEntry == 0;
+    const bool bWonder = bImprovement && m_nCategory == CATEGORY_WONDER;
+    const bool bSmallWonder = bImprovement && m_nCategory == CATEGORY_SMALL_WONDER;
+    const bool bCount = bShown && m_nReqImprovementEntry > 0;
+    for (const SNumber& number : kNumbers)
+    {
+        const bool bEnable = number.nID == IDC_REQ_COUNT ? bCount : number.bImprovementOnly ? bImprovement : bShown;
+        RulesPane::EnableControl(*this, number.nID, bEnable);
+        RulesPane::EnableControl(*this, number.nSpinID, bEnable);
+    }
+    for (int nID : {int(IDC_CATEGORY), 1399, 1400})
+        RulesPane::EnableControl(*this, nID, bImprovement);
+    for (const SFlag& flag : kImprovementFlags)
+        RulesPane::EnableControl(*this, flag.nID, bImprovement);
+    for (const SFlag& flag : kCharacteristics)
+        RulesPane::EnableControl(*this, flag.nID, bImprovement);
+    for (int nID : {IDC_OBSOLETE_BY, IDC_DOUBLE_HAPPINESS, IDC_ACTS_AS, IDC_ACTS_AS_CONTINENTAL})
+        RulesPane::EnableControl(*this, nID, bWonder);
+    for (const SFlag& flag : kWonderFlags)
+        RulesPane::EnableControl(*this, flag.nID, bWonder);
+    for (const SFlag& flag : kSmallWonderFlags)
+        RulesPane::EnableControl(*this, flag.nID, bSmallWonder);
+}
+
+void CPropPageBuildings::OnRulesBuildingsCategoryRadio()
+{
+    if (!UpdateData(TRUE))
+        return;
+    OnModified();
+    DeriveControlStates();
+}
+
+int& CPropPageBuildings::ChainEntry(EChain eChain)
+{
+    return eChain == CHAIN_REQUIRED ? m_nReqImprovementEntry
+           : eChain == CHAIN_ACTS_AS ? m_nActsAsEntry
+                                     : m_nActsAsContinentalEntry;
+}
+
+void CPropPageBuildings::OnChainCombo(EChain eChain)
+{
+    int& nEntry = ChainEntry(eChain);
+    const int nKept = nEntry;
+    const int c = m_nCurrentIndex;
+    if (c >= 0 && c < m_records.GetSize() && UpdateData(TRUE) && IsChainValid(eChain, c, nEntry - 1))
+    {
+        OnModified();
+        DeriveControlStates();
+        return;
+    }
+    nEntry = nKept;
+    const int nID = eChain == CHAIN_REQUIRED ? IDC_REQ_IMPROVEMENT
+                    : eChain == CHAIN_ACTS_AS ? IDC_ACTS_AS
+                                              : IDC_ACTS_AS_CONTINENTAL;
+    RulesPane::SelectEntry(*this, nID, nKept);
+}
+
+void CPropPageBuildings::OnSelchangeRulesBuildingsSpaceshipPartTypeCombo()
+{
+    if (!UpdateData(TRUE))
+        return;
+    OnModified();
+    // A spaceship part is an improvement, with nothing of a wonder's.
+    if (m_nSpaceshipPartEntry > 0)
+    {
+        m_nCategory = CATEGORY_IMPROVEMENT;
+        UpdateData(FALSE);
+    }
+    DeriveControlStates();
+}
+
+void CPropPageBuildings::OnSelchangeRulesBuildingsNameCombo()
+{
+    RulesPane::OnNameCombo(*this, kPane);
+}
+
+void CPropPageBuildings::OnRulesBuildingsAddButton()
+{
+    RulesPane::Add(*this, kPane, Building());
+}
+
+void CPropPageBuildings::OnRulesBuildingsRenameButton()
+{
+    RulesPane::Rename(*this, kPane);
+}
+
+void CPropPageBuildings::OnRulesBuildingsDeleteButton()
+{
+    RulesPane::Delete(*this, kPane);
+}

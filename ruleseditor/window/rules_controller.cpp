@@ -1,0 +1,163 @@
+#include "ruleseditor/window/rules_controller.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cocoa/nsapplication.h"
+#include "platform/cocoa/nspopupbutton.h"
+#include "platform/cocoa/nsstepper.h"
+#include "platform/cocoa/nstextfield.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
+#include "ruleseditor/window/rules_controller_tables.h"
+
+RulesController::RulesController() : NSWindowController_MFC("O3EditRules") {}
+
+CPropSheetRules* RulesController::Sheet() const
+{
+    return dynamic_cast<CPropSheetRules*>(MFCDialog());
+}
+
+void RulesController::attachToMFC(CWnd* pDialog)
+{
+    MFCWindowController::attachToMFC(pDialog);
+    // The sheet attaches from its base's constructor: it is no rules sheet yet.
+    if (CPropertySheet* pSheet = dynamic_cast<CPropertySheet*>(pDialog))
+    {
+        pSheet->SetPopUpFlag(TRUE);
+        pSheet->m_hWnd = MFC_HandleFromObject(this);
+    }
+}
+
+void RulesController::MFCWindowDidLoad()
+{
+    m_fieldNames.clear();
+    for (const SRulesTextField& field : RulesTextFields())
+        if (NSObject* pField = outlet(field.outlet))
+            m_fieldNames[pField] = field.outlet;
+}
+
+void RulesController::OnInitDialog()
+{
+    if (CPropSheetRules* pSheet = Sheet())
+    {
+        pSheet->OnInitDialog();
+        pSheet->SetActivePage(pSheet->GetActiveIndex());
+    }
+}
+
+void RulesController::updateSpinnersOfPage(int nPage)
+{
+    for (const SRulesStepperFields& page : RulesStepperFields())
+    {
+        if (nPage >= 0 && page.nPage != nPage)
+            continue;
+        for (const char* pszField : page.fields)
+        {
+            NSTextField* pField = outlet<NSTextField>(pszField);
+            NSStepper* pStepper = outlet<NSStepper>(std::string(pszField) + "Spin");
+            if (pField != nullptr && pStepper != nullptr)
+                pStepper->setIntValue(pField->intValue());
+        }
+    }
+}
+
+void RulesController::updateSpinners()
+{
+    updateSpinnersOfPage(-1);
+}
+
+void RulesController::OnOK(NSObject*)
+{
+    NSApp()->stopModalWithCode(1);
+    if (CPropSheetRules* pSheet = Sheet())
+        pSheet->OnOK();
+}
+
+LRESULT RulesController::QuerySiblings(WPARAM wParam, LPARAM lParam)
+{
+    CPropSheetRules* pSheet = Sheet();
+    return pSheet != nullptr ? pSheet->QuerySiblings(static_cast<UINT>(wParam), lParam) : 0;
+}
+
+LRESULT RulesController::OnChanged(WPARAM wParam, LPARAM lParam)
+{
+    CPropSheetRules* pSheet = Sheet();
+    return pSheet != nullptr ? pSheet->OnChanged(static_cast<UINT>(wParam), lParam) : 0;
+}
+
+LRESULT RulesController::SendMessage(UINT message, WPARAM, LPARAM)
+{
+    std::fprintf(stderr, "RulesController SendMessage unhandled, type: %d\n", static_cast<int>(message));
+    return 0;
+}
+
+void RulesController::onChangeRulePane(NSObject* sender)
+{
+    NSPopUpButton* pPopUp = nsCast<NSPopUpButton>(sender);
+    if (pPopUp == nullptr)
+        pPopUp = tabSelect();
+    CPropSheetRules* pSheet = Sheet();
+    if (pPopUp == nullptr || pSheet == nullptr)
+        return;
+    const int nPage = static_cast<int>(pPopUp->indexOfSelectedItem());
+    if (nPage >= 0 && nPage < pSheet->GetPageCount())
+        pSheet->SetActivePage(nPage);
+}
+
+void RulesController::controlTextDidChange(const NSNotification& notification)
+{
+    auto it = m_fieldNames.find(notification.object);
+    CPropSheetRules* pSheet = Sheet();
+    if (it == m_fieldNames.end())
+    {
+        std::fputs("text filed was changed, unknown item\n", stderr);
+        return;
+    }
+    if (pSheet == nullptr)
+        return;
+    for (const SRulesTextField& field : RulesTextFields())
+    {
+        if (it->second != field.outlet)
+            continue;
+        if (std::strcmp(field.outlet, "rsrc_Icon") == 0)
+            if (NSControl* pControl = nsCast<NSControl>(notification.object))
+                std::fprintf(stderr, "control value: %d\n", pControl->intValue());
+        field.call(*pSheet, notification.object);
+        return;
+    }
+}
+
+bool RulesController::respondsToSelector(const SEL& selector) const
+{
+    if (selector == "onChangeRulePane:")
+        return true;
+    for (const SRulesAction& action : RulesActions())
+        if (selector == action.selector)
+            return true;
+    return NSWindowController_MFC::respondsToSelector(selector);
+}
+
+bool RulesController::performSelector(const SEL& selector, NSObject* sender)
+{
+    if (selector == "onChangeRulePane:")
+    {
+        onChangeRulePane(sender);
+        return true;
+    }
+    for (const SRulesAction& action : RulesActions())
+    {
+        if (selector != action.selector)
+            continue;
+        // The sender may go with what the handler does (a table refilled, a dialog shown).
+        retain();
+        if (CPropSheetRules* pSheet = Sheet())
+        {
+            action.call(*pSheet, sender);
+            if (action.bNamePopUp)
+                updateSpinnersOfPage(action.nPage);
+        }
+        release();
+        return true;
+    }
+    return NSWindowController_MFC::performSelector(selector, sender);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// One page's rows of the rules window's tables (rules_controller_tables.h), for the pages that
+// keep theirs beside their pane (panes/<pane>/<pane>_actions.cpp); the window's tables join them to the
+// common ones.
+#include <span>
+
+#include "ruleseditor/sheet/prop_sheet_rules.h"
+#include "ruleseditor/window/rules_controller_tables.h"
+
+struct SRulesPageTables
+{
+    std::span<const SRulesAction> actions;
+    std::span<const SRulesTextField> textFields;
+    SRulesStepperFields steppers;
+};
+
+SRulesPageTables RulesTablesGeneralSettings();
+SRulesPageTables RulesTablesGovernments();
+SRulesPageTables RulesTablesAdvances();
+SRulesPageTables RulesTablesRaces();
+SRulesPageTables RulesTablesUnits();
+SRulesPageTables RulesTablesImprovements();
+
+// Typing, or a control without a handler of its own: a plain change report.
+template <class Page, Page CPropSheetRules::*pPage>
+void RulesReportChange(CPropSheetRules& sheet, NSObject*)
+{
+    (sheet.*pPage).OnModified();
+}
+
+// A row of the action table: the selector, the page, whether it is the name pop-up (after
+// which the page's steppers follow their fields) and the page method it calls.
+#define RULES_PAGE_ACTION(selector, page, member, method, name) \
+    {selector, CPropSheetRules::page, name, [](CPropSheetRules& sheet, NSObject*) { sheet.member.method(); }}

@@ -1,0 +1,170 @@
+// The document's side of undo: the snapshot folder of the run, the way back to the state of the
+// last open or save, and snapshots that cannot be read.
+#include "framework/core/shims.h"
+#include "tests/editor/document/orv3edit_doc_test_support.h"
+#include "tests/support/alert_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocUndoTest : public DocTest
+{
+protected:
+    void SetUp() override
+    {
+        DocTest::SetUp();
+        WriteDefaultRules({{makeFourCC("TERR"), {{7}}}});
+    }
+    static fs::path Slashed(const CString& path) { return fs::path(std::string(AfxSlashPath(path))); }
+};
+
+TEST_F(DocUndoTest, EachDocumentHasItsOwnSnapshotFolderUnderTheTemporaryFolder)
+{
+    COrv3EditDoc& doc = NewDoc();
+    const fs::path folder = Slashed(doc.GetTempFolder());
+    EXPECT_EQ(folder.filename(), "TempUndo");
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(folder.parent_path().parent_path(), fs::temp_directory_path());
+    EXPECT_EQ(fs::status(folder.parent_path()).permissions() & fs::perms::others_all, fs::perms::none);
+
+    auto other = std::make_unique<COrv3EditDoc>();
+    ASSERT_TRUE(other->OnNewDocument());
+    EXPECT_NE(Slashed(other->GetTempFolder()), folder);
+
+    ASSERT_TRUE(doc.PrepareUndo(CString("Edit"), true));
+    EXPECT_TRUE(fs::exists(Slashed(doc.BuildUndoFilename(0))));
+    m_doc.reset();
+    EXPECT_FALSE(fs::exists(folder.parent_path()));
+}
+
+TEST_F(DocUndoTest, ClosingLeavesFilesThatAreNotItsOwn)
+{
+    COrv3EditDoc& doc = NewDoc();
+    const fs::path folder = Slashed(doc.GetTempFolder());
+    ASSERT_TRUE(doc.PrepareUndo(CString("Edit"), true));
+    std::ofstream(folder / "someone-elses.txt") << "keep";
+    m_doc.reset();
+    EXPECT_TRUE(fs::exists(folder / "someone-elses.txt"));
+    EXPECT_FALSE(fs::exists(folder / "undo0.tmp"));
+    fs::remove_all(folder.parent_path());
+}
+
+TEST_F(DocUndoTest, UndoingEveryStepIsCleanAndRedoIsModifiedAgain)
+{
+    COrv3EditDoc& doc = NewDoc();
+    ASSERT_TRUE(doc.PrepareUndo(CString("Players"), true));
+    doc.ToggleCustomPlayerData();
+    ASSERT_TRUE(doc.PrepareUndo(CString("Map"), true));
+    doc.ToggleUseMap();
+    EXPECT_TRUE(doc.IsModified());
+
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.CustomPlayerData());
+    EXPECT_EQ(doc.GetSavedBits(), CScenarioChunk::CHUNKFLAG_PLAYERS | CScenarioChunk::CHUNKFLAG_WORLD);
+
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.CustomPlayerData());
+    EXPECT_TRUE(doc.IsModified(CScenarioChunk::CHUNKFLAG_PLAYERS | CScenarioChunk::CHUNKFLAG_WORLD));
+}
+
+TEST_F(DocUndoTest, AnEditWithoutAStepAtTheCleanDepthKeepsTheDocumentModified)
+{
+    COrv3EditDoc& doc = NewDoc();
+    // Reset Player Data takes no undo step.
+    doc.ResetPlayerData();
+    ASSERT_TRUE(doc.PrepareUndo(CString("Map"), true));
+    doc.ToggleUseMap();
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_TRUE(doc.IsModified());
+
+    // After a save the clean depth is valid again; an edit with no step made above it is undone
+    // with the step below it.
+    ASSERT_TRUE(doc.OnSaveDocument(Path("s.qsx").c_str()));
+    ASSERT_TRUE(doc.PrepareUndo(CString("Map"), true));
+    doc.ToggleUseMap();
+    doc.ResetPlayerData();
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocUndoTest, ANewCommandAfterTwoUndosRemovesTheRedoSnapshots)
+{
+    COrv3EditDoc& doc = NewDoc();
+    ASSERT_TRUE(doc.PrepareUndo(CString("A"), true));
+    doc.ToggleUseMap();
+    ASSERT_TRUE(doc.PrepareUndo(CString("B"), true));
+    doc.ToggleUseMap();
+    ASSERT_TRUE(doc.Undo());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_TRUE(fs::exists(Slashed(doc.BuildRedoFilename(0))));
+    EXPECT_TRUE(fs::exists(Slashed(doc.BuildRedoFilename(1))));
+    ASSERT_TRUE(doc.PrepareUndo(CString("C"), true));
+    EXPECT_FALSE(doc.CanRedo());
+    EXPECT_FALSE(fs::exists(Slashed(doc.BuildRedoFilename(0))));
+    EXPECT_FALSE(fs::exists(Slashed(doc.BuildRedoFilename(1))));
+}
+
+TEST_F(DocUndoTest, AnUnreadableSnapshotChangesNothing)
+{
+    COrv3EditDoc& doc = NewDoc();
+    ASSERT_TRUE(doc.PrepareUndo(CString("Players"), true));
+    doc.ToggleCustomPlayerData();
+    ASSERT_TRUE(ScenarioBytes().raw("junk").write(Slashed(doc.BuildUndoFilename(0)).string()));
+    ScriptedAlerts alerts;
+    alerts.press("OK");
+    EXPECT_FALSE(doc.Undo());
+    EXPECT_EQ(alerts.count(), 1u);
+    EXPECT_TRUE(doc.CustomPlayerData());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(DocUndoTest, SnapshotsThatCannotBeWrittenWarnOnceUntilOneIsWrittenAgain)
+{
+    COrv3EditDoc& doc = NewDoc();
+    // A file where the snapshot folder was: no snapshot can be written there.
+    const fs::path folder = Slashed(doc.GetTempFolder());
+    fs::remove_all(folder);
+    std::ofstream(folder.string()) << "in the way";
+    {
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        EXPECT_FALSE(doc.PrepareUndo(CString("Map"), true));
+        EXPECT_FALSE(doc.PrepareUndo(CString("Map"), false));
+        doc.DiscardUndo();
+        doc.ShowRulesProperties(0);
+        ASSERT_EQ(alerts.count(), 1u);
+        EXPECT_NE(alerts[0].message.find("Undo is not available"), std::string::npos);
+        EXPECT_NE(alerts[0].message.find(std::string(doc.GetTempFolder())), std::string::npos);
+        EXPECT_FALSE(doc.CanUndo());
+    }
+    // The folder back: steps again, silently; a later failure is told again, once.
+    fs::remove(folder);
+    EXPECT_TRUE(doc.PrepareUndo(CString("Map"), true));
+    EXPECT_EQ(doc.GetUndoCount(), 1);
+    fs::remove_all(folder);
+    std::ofstream(folder.string()) << "in the way";
+    ScriptedAlerts alerts;
+    alerts.press("OK");
+    EXPECT_FALSE(doc.PrepareUndo(CString("Map"), true));
+    EXPECT_FALSE(doc.PrepareUndo(CString("Map"), true));
+    EXPECT_EQ(alerts.count(), 1u);
+    fs::remove(folder);
+}
+
+TEST_F(DocUndoTest, TheRulesSheetRunsWithAPendingEditRulesStep)
+{
+    COrv3EditDoc& doc = NewDoc();
+    doc.ShowRulesProperties(3);
+    EXPECT_EQ(m_pRules->m_nCurrentPage, 3);
+    EXPECT_EQ(m_pRules->m_nModals, 1);
+    ASSERT_EQ(doc.GetUndoCount(), 1);
+    EXPECT_EQ(std::string(doc.GetUndoLabel(0)), "Edit Rules");
+}
+
+}  // namespace

@@ -1,0 +1,593 @@
+// The map view: picking, the frame's size, the tile walk, every hook's sheet and cell, the grid,
+// highlight and start labels, and the renderer's pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "editor/mapview/orv3edit_view.h"
+#include "editor/mapview/sprite_pcx.h"
+#include "editor/world/world.h"
+#include "framework/ui/dc.h"
+#include "gamedata/mapconstants.h"
+#include "gamedata/tile.h"
+#include "platform/cocoa/nsgraphicscontext.h"
+#include "platform/cocoa/nsimage.h"
+#include "platform/cocoa/nsview.h"
+#include "tests/support/alert_script.h"
+#include "tests/support/pcx_writer.h"
+
+namespace
+{
+using V = COrv3EditView;
+
+struct CellCall
+{
+    int sheet, cell, px, py;
+    bool operator==(const CellCall&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const CellCall& c)
+{
+    return os << "sheet " << c.sheet << " cell " << c.cell << " @" << c.px << "," << c.py;
+}
+
+struct LabelCall
+{
+    std::string text;
+    CRect box;
+    COLORREF background;
+};
+
+// A view whose drawing is recorded: the sheet and cell of every picture, every line and label,
+// and every position the walk hands the painter.
+class RecordingView : public COrv3EditView
+{
+public:
+    std::vector<CellCall> cells;
+    std::vector<std::tuple<int, int, int, int, COLORREF>> lines;
+    std::vector<LabelCall> labels;
+    std::vector<std::tuple<int, int, int, int>> visits;  // x, y, px, py
+
+    void loadSprites() override {}
+    void DrawCell(int nSheet, int nCell, CDC*, int px, int py) override { cells.push_back({nSheet, nCell, px, py}); }
+    void Line(CDC*, int x1, int y1, int x2, int y2, COLORREF cr, int) override { lines.emplace_back(x1, y1, x2, y2, cr); }
+    void DrawLabel(CDC*, const CString& s, const CRect& rc, COLORREF bk, bool) override
+    {
+        labels.push_back({std::string(static_cast<const char*>(s)), rc, bk});
+    }
+    void drawVertTile(int nWho, int px, int py, CDC* pDC, unsigned int flags, int x, int y, unsigned int layers) override
+    {
+        visits.emplace_back(x, y, px, py);
+        COrv3EditView::drawVertTile(nWho, px, py, pDC, flags, x, y, layers);
+    }
+    void clear()
+    {
+        cells.clear();
+        lines.clear();
+        labels.clear();
+        visits.clear();
+    }
+};
+
+class MapViewTest : public ::testing::Test
+{
+protected:
+    void makeWorld(int w, int h, uint32_t flags)
+    {
+        world.deleteTiles();
+        world.setWidth(w);
+        world.setHeight(h);
+        ASSERT_EQ(world.initWorld(), 0);
+        world.setFlags(flags);
+        for (int i = 0; i < world.numTiles(); ++i)
+            world.getTilePtr(i)->changeTerrain(TERRAIN_COAST, -1, -1);
+        view.InitView(&world);
+    }
+    Tile& tile(int x, int y) { return *world.getTilePtr(static_cast<unsigned short>(x), static_cast<unsigned short>(y)); }
+
+    ScriptedAlerts alerts;
+    CWorld world;
+    RecordingView view;
+    CDC dc;
+};
+
+// --- picking
+
+TEST_F(MapViewTest, PixelToTileCases)
+{
+    makeWorld(20, 20, WMAP_WRAP_X);
+    struct Case
+    {
+        CPoint pt, tile;
+    };
+    const Case cases[] = {
+        {{64, 32}, {0, 0}},      // the centre of tile (0, 0)
+        {{160, 80}, {1, 1}},     // exactly on tile (2, 2)'s upper-left edge: the tile above left
+        {{161, 80}, {2, 2}},     // one pixel inside
+        {{96, 16}, {0, 0}},      // on the upper-right edge: stays
+        {{97, 16}, {1, -1}},     // past it; y is not wrapped and not clamped
+        {{10, 10}, {19, -1}},    // upper-left corner of the first cell: column -1 wraps to 19
+        {{1300, 40}, {0, 0}},    // the strip right of the last column is column 0
+        {{192, 96}, {2, 2}},     // the centre of tile (2, 2)
+        {{129, 97}, {1, 3}},     // the lower-left corner of tile (2, 2)'s box
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(view.PixelToTile(c.pt), c.tile) << c.pt.x << "," << c.pt.y;
+}
+
+TEST_F(MapViewTest, PixelToTileWithoutXWrapStartsHalfATileFurtherLeft)
+{
+    makeWorld(20, 20, 0);
+    EXPECT_EQ(view.GetXOffset(), 64);
+    EXPECT_EQ(view.PixelToTile(CPoint(0, 32)), CPoint(0, 0));
+    EXPECT_EQ(view.PixelToTile(CPoint(10, 40)), CPoint(0, 0));
+    // The right-most tile of the frame: (w - 1) * 64 = 1216 wide.
+    EXPECT_EQ(view.PixelToTile(CPoint(1215, 32)), CPoint(18, 0));
+    // Without a wrap the result stays off the map.
+    EXPECT_EQ(view.PixelToTile(CPoint(1300, 32)), CPoint(20, 0));
+}
+
+TEST_F(MapViewTest, PixelToVertexChoosesTheNearerCornerOfTheQuadrant)
+{
+    makeWorld(20, 20, WMAP_WRAP_X);
+    struct Case
+    {
+        CPoint pt, vertex;
+    };
+    const Case cases[] = {
+        {{64, 10}, {0, -1}},   // near the top corner of tile (0, 0)
+        {{10, 32}, {19, 0}},   // near the left corner: column -1 wraps
+        {{120, 32}, {1, 0}},   // near the right corner
+        {{64, 60}, {0, 1}},    // near the bottom corner
+        {{40, 10}, {0, -1}},   // upper left, closer to the top
+        {{20, 24}, {19, 0}},   // upper left, closer to the left
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(view.PixelToVertex(c.pt), c.vertex) << c.pt.x << "," << c.pt.y;
+}
+
+TEST(MapViewPicking, WithoutAWorldThePointItself)
+{
+    COrv3EditView view;
+    EXPECT_EQ(view.PixelToTile(CPoint(300, 200)), CPoint(300, 200));
+    EXPECT_EQ(view.PixelToVertex(CPoint(3, 2)), CPoint(3, 2));
+}
+
+// --- the frame
+
+TEST_F(MapViewTest, ScrollSizesWithAndWithoutXWrap)
+{
+    makeWorld(20, 30, WMAP_WRAP_X);
+    EXPECT_TRUE(view.UpdateScrollSizes(false));
+    EXPECT_EQ(view.GetTotalSize(), CSize(64 * 21, 32 * 31));
+    EXPECT_FALSE(view.UpdateScrollSizes(false));
+    EXPECT_TRUE(view.UpdateScrollSizes(true));
+
+    world.setFlags(0);
+    EXPECT_TRUE(view.UpdateScrollSizes(false));
+    EXPECT_EQ(view.GetTotalSize(), CSize(64 * 19, 32 * 31));
+
+    // A world of another size (an undone Clear Map) reaches the frame through the resync.
+    makeWorld(40, 10, WMAP_WRAP_X);
+    view.SyncWithDocument();
+    EXPECT_EQ(view.GetTotalSize(), CSize(64 * 41, 32 * 11));
+}
+
+TEST_F(MapViewTest, PaintRadiusRepaintsTheRadiusWithItsMargins)
+{
+    makeWorld(40, 40, WMAP_WRAP_X);
+    view.paintRadius(CPoint(20, 20), 3);
+    // Positions p - 9 .. p + 11 in both directions, in pixels.
+    EXPECT_EQ(view.GetLastRepaintRect(), CRect(11 * 64, 11 * 32, 31 * 64, 31 * 32));
+    view.paintTile(CPoint(4, 6));
+    EXPECT_EQ(view.GetLastRepaintRect(), CRect(1 * 64, 3 * 32, 9 * 64, 11 * 32));
+}
+
+// --- the walk
+
+TEST_F(MapViewTest, WalkCoversTheAreaPlusOnePositionAndWrapsTheColumnLeftOfZero)
+{
+    makeWorld(20, 20, WMAP_WRAP_X);
+    CRect area(0, 0, 200, 100);
+    view.delegatePaint(0, 0, 0, &dc, &area, -1, -1, PAINT_BASE_TERRAIN);
+    // Columns -1 .. 200 / 64 + 1 = 4, rows 0 .. 100 / 32 + 1 = 4 (row -1 is off the map).
+    EXPECT_EQ(view.visits.size(), 6u * 5u);
+    const auto left = std::find_if(view.visits.begin(), view.visits.end(),
+                                   [](const auto& v) { return std::get<2>(v) == -64 && std::get<3>(v) == 32; });
+    ASSERT_NE(left, view.visits.end());
+    EXPECT_EQ(std::get<0>(*left), 19);  // drawn with the contents of column width - 1
+    EXPECT_EQ(std::get<1>(*left), 1);
+
+    view.clear();
+    makeWorld(20, 20, 0);
+    view.delegatePaint(0, 0, 0, &dc, &area, -1, -1, PAINT_BASE_TERRAIN);
+    EXPECT_EQ(view.visits.size(), 5u * 5u);  // column -1 is off the map
+    EXPECT_EQ(std::get<2>(view.visits.front()), -64);  // column 0 starts half a tile left
+
+    // Around one position: the fixed margins, x - 4 .. x + 5.
+    view.clear();
+    makeWorld(40, 40, WMAP_WRAP_X);
+    view.delegatePaint(0, 0, 0, &dc, nullptr, 20, 20, PAINT_BASE_TERRAIN);
+    EXPECT_EQ(view.visits.size(), 10u * 10u);
+    EXPECT_EQ(std::get<0>(view.visits.front()), 16);
+    EXPECT_EQ(std::get<0>(view.visits.back()), 25);
+}
+
+// --- hooks
+
+TEST_F(MapViewTest, EveryHookDrawsItsSheetAndCell)
+{
+    makeWorld(20, 20, WMAP_WRAP_X);
+    CDC* p = &dc;
+    struct Case
+    {
+        std::function<void()> call;
+        std::vector<CellCall> expected;
+    };
+    const Case cases[] = {
+        {[&] { view.drawBarbarianCampSprite(3, p, 1, 2); }, {{V::SHEET_BARBARIAN_CAMP, 0, 1, 2}}},
+        {[&] { view.drawBaseTerrainSprite(8, 80, p, 1, 2, 0); }, {{V::SHEET_BASE_TERRAIN + 8, 80, 1, 2}}},
+        {[&] { view.drawBaseTerrainSprite(9, 0, p, 1, 2, 0); }, {}},
+        {[&] { view.drawBaseTerrainSprite(0, 81, p, 1, 2, 0); }, {}},
+        {[&] { view.drawColonySprite(31, p, 1, 2); }, {{V::SHEET_COLONY, 0, 1, 2}}},
+        {[&] { view.drawColonySprite(32, p, 1, 2); }, {}},
+        {[&] { view.drawFloodPlainSprite(15, p, 1, 2); }, {{V::SHEET_FLOOD_PLAINS, 15, 1, 2}}},
+        {[&] { view.drawForestLargeSprite(2, 7, p, 1, 2); }, {{V::SHEET_FORESTS + 6, 7, 1, 2}}},
+        {[&] { view.drawForestSmallSprite(1, 9, p, 1, 2); }, {{V::SHEET_FORESTS + 4, 9, 1, 2}}},
+        {[&] { view.drawForestPineSprite(0, 11, p, 1, 2); }, {{V::SHEET_FORESTS + 2, 11, 1, 2}}},
+        {[&] { view.drawForestPineSprite(3, 0, p, 1, 2); }, {}},
+        {[&] { view.drawFortressSprite(0, p, 1, 2); }, {{V::SHEET_FORTRESS, 0, 1, 2}}},
+        {[&] { view.drawGoodSprite(7, 0, 0, 0, p, 100, 200); }, {{V::SHEET_GOOD_ICONS, 7, 140, 208}}},
+        {[&] { view.drawGoodSprite(-1, 0, 0, 0, p, 100, 200); }, {}},
+        {[&] { view.drawGoodyHutSprite(7, p, 1, 2); }, {{V::SHEET_GOODY_HUTS, 7, 1, 2}}},
+        {[&] { view.drawHillSprite(2, 15, p, 1, 2); }, {{V::SHEET_HILLS + 2, 15, 1, 2}}},
+        {[&] { view.drawIrrigationSprite(3, 5, p, 1, 2); }, {{V::SHEET_IRRIGATION + 3, 5, 1, 2}}},
+        {[&] { view.drawIrrigationSprite(6, 5, p, 1, 2); }, {{V::SHEET_IRRIGATION + 2, 5, 1, 2}}},
+        {[&] { view.drawJungleLargeSprite(0, 7, p, 1, 2); }, {{V::SHEET_JUNGLE_LARGE, 7, 1, 2}}},
+        {[&] { view.drawJungleSmallSprite(0, 11, p, 1, 2); }, {{V::SHEET_JUNGLE_SMALL, 11, 1, 2}}},
+        {[&] { view.drawJungleSmallSprite(1, 0, p, 1, 2); }, {}},
+        {[&] { view.drawMineSprite(p, 1, 2); }, {{V::SHEET_MINE, 0, 1, 2}}},
+        {[&] { view.drawMountainSprite(3, 4, p, 1, 2); }, {{V::SHEET_MOUNTAINS + 3, 4, 1, 2}}},
+        {[&] { view.drawPolarIceSprite(31, p, 1, 2); }, {{V::SHEET_POLAR_ICE, 31, 1, 2}}},
+        {[&] { view.drawPollutionSprite(24, p, 1, 2); }, {{V::SHEET_POLLUTION, 24, 1, 2}}},
+        {[&] { view.drawRailroadSprite(271, p, 1, 2); }, {{V::SHEET_RAILROADS, 271, 1, 2}}},
+        {[&] { view.drawRailroadSprite(272, p, 1, 2); }, {}},
+        {[&] { view.drawRiverSprite(15, 1, p, 1, 2); }, {{V::SHEET_RIVERS + 1, 15, 1, 2}}},
+        {[&] { view.drawRoadSprite(255, p, 1, 2); }, {{V::SHEET_ROADS, 255, 1, 2}}},
+        {[&] { view.drawTerritoryBoundarySprite(5, 2, true, p, 1, 2); }, {{V::SHEET_TERRITORY, 5, 1, 2}}},
+        {[&] { view.drawTerritoryBoundarySprite(9, 3, false, p, 1, 2); }, {{V::SHEET_TERRITORY, 6, 1, 2}}},
+        {[&] { view.drawTerritoryBoundarySprite(40, 0, false, p, 1, 2); }, {}},  // an owner byte from a file
+        {[&] { view.drawWaterfallSprite(3, p, 1, 2); }, {{V::SHEET_WATERFALLS, 3, 1, 2}}},
+        {[&] { view.drawAirfieldSprite(0, p, 1, 2); }, {}},
+        {[&] { view.drawCity(0, 0, 0, p, 1, 2); }, {}},
+        {[&] { view.drawOutpostSprite(0, p, 1, 2); }, {}},
+        {[&] { view.drawTowerSprite(0, p, 1, 2); }, {}},
+    };
+    int i = 0;
+    for (const Case& c : cases)
+    {
+        view.clear();
+        c.call();
+        EXPECT_EQ(view.cells, c.expected) << "case " << i;
+        ++i;
+    }
+    EXPECT_EQ(alerts.count(), 0u);
+}
+
+TEST_F(MapViewTest, FoodAndShieldIconsOffShowOnlyTheShieldAsTheDesertCell)
+{
+    makeWorld(20, 20, WMAP_WRAP_X);
+    const int kIconSheets[] = {V::SHEET_ICONS_GRASSLAND, V::SHEET_ICONS_SHIELD_GRASSLAND, V::SHEET_ICONS_PLAINS,
+                               V::SHEET_ICONS_DESERT,    V::SHEET_ICONS_TUNDRA,          V::SHEET_ICONS_FLOOD_PLAIN};
+    auto each = [&] {
+        view.drawTuftsAndRocksGrasslandSprite(0, &dc, 0, 0);
+        view.drawTuftsAndRocksGrasslandShieldSprite(1, &dc, 0, 0);
+        view.drawTuftsAndRocksPlainsSprite(2, &dc, 0, 0);
+        view.drawTuftsAndRocksDesertSprite(0, &dc, 0, 0);
+        view.drawTuftsAndRocksTundraSprite(1, &dc, 0, 0);
+        view.drawTuftsAndRocksFloodPlainSprite(2, &dc, 0, 0);
+    };
+    each();
+    EXPECT_EQ(view.cells, (std::vector<CellCall>{{V::SHEET_ICONS_DESERT, 1, 0, 0}}));
+    view.clear();
+    view.SetShowTuftsAndRocks(TRUE);
+    each();
+    ASSERT_EQ(view.cells.size(), 6u);
+    for (size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(view.cells[k].sheet, kIconSheets[k]);
+
+    // Through the painter: a shield grassland tile among coast.
+    view.SetShowTuftsAndRocks(FALSE);
+    view.clear();
+    tile(4, 4).changeTerrain(TERRAIN_GRASSLAND, -1, -1);
+    tile(4, 4).setBits(TILE_SHIELD, -1, -1);
+    tile(8, 4).changeTerrain(TERRAIN_PLAINS, -1, -1);
+    view.delegatePaint(0, 0, 0, &dc, nullptr, 6, 4, PAINT_TUFTS);
+    ASSERT_EQ(view.cells.size(), 1u);
+    EXPECT_EQ(view.cells[0].sheet, V::SHEET_ICONS_DESERT);
+    EXPECT_EQ(view.cells[0].px, 4 * 64);
+}
+
+TEST_F(MapViewTest, GridCoordinatesHighlightAndStartLabel)
+{
+    makeWorld(100, 20, WMAP_WRAP_X);
+    view.SetShowGridCoords(TRUE);
+    view.drawGrid(&dc, 3, 5, 192, 160);
+    EXPECT_TRUE(view.lines.empty());  // coordinates only with the grid on
+    EXPECT_TRUE(view.labels.empty());
+
+    view.m_bShowGrid = TRUE;
+    view.drawGrid(&dc, 3, 5, 192, 160);
+    using L = std::tuple<int, int, int, int, COLORREF>;
+    const std::vector<L> diamond = {L{192, 192, 256, 160, 0x606060}, L{256, 160, 320, 192, 0x606060},
+                                    L{256, 224, 320, 192, 0x606060}, L{192, 192, 256, 224, 0x606060}};
+    EXPECT_EQ(view.lines, diamond);
+    ASSERT_EQ(view.labels.size(), 1u);
+    EXPECT_EQ(view.labels[0].text, "3,5");
+    EXPECT_EQ(view.labels[0].box, CRect(192, 160, 320, 224));
+    EXPECT_EQ(view.labels[0].background, 0xFFFFFFu);
+
+    // Highlight: on a world 100 wide that wraps, x = 99 is 2 away from x = 1.
+    view.clear();
+    view.m_bShowHighlight = TRUE;
+    view.m_nHighlightX = 1;
+    view.m_nHighlightY = 6;
+    view.m_nHighlightRadius = 1;
+    view.drawHighlight(&dc, 99, 6, 0, 0);
+    ASSERT_EQ(view.lines.size(), 4u);
+    EXPECT_EQ(std::get<4>(view.lines[0]), 255u);
+    view.clear();
+    view.drawHighlight(&dc, 97, 6, 0, 0);
+    EXPECT_TRUE(view.lines.empty());
+    world.setFlags(0);
+    view.drawHighlight(&dc, 99, 6, 0, 0);
+    EXPECT_TRUE(view.lines.empty());
+
+    // The start label sits on the bottom of the picture box.
+    view.clear();
+    tile(4, 6).setBits(TILE_START_LOC, -1, -1);
+    view.drawText(0, &dc, 4, 6, 256, 192);
+    view.drawText(0, &dc, 6, 6, 384, 192);
+    ASSERT_EQ(view.labels.size(), 1u);
+    EXPECT_EQ(view.labels[0].text, "Player Start");
+    EXPECT_EQ(view.labels[0].box, CRect(256, 192 + 64 - 14, 384, 256));
+    EXPECT_EQ(view.labels[0].background, 0x1D870Bu);
+}
+
+TEST_F(MapViewTest, CleanMapLeavesOutTheStartLabel)
+{
+    makeWorld(20, 20, WMAP_WRAP_X);
+    tile(4, 6).setBits(TILE_START_LOC, -1, -1);
+    CRect area(0, 0, 600, 400);
+    view.paintWorld(&dc, &area);
+    EXPECT_EQ(view.labels.size(), 1u);
+    view.clear();
+    view.SetCleanMap(TRUE);
+    view.paintWorld(&dc, &area);
+    EXPECT_TRUE(view.labels.empty());
+}
+
+// --- the real drawing: empty sheets and a missing goods sheet are skipped without a word
+
+TEST(MapViewDrawing, EmptySheetsAndNoGoodsSheetDrawNothingAndSayNothing)
+{
+    ScriptedAlerts alerts;
+    CWorld world;
+    world.setWidth(20);
+    world.setHeight(20);
+    ASSERT_EQ(world.initWorld(), 0);
+    world.setFlags(WMAP_WRAP_X);
+    struct QuietView : COrv3EditView
+    {
+        void loadSprites() override {}
+    } view;
+    view.InitView(&world);
+    NSView* pView = new NSView(NSMakeRect(0, 0, 640, 320));
+    auto* context = new NSGraphicsContext(pView->bounds(), pView->bounds());
+    {
+        NSGraphicsContextScope scope(context);
+        view.DrawRect(pView, pView->bounds());
+        CDC dc;
+        dc.m_hDC = pView;
+        view.drawGoodSprite(0, 0, 0, 0, &dc, 0, 0);
+    }
+    EXPECT_EQ(alerts.count(), 0u);
+    // The one frame of the exposed rectangle, all background.
+    ASSERT_EQ(context->operations().size(), 1u);
+    EXPECT_EQ(context->operations()[0].kind, NSDrawOperation::Image);
+    context->release();
+    pView->release();
+}
+
+// --- the renderer
+
+// A sheet of 2 x 1 cells of 8 x 4: cell 0 a diamond-ish shape of colour 1 with transparent
+// corners (index 255), cell 1 all colour 2.
+CSpritePCX makeSheet()
+{
+    PcxImage img;
+    img.width = 16;
+    img.height = 4;
+    img.palette = rampPalette();
+    img.pixels.assign(16 * 4, 2);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            img.pixels[size_t(y * 16 + x)] = (x < 2 - (y % 2) || x >= 6 + (y % 2)) ? 255 : 1;
+    std::vector<uint8_t> bytes = encodePcx(img);
+    CSpritePCX sheet;
+    EXPECT_TRUE(sheet.Load(bytes.data(), CString("sheet.pcx"), static_cast<unsigned long>(bytes.size())));
+    sheet.SetSpriteDimensions(CSize(8, 4), 2);
+    return sheet;
+}
+
+uint32_t rgba(int i)
+{
+    const PcxRgb c = rampPalette()[size_t(i)];
+    return uint32_t(c.red) | uint32_t(c.green) << 8 | uint32_t(c.blue) << 16 | 0xFF000000u;
+}
+
+TEST(MapRenderer, OpaqueRunsCopyTransparentPixelsSkipAndTheFrameClips)
+{
+    ScriptedAlerts alerts;
+    const CSpritePCX sheet = makeSheet();
+    CSheetRaster raster;
+    raster.Prepare(sheet);
+    ASSERT_EQ(raster.GetCellCount(), 2);
+    EXPECT_EQ(raster.GetOpaquePixels(), size_t(2 * 4 + 2 * 6 + 32));
+    EXPECT_EQ(raster.GetEdgePixels(), 0u);
+
+    CMapFrame frame;
+    ASSERT_TRUE(frame.Begin(CRect(100, 50, 110, 53), 0x0000FF));
+    const uint32_t bg = 0xFF0000FFu;
+    raster.DrawCell(frame, 0, 98, 49);  // hangs over the frame's left and top edges
+    // Frame row 0 is cell row 1 (x 1..6 opaque: view 99..104), row 1 cell row 2 (2..5: 100..103).
+    EXPECT_EQ(frame.PixelAt(100, 50), rgba(1));
+    EXPECT_EQ(frame.PixelAt(104, 50), rgba(1));
+    EXPECT_EQ(frame.PixelAt(105, 50), bg);
+    EXPECT_EQ(frame.PixelAt(100, 51), rgba(1));
+    EXPECT_EQ(frame.PixelAt(104, 51), bg);
+    EXPECT_EQ(frame.PixelAt(100, 52), rgba(1));  // row 3: 1..6
+    raster.DrawCell(frame, 1, 106, 52);          // hangs over the right and bottom edges
+    EXPECT_EQ(frame.PixelAt(109, 52), rgba(2));
+    EXPECT_EQ(frame.PixelAt(105, 52), bg);
+    raster.DrawCell(frame, 2, 100, 50);   // no such cell
+    raster.DrawCell(frame, 1, 200, 50);   // wholly outside
+    raster.DrawCell(frame, 1, -100, 50);
+    EXPECT_EQ(frame.PixelAt(107, 51), bg);
+    EXPECT_EQ(alerts.count(), 0u);
+}
+
+TEST(MapRenderer, EdgePixelsBlendPremultiplied)
+{
+    // A sheet with partial alpha: made directly in the sheet's image.
+    CSpritePCX sheet = makeSheet();
+    auto* pImage = nsCast<NSImage>(static_cast<NSObject*>(sheet.GetHandle()));
+    ASSERT_NE(pImage, nullptr);
+    unsigned char* px = pImage->firstRepresentation()->bitmapData();
+    px[0] = 200, px[1] = 100, px[2] = 0, px[3] = 128;  // cell 0, row 0, column 0
+    CSheetRaster raster;
+    raster.Prepare(sheet);
+    EXPECT_EQ(raster.GetEdgePixels(), 1u);
+    CMapFrame frame;
+    ASSERT_TRUE(frame.Begin(CRect(0, 0, 8, 4), 0xFFFFFF));
+    raster.DrawCell(frame, 0, 0, 0);
+    const uint32_t p = frame.PixelAt(0, 0);
+    // 200 * 128 / 255 + 255 * 127 / 255 and so on, rounded.
+    EXPECT_NEAR(int(p & 0xFF), 100 + 127, 1);
+    EXPECT_NEAR(int((p >> 8) & 0xFF), 50 + 127, 1);
+    EXPECT_NEAR(int((p >> 16) & 0xFF), 127, 1);
+    EXPECT_EQ(p >> 24, 0xFFu);
+}
+
+// The renderer and the display list the front replays give the same picture: a map painted
+// once into the frame and once cell by cell through the sheets' own drawing.
+class ArtView : public COrv3EditView
+{
+public:
+    bool viaSheets = false;
+    void loadSprites() override
+    {
+        // Every sheet: cells of its own size in a colour of its own, a transparent corner each.
+        const int cellH[NUM_SHEETS] = {64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 72, 72, 72, 64, 64, 64, 64,
+                                       64, 64, 64, 64, 88, 88, 88, 88, 64, 64, 72, 88, 88, 88, 88, 88, 88,
+                                       88, 88, 88, 88, 88, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64};
+        for (int n = 0; n < NUM_SHEETS; ++n)
+        {
+            PcxImage img;
+            img.width = 128 * 4;
+            img.height = cellH[n] * 4;
+            img.palette = rampPalette();
+            img.pixels.resize(size_t(img.width) * size_t(img.height));
+            for (int y = 0; y < img.height; ++y)
+                for (int x = 0; x < img.width; ++x)
+                {
+                    const int cx = x % 128, cy = y % cellH[n];
+                    img.pixels[size_t(y * img.width + x)] =
+                        (cx + 2 * cy < 64 || cy > cellH[n] - 8) ? 255 : uint8_t(3 + 4 * n + (x / 128));
+                }
+            const std::vector<uint8_t> bytes = encodePcx(img);
+            CSpritePCX sheet;
+            ASSERT_TRUE(sheet.Load(const_cast<uint8_t*>(bytes.data()), CString("art.pcx"),
+                                   static_cast<unsigned long>(bytes.size())));
+            sheet.SetSpriteDimensions(CSize(128, cellH[n]), 4);
+            m_Sprites[n] = sheet;
+        }
+        PrepareRasters();
+    }
+    void DrawCell(int nSheet, int nCell, CDC* pDC, int px, int py) override
+    {
+        nCell %= 16;  // every hook finds a cell
+        if (!viaSheets)
+            return COrv3EditView::DrawCell(nSheet, nCell, pDC, px, py);
+        if (CSprite* pSheet = SheetFor(nSheet); pSheet && pSheet->IsValid())
+            pSheet->Draw(pDC, px, py, nCell);
+    }
+};
+
+TEST(MapRenderer, TheFrameMatchesTheSheetsOwnDrawing)
+{
+    ScriptedAlerts alerts;
+    CWorld world;
+    world.setWidth(16);
+    world.setHeight(16);
+    ASSERT_EQ(world.initWorld(), 0);
+    world.setFlags(WMAP_WRAP_X);
+    const int terrains[] = {TERRAIN_GRASSLAND, TERRAIN_HILLS, TERRAIN_FOREST, TERRAIN_MOUNTAINS, TERRAIN_PLAINS};
+    for (int i = 0; i < world.numTiles(); ++i)
+    {
+        Tile* t = world.getTilePtr(i);
+        t->changeTerrain(terrains[i % 5], -1, -1);
+        if (i % 3 == 0)
+            t->setBits(TILE_ROAD, -1, -1);
+    }
+    ArtView view;
+    view.InitView(&world);
+    const CSize total = view.ComputeScrollSize();
+    NSView* pView = new NSView(NSMakeRect(0, 0, total.cx, total.cy));
+    const NSRect dirty = NSMakeRect(100, 90, 500, 300);
+    auto paint = [&](bool viaSheets) {
+        view.viaSheets = viaSheets;
+        auto* context = new NSGraphicsContext(pView->bounds(), dirty);
+        NSBitmapImageRep* picture = nullptr;
+        {
+            NSGraphicsContextScope scope(context);
+            if (viaSheets)
+            {
+                CDC dc;
+                dc.m_hDC = pView;
+                CRect area(100, int(total.cy - 390), 600, int(total.cy - 90));
+                view.paintWorld(&dc, &area);
+            }
+            else
+                view.DrawRect(pView, dirty);
+            picture = context->render(NSPixelRGBA{0, 0, 0, 255});
+        }
+        const size_t ops = context->operations().size();
+        context->release();
+        return std::make_pair(picture, ops);
+    };
+    auto [viaFrame, frameOps] = paint(false);
+    auto [viaSheets, sheetOps] = paint(true);
+    EXPECT_EQ(frameOps, 1u);
+    EXPECT_GT(sheetOps, 100u);
+    int differing = 0, coloured = 0;
+    for (int y = int(total.cy - 390); y < int(total.cy - 90); ++y)
+        for (int x = 100; x < 600; ++x)
+        {
+            const NSPixelRGBA a = viaFrame->pixelAt(x, y), b = viaSheets->pixelAt(x, y);
+            if (a.red != b.red || a.green != b.green || a.blue != b.blue)
+                ++differing;
+            if (a.red || a.green || a.blue)
+                ++coloured;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(coloured, 500 * 300 / 2);
+    viaFrame->release();
+    viaSheets->release();
+    pView->release();
+    EXPECT_EQ(alerts.count(), 0u);
+}
+
+}  // namespace
