@@ -2,10 +2,12 @@
 // The Qt window of a model window: a dialog with one widget per model control, built from the
 // window's view tree (which the model made from the window description) and laid out from it.
 //
-// Each widget shows its model control: the control's change handler writes the widget under a
-// signal blocker, so values the program sets never come back as user signals. A user's signal
-// becomes the model's user action (userType, userClick, userSelectItemAtIndex, ...), after which
-// the widget shows what the model made of it (a refused click leaves the check box as it was).
+// Each widget shows its model control through a binder (binders/, one file a kind of control;
+// binders/binder_registry.cpp picks the kind): the control's change handler writes the widget
+// under a signal blocker, so values the program sets never come back as user signals. A user's
+// signal becomes the model's user action (userType, userClick, userSelectItemAtIndex, ...), after
+// which the widget shows what the model made of it (a refused click leaves the check box as it
+// was). The widgets are built in qt_window_content.cpp, the toolbar in qt_window_toolbar.cpp.
 //
 // Layout: by the structure of the window's description (qt_layout.h): form rows, titled
 // sections, columns, panes that scroll; a container whose controls all have frames is placed by
@@ -88,6 +90,8 @@ public:
     void unregisterWidget(const NSObject* object);
     QWidget* buildView(NSView* view, QWidget* parent);
     void buildChildren(NSView* container, QWidget* host);
+    // Keeps a binder as long as the window's widgets (binders/binder.h: qtKeepBinder).
+    void keepBinder(std::unique_ptr<QtBinder> binder);
 
     // The largest size the window may have on its screen (its frame included), and the place
     // nearest to topLeft (of the frame) where it lies wholly on the screen's available area.
