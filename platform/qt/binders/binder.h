@@ -43,6 +43,20 @@ private:
     QObject m_receiver;
 };
 
+// A binder of one model class and one widget class, which it reads and writes as their own.
+template <class Model, class Widget>
+class QtBinderOf : public QtBinder
+{
+public:
+    QtBinderOf(QtWindow* window, Model* model, Widget* widget) : QtBinder(window, model, widget) {}
+    Widget* widget() const { return static_cast<Widget*>(m_widget); }
+
+protected:
+    Model* model() const { return static_cast<Model*>(m_view); }
+};
+
+void qtAdoptBinder(QtWindow* window, std::unique_ptr<QtBinder> binder);
+
 // Makes a binder, hands it to its window (which keeps it as long as the widgets) and shows the
 // model's state in the widget at once.
 template <class B, class... A>
@@ -53,5 +67,3 @@ B* qtKeepBinder(QtWindow* window, A&&... args)
     qtAdoptBinder(window, std::move(binder));
     return raw;
 }
-
-void qtAdoptBinder(QtWindow* window, std::unique_ptr<QtBinder> binder);

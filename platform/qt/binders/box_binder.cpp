@@ -9,28 +9,24 @@
 
 namespace
 {
-class BoxBinder : public QtBinder
+class BoxBinder : public QtBinderOf<NSBox, QGroupBox>
 {
 public:
-    BoxBinder(QtWindow* w, NSBox* box, QGroupBox* group) : QtBinder(w, box, group), m_group(group) {}
+    BoxBinder(QtWindow* w, NSBox* box, QGroupBox* group) : QtBinderOf(w, box, group) {}
 
 protected:
     // A box has no enabled flag: its controls keep their own.
     void sync() override
     {
         QtBinder::sync();
-        m_group->setTitle(qtText(static_cast<NSBox*>(m_view)->title()));
+        widget()->setTitle(qtText(model()->title()));
     }
-
-private:
-    QGroupBox* m_group;
 };
 }  // namespace
 
 QWidget* qtBindBox(QtWindow* window, NSBox* box)
 {
-    auto* group = new QGroupBox;
-    qtKeepBinder<BoxBinder>(window, box, group);
+    QGroupBox* group = qtKeepBinder<BoxBinder>(window, box, new QGroupBox)->widget();
     window->buildChildren(box->contentView(), group);
     return group;
 }

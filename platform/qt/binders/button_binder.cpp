@@ -13,10 +13,10 @@ Qt::CheckState qtCheckState(int cocoaState)
     return cocoaState < 0 ? Qt::PartiallyChecked : cocoaState > 0 ? Qt::Checked : Qt::Unchecked;
 }
 
-class ButtonBinder : public QtBinder
+class ButtonBinder : public QtBinderOf<NSButton, QAbstractButton>
 {
 public:
-    ButtonBinder(QtWindow* w, NSButton* button, QAbstractButton* widget) : QtBinder(w, button, widget), m_button(widget)
+    ButtonBinder(QtWindow* w, NSButton* button, QAbstractButton* widget) : QtBinderOf(w, button, widget)
     {
         if (auto* push = qobject_cast<QPushButton*>(widget))
         {
@@ -25,7 +25,7 @@ public:
             push->setDefault(button->keyEquivalent() == "\r");
         }
         QObject::connect(widget, &QAbstractButton::clicked, receiver(), [this] {
-            auto* b = static_cast<NSButton*>(m_view);
+            auto* b = model();
             qtDeliver([&] { b->userClick(); });
             syncNow();
         });
@@ -35,21 +35,18 @@ protected:
     void sync() override
     {
         QtBinder::sync();
-        auto* b = static_cast<NSButton*>(m_view);
-        m_button->setText(qtText(b->title()));
-        if (auto* check = qobject_cast<QCheckBox*>(m_button))
+        auto* b = model();
+        widget()->setText(qtText(b->title()));
+        if (auto* check = qobject_cast<QCheckBox*>(widget()))
         {
             check->setTristate(b->allowsMixedState() || b->state() < 0);
             check->setCheckState(qtCheckState(b->state()));
         }
-        else if (m_button->isCheckable())
+        else if (widget()->isCheckable())
         {
-            m_button->setChecked(b->state() != NSOffState);
+            widget()->setChecked(b->state() != NSOffState);
         }
     }
-
-private:
-    QAbstractButton* m_button;
 };
 }  // namespace
 
@@ -69,6 +66,5 @@ QWidget* qtBindButton(QtWindow* window, NSButton* button)
     }
     if (auto* radio = qobject_cast<QRadioButton*>(b))
         radio->setAutoExclusive(false);
-    qtKeepBinder<ButtonBinder>(window, button, b);
-    return b;
+    return qtKeepBinder<ButtonBinder>(window, button, b)->widget();
 }

@@ -6,20 +6,17 @@
 
 namespace
 {
-class CanvasBinder : public QtBinder
+class CanvasBinder : public QtBinderOf<NSView, QtCanvas>
 {
 public:
-    CanvasBinder(QtWindow* w, NSView* view, QtCanvas* canvas) : QtBinder(w, view, canvas), m_canvas(canvas) {}
+    CanvasBinder(QtWindow* w, NSView* view, QtCanvas* canvas) : QtBinderOf(w, view, canvas) {}
 
 protected:
     void sync() override
     {
         QtBinder::sync();
-        m_canvas->sync();
+        widget()->sync();
     }
-
-private:
-    QtCanvas* m_canvas;
 };
 }  // namespace
 

@@ -8,10 +8,10 @@
 
 namespace
 {
-class ImageBinder : public QtBinder
+class ImageBinder : public QtBinderOf<NSImageView, QLabel>
 {
 public:
-    ImageBinder(QtWindow* w, NSImageView* view, QLabel* label) : QtBinder(w, view, label), m_label(label)
+    ImageBinder(QtWindow* w, NSImageView* view, QLabel* label) : QtBinderOf(w, view, label)
     {
         label->setMinimumSize(32, 32);
         label->setAlignment(Qt::AlignCenter);
@@ -21,21 +21,16 @@ protected:
     void sync() override
     {
         QtBinder::sync();
-        const QImage image = qtImageOf(static_cast<NSImageView*>(m_view)->image());
+        const QImage image = qtImageOf(model()->image());
         if (image.isNull())
-            m_label->clear();
+            widget()->clear();
         else
-            m_label->setPixmap(QPixmap::fromImage(image));
+            widget()->setPixmap(QPixmap::fromImage(image));
     }
-
-private:
-    QLabel* m_label;
 };
 }  // namespace
 
 QWidget* qtBindImage(QtWindow* window, NSImageView* image)
 {
-    auto* label = new QLabel;
-    qtKeepBinder<ImageBinder>(window, image, label);
-    return label;
+    return qtKeepBinder<ImageBinder>(window, image, new QLabel)->widget();
 }

@@ -8,10 +8,10 @@
 
 namespace
 {
-class LabelBinder : public QtBinder
+class LabelBinder : public QtBinderOf<NSTextField, QLabel>
 {
 public:
-    LabelBinder(QtWindow* w, NSTextField* field, QLabel* label) : QtBinder(w, field, label), m_label(label)
+    LabelBinder(QtWindow* w, NSTextField* field, QLabel* label) : QtBinderOf(w, field, label)
     {
         label->setTextFormat(Qt::PlainText);
     }
@@ -20,17 +20,12 @@ protected:
     void sync() override
     {
         QtBinder::sync();
-        m_label->setText(qtText(static_cast<NSTextField*>(m_view)->stringValue()));
+        widget()->setText(qtText(model()->stringValue()));
     }
-
-private:
-    QLabel* m_label;
 };
 }  // namespace
 
 QWidget* qtBindLabel(QtWindow* window, NSTextField* field)
 {
-    auto* label = new QLabel;
-    qtKeepBinder<LabelBinder>(window, field, label);
-    return label;
+    return qtKeepBinder<LabelBinder>(window, field, new QLabel)->widget();
 }

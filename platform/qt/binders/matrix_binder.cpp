@@ -14,10 +14,10 @@
 
 namespace
 {
-class MatrixBinder : public QtBinder
+class MatrixBinder : public QtBinderOf<NSMatrix, QWidget>
 {
 public:
-    MatrixBinder(QtWindow* w, NSMatrix* matrix, QWidget* box) : QtBinder(w, matrix, box)
+    MatrixBinder(QtWindow* w, NSMatrix* matrix, QWidget* box) : QtBinderOf(w, matrix, box)
     {
         m_layout = new QVBoxLayout(box);
         m_layout->setContentsMargins(0, 0, 0, 0);
@@ -27,7 +27,7 @@ protected:
     void sync() override
     {
         QtBinder::sync();
-        auto* matrix = static_cast<NSMatrix*>(m_view);
+        auto* matrix = model();
         const auto& cells = matrix->cells();
         if (m_buttons.size() != cells.size())
         {
@@ -42,7 +42,7 @@ protected:
                 m_layout->addWidget(button);
                 m_buttons.push_back(button);
                 QObject::connect(button, &QAbstractButton::clicked, receiver(), [this, button] {
-                    auto* m = static_cast<NSMatrix*>(m_view);
+                    auto* m = model();
                     const NSInteger tag = button->property("tag").toLongLong();
                     qtDeliver([&] { m->userSelectCellWithTag(tag); });
                     syncNow();
@@ -80,7 +80,7 @@ private:
     // would, and takes the focus. At the group's ends the arrow does nothing.
     void arrow(size_t from, int step)
     {
-        auto* matrix = static_cast<NSMatrix*>(m_view);
+        auto* matrix = model();
         const auto& cells = matrix->cells();
         if (!matrix->isEnabled() || m_buttons.size() != cells.size())
             return;
@@ -106,7 +106,5 @@ private:
 
 QWidget* qtBindMatrix(QtWindow* window, NSMatrix* matrix)
 {
-    auto* box = new QWidget;
-    qtKeepBinder<MatrixBinder>(window, matrix, box);
-    return box;
+    return qtKeepBinder<MatrixBinder>(window, matrix, new QWidget)->widget();
 }

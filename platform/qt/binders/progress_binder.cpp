@@ -11,17 +11,17 @@
 
 namespace
 {
-class ProgressBinder : public QtBinder
+class ProgressBinder : public QtBinderOf<NSProgressIndicator, QProgressBar>
 {
 public:
     static constexpr int kSteps = 1000;
-    ProgressBinder(QtWindow* w, NSProgressIndicator* bar, QProgressBar* widget) : QtBinder(w, bar, widget), m_bar(widget)
+    ProgressBinder(QtWindow* w, NSProgressIndicator* bar, QProgressBar* progress) : QtBinderOf(w, bar, progress)
     {
-        m_bar->setTextVisible(false);
+        progress->setTextVisible(false);
         // A busy caller asks for the bar to be drawn at once; the user's input waits meanwhile.
         qtClaimDisplayHandler(bar, this, [this](NSView*) {
             syncNow();
-            m_bar->repaint();
+            widget()->repaint();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     }
@@ -30,26 +30,22 @@ protected:
     void sync() override
     {
         QtBinder::sync();
-        auto* p = static_cast<NSProgressIndicator*>(m_view);
+        auto* p = model();
+        QProgressBar* bar = widget();
         if (p->isIndeterminate())
         {
-            m_bar->setRange(0, 0);
+            bar->setRange(0, 0);
             return;
         }
-        m_bar->setRange(0, kSteps);
+        bar->setRange(0, kSteps);
         const double span = p->maxValue() - p->minValue();
         const double fraction = span > 0 ? (p->doubleValue() - p->minValue()) / span : 0;
-        m_bar->setValue(int(std::lround(std::clamp(fraction, 0.0, 1.0) * kSteps)));
+        bar->setValue(int(std::lround(std::clamp(fraction, 0.0, 1.0) * kSteps)));
     }
-
-private:
-    QProgressBar* m_bar;
 };
 }  // namespace
 
 QWidget* qtBindProgress(QtWindow* window, NSProgressIndicator* bar)
 {
-    auto* p = new QProgressBar;
-    qtKeepBinder<ProgressBinder>(window, bar, p);
-    return p;
+    return qtKeepBinder<ProgressBinder>(window, bar, new QProgressBar)->widget();
 }

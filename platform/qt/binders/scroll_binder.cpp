@@ -40,11 +40,11 @@ private:
     std::function<void(QSize)> m_resized;
 };
 
-class ScrollBinder : public QtBinder
+class ScrollBinder : public QtBinderOf<NSScrollView, QScrollArea>
 {
 public:
     ScrollBinder(QtWindow* w, NSScrollView* scroll, QScrollArea* area, QtCanvas* canvas)
-        : QtBinder(w, scroll, area), m_area(area), m_canvas(canvas)
+        : QtBinderOf(w, scroll, area), m_canvas(canvas)
     {
         area->setWidget(canvas);
         area->setWidgetResizable(false);
@@ -54,9 +54,9 @@ public:
         auto scrolled = [this](int) {
             // The user scrolled: the clip view's bounds origin is the visible part's lower-left
             // corner in the document.
-            NSClipView* clip = static_cast<NSScrollView*>(m_view)->contentView();
-            const double x = m_area->horizontalScrollBar()->value();
-            const double y = originYForTop(m_area->verticalScrollBar()->value());
+            NSClipView* clip = model()->contentView();
+            const double x = widget()->horizontalScrollBar()->value();
+            const double y = originYForTop(widget()->verticalScrollBar()->value());
             qtDeliver([&] { clip->scrollToPoint(NSMakePoint(x, y)); });
         };
         QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, receiver(), scrolled);
@@ -70,7 +70,7 @@ public:
         // The clip view is as large as the part of the document on show, so that the model's
         // scrolling (keys, the first position) measures what the person sees.
         new ViewportWatcher(area->viewport(), [this](QSize size) {
-            NSClipView* clip = static_cast<NSScrollView*>(m_view)->contentView();
+            NSClipView* clip = model()->contentView();
             // The clip's origin counts from the bottom: keep the top edge where the person sees it.
             const double top = topOfClip();
             const QtSyncScope scope;
@@ -82,8 +82,7 @@ public:
     }
     ~ScrollBinder() override
     {
-        auto* s = static_cast<NSScrollView*>(m_view);
-        qtDropHandler(s->contentView(), this);
+        qtDropHandler(model()->contentView(), this);
         qtDropHandler(m_canvas->modelView(), this);
         m_window->unregisterWidget(m_canvas->modelView());
     }
@@ -92,12 +91,12 @@ protected:
     void sync() override
     {
         QtBinder::sync();
-        auto* s = static_cast<NSScrollView*>(m_view);
+        auto* s = model();
         m_canvas->sync();
         // Within the sync scope the bars' own signals move the widget (the scroll area listens
         // to them) but do not come back to the model as the user's scrolling.
-        m_area->horizontalScrollBar()->setValue(int(s->contentView()->bounds().origin.x));
-        m_area->verticalScrollBar()->setValue(int(topOfClip()));
+        widget()->horizontalScrollBar()->setValue(int(s->contentView()->bounds().origin.x));
+        widget()->verticalScrollBar()->setValue(int(topOfClip()));
     }
 
     // The bars count from the top edge, the clip's origin from the bottom; both sides measure
@@ -106,17 +105,16 @@ protected:
     double docHeight() const { return m_canvas->modelView()->frame().size.height; }
     double topOfClip() const
     {
-        const NSRect clip = static_cast<NSScrollView*>(m_view)->contentView()->bounds();
+        const NSRect clip = model()->contentView()->bounds();
         return std::max(0.0, docHeight() - (clip.origin.y + clip.size.height));
     }
     double originYForTop(double top) const
     {
-        const double clipHeight = static_cast<NSScrollView*>(m_view)->contentView()->frame().size.height;
+        const double clipHeight = model()->contentView()->frame().size.height;
         return std::max(0.0, docHeight() - top - clipHeight);
     }
 
 private:
-    QScrollArea* m_area;
     QtCanvas* m_canvas;
 };
 }  // namespace
@@ -137,6 +135,5 @@ QWidget* qtBindScrollView(QtWindow* window, NSScrollView* scroll)
     canvas->setObjectName(qtText(content->identifier()));
     if (content->frame().size.width <= 0 || content->frame().size.height <= 0)
         area->setWidgetResizable(true);
-    qtKeepBinder<ScrollBinder>(window, scroll, area, canvas);
-    return area;
+    return qtKeepBinder<ScrollBinder>(window, scroll, area, canvas)->widget();
 }

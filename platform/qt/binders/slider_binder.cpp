@@ -9,13 +9,13 @@
 
 namespace
 {
-class SliderBinder : public QtBinder
+class SliderBinder : public QtBinderOf<NSSlider, QSlider>
 {
 public:
-    SliderBinder(QtWindow* w, NSSlider* slider, QSlider* widget) : QtBinder(w, slider, widget), m_slider(widget)
+    SliderBinder(QtWindow* w, NSSlider* slider, QSlider* widget) : QtBinderOf(w, slider, widget)
     {
         QObject::connect(widget, &QSlider::valueChanged, receiver(), [this](int value) {
-            auto* s = static_cast<NSSlider*>(m_view);
+            auto* s = model();
             qtDeliver([&] { s->userSetDoubleValue(value); });
             syncNow();
         });
@@ -25,19 +25,14 @@ protected:
     void sync() override
     {
         QtBinder::sync();
-        auto* s = static_cast<NSSlider*>(m_view);
-        m_slider->setRange(int(std::lround(s->minValue())), int(std::lround(s->maxValue())));
-        m_slider->setValue(int(std::lround(s->doubleValue())));
+        auto* s = model();
+        widget()->setRange(int(std::lround(s->minValue())), int(std::lround(s->maxValue())));
+        widget()->setValue(int(std::lround(s->doubleValue())));
     }
-
-private:
-    QSlider* m_slider;
 };
 }  // namespace
 
 QWidget* qtBindSlider(QtWindow* window, NSSlider* slider)
 {
-    auto* s = new QSlider(Qt::Horizontal);
-    qtKeepBinder<SliderBinder>(window, slider, s);
-    return s;
+    return qtKeepBinder<SliderBinder>(window, slider, new QSlider(Qt::Horizontal))->widget();
 }

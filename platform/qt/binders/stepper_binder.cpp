@@ -38,23 +38,21 @@ private:
     NSStepper* m_stepper;
 };
 
-class StepperBinder : public QtBinder
+class StepperBinder : public QtBinderOf<NSStepper, QtStepper>
 {
 public:
-    StepperBinder(QtWindow* w, NSStepper* stepper, QtStepper* widget) : QtBinder(w, stepper, widget) {}
+    StepperBinder(QtWindow* w, NSStepper* stepper, QtStepper* arrows) : QtBinderOf(w, stepper, arrows) {}
 
 protected:
     void sync() override
     {
         QtBinder::sync();
-        m_widget->update();
+        widget()->update();
     }
 };
 }  // namespace
 
 QWidget* qtBindStepper(QtWindow* window, NSStepper* stepper)
 {
-    auto* arrows = new QtStepper(stepper);
-    qtKeepBinder<StepperBinder>(window, stepper, arrows);
-    return arrows;
+    return qtKeepBinder<StepperBinder>(window, stepper, new QtStepper(stepper))->widget();
 }

@@ -14,10 +14,10 @@
 
 namespace
 {
-class TabBinder : public QtBinder
+class TabBinder : public QtBinderOf<NSTabView, QTabWidget>
 {
 public:
-    TabBinder(QtWindow* w, NSTabView* tab, QTabWidget* widget) : QtBinder(w, tab, widget), m_tabs(widget)
+    TabBinder(QtWindow* w, NSTabView* tab, QTabWidget* widget) : QtBinderOf(w, tab, widget)
     {
         for (NSTabViewItem* item : tab->tabViewItems())
         {
@@ -36,7 +36,7 @@ public:
         // The widget keeps a page for every item it was built with; once the program has removed
         // one, the model's index of a page is no longer the widget's.
         QObject::connect(widget, &QTabWidget::currentChanged, receiver(), [this](int index) {
-            auto* t = static_cast<NSTabView*>(m_view);
+            auto* t = model();
             syncNow();
             const NSInteger item = index >= 0 && size_t(index) < m_pages.size()
                                        ? t->indexOfTabViewItem(m_pages[size_t(index)])
@@ -61,33 +61,31 @@ protected:
     void sync() override
     {
         QtBinder::sync();
-        auto* t = static_cast<NSTabView*>(m_view);
-        m_tabs->tabBar()->setVisible(t->drawsTabs());
+        auto* t = model();
+        QTabWidget* tabs = widget();
+        tabs->tabBar()->setVisible(t->drawsTabs());
         const auto& items = t->tabViewItems();
-        for (int i = 0; i < m_tabs->count(); ++i)
+        for (int i = 0; i < tabs->count(); ++i)
         {
             const NSTabViewItem* page = m_pages[size_t(i)];
             const bool present = std::find(items.begin(), items.end(), page) != items.end();
-            m_tabs->setTabVisible(i, present);
-            m_tabs->setTabText(i, qtText(page->label()));
+            tabs->setTabVisible(i, present);
+            tabs->setTabText(i, qtText(page->label()));
         }
         const NSTabViewItem* selected = t->selectedTabViewItem();
         for (size_t i = 0; i < m_pages.size(); ++i)
         {
             if (m_pages[i] == selected)
-                m_tabs->setCurrentIndex(int(i));
+                tabs->setCurrentIndex(int(i));
         }
     }
 
 private:
-    QTabWidget* m_tabs;
     std::vector<NSTabViewItem*> m_pages;
 };
 }  // namespace
 
 QWidget* qtBindTabView(QtWindow* window, NSTabView* tab)
 {
-    auto* tabs = new QTabWidget;
-    qtKeepBinder<TabBinder>(window, tab, tabs);
-    return tabs;
+    return qtKeepBinder<TabBinder>(window, tab, new QTabWidget)->widget();
 }

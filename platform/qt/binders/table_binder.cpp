@@ -72,33 +72,34 @@ private:
     NSTableView* m_table;
 };
 
-class TableBinder : public QtBinder
+class TableBinder : public QtBinderOf<NSTableView, QtList>
 {
 public:
-    TableBinder(QtWindow* w, NSTableView* table, QtList* list) : QtBinder(w, table, list), m_list(list)
+    TableBinder(QtWindow* w, NSTableView* table, QtList* list) : QtBinderOf(w, table, list)
     {
         list->afterUserChange = [this] { syncNow(); };
     }
-    ~TableBinder() override { m_list->afterUserChange = nullptr; }
+    ~TableBinder() override { widget()->afterUserChange = nullptr; }
 
 protected:
     void sync() override
     {
         QtBinder::sync();
-        auto* table = static_cast<NSTableView*>(m_view);
+        auto* table = model();
+        QtList* list = widget();
         auto* ex = nsCast<NSTableViewEx>(table);
         const NSInteger rows = table->numberOfRows();
         const NSInteger columns = std::max<NSInteger>(1, NSInteger(table->tableColumns().size()));
-        while (m_list->count() > rows)
-            delete m_list->takeItem(m_list->count() - 1);
-        while (m_list->count() < rows)
-            m_list->addItem(new QListWidgetItem);
+        while (list->count() > rows)
+            delete list->takeItem(list->count() - 1);
+        while (list->count() < rows)
+            list->addItem(new QListWidgetItem);
         for (NSInteger row = 0; row < rows; ++row)
         {
             std::string text = table->objectValueAt(0, row);
             for (NSInteger c = 1; c < columns; ++c)
                 text += "\t" + table->objectValueAt(c, row);
-            QListWidgetItem* item = m_list->item(int(row));
+            QListWidgetItem* item = list->item(int(row));
             item->setText(qtText(text));
             if (ex && size_t(row) < ex->refCon().size())
                 item->setData(Qt::UserRole, quint32(ex->refCon()[size_t(row)]));
@@ -110,19 +111,16 @@ protected:
         {
             m_scrolled = table->lastRowScrolledToVisible();
             if (m_scrolled >= 0 && m_scrolled < rows)
-                m_list->scrollToItem(m_list->item(int(m_scrolled)));
+                list->scrollToItem(list->item(int(m_scrolled)));
         }
     }
 
 private:
-    QtList* m_list;
     NSInteger m_scrolled = -1;
 };
 }  // namespace
 
 QWidget* qtBindTable(QtWindow* window, NSTableView* table)
 {
-    auto* list = new QtList(table);
-    qtKeepBinder<TableBinder>(window, table, list);
-    return list;
+    return qtKeepBinder<TableBinder>(window, table, new QtList(table))->widget();
 }

@@ -10,54 +10,50 @@
 
 namespace
 {
-class TextFieldBinder : public QtBinder
+class TextFieldBinder : public QtBinderOf<NSTextField, QLineEdit>
 {
 public:
-    TextFieldBinder(QtWindow* w, NSTextField* model, QLineEdit* edit) : QtBinder(w, model, edit), m_edit(edit)
+    TextFieldBinder(QtWindow* w, NSTextField* field, QLineEdit* edit) : QtBinderOf(w, field, edit)
     {
         // textEdited is the user's typing only; textChanged would fire for the program's sets.
         QObject::connect(edit, &QLineEdit::textEdited, receiver(), [this](const QString& text) {
             m_edited = true;
-            auto* f = field();
+            auto* f = model();
             qtDeliver([&] { f->userType(qtBytes(text)); });
             syncNow();
         });
         QObject::connect(edit, &QLineEdit::returnPressed, receiver(), [this] {
             m_edited = false;
-            auto* f = field();
+            auto* f = model();
             qtDeliver([&] { f->userEndEditing(); });
         });
         QObject::connect(edit, &QLineEdit::editingFinished, receiver(), [this] {
             if (!m_edited)
                 return;
             m_edited = false;
-            auto* f = field();
+            auto* f = model();
             qtDeliver([&] { f->userEndEditing(); });
         });
     }
 
 protected:
-    NSTextField* field() const { return static_cast<NSTextField*>(m_view); }
     void sync() override
     {
         QtBinder::sync();
-        const QString text = qtText(field()->stringValue());
+        const QString text = qtText(model()->stringValue());
         // Rewriting an equal text would move the cursor of a user who is typing.
-        if (m_edit->text() != text)
-            m_edit->setText(text);
-        m_edit->setReadOnly(!field()->isEditable());
-        m_edit->setMaxLength(field()->maxLength() > 0 ? field()->maxLength() : 32767);
+        if (widget()->text() != text)
+            widget()->setText(text);
+        widget()->setReadOnly(!model()->isEditable());
+        widget()->setMaxLength(model()->maxLength() > 0 ? model()->maxLength() : 32767);
     }
 
 private:
-    QLineEdit* m_edit;
     bool m_edited = false;
 };
 }  // namespace
 
 QWidget* qtBindTextField(QtWindow* window, NSTextField* field)
 {
-    auto* edit = new QLineEdit;
-    qtKeepBinder<TextFieldBinder>(window, field, edit);
-    return edit;
+    return qtKeepBinder<TextFieldBinder>(window, field, new QLineEdit)->widget();
 }

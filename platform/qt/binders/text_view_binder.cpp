@@ -81,14 +81,14 @@ QString widgetText(const QPlainTextEdit* edit)
     return text;
 }
 
-class TextViewBinder : public QtBinder
+class TextViewBinder : public QtBinderOf<NSTextView, QPlainTextEdit>
 {
 public:
-    TextViewBinder(QtWindow* w, NSTextView* text, QPlainTextEdit* edit) : QtBinder(w, text, edit), m_edit(edit)
+    TextViewBinder(QtWindow* w, NSTextView* text, QPlainTextEdit* edit) : QtBinderOf(w, text, edit)
     {
         QObject::connect(edit, &QPlainTextEdit::textChanged, receiver(), [this] {
-            auto* t = static_cast<NSTextView*>(m_view);
-            const std::string stored = storedText(qtBytes(widgetText(m_edit)), t->string());
+            auto* t = model();
+            const std::string stored = storedText(qtBytes(widgetText(widget())), t->string());
             qtDeliver([&] { t->userSetString(stored); });
             syncNow();
         });
@@ -98,21 +98,16 @@ protected:
     void sync() override
     {
         QtBinder::sync();
-        auto* t = static_cast<NSTextView*>(m_view);
+        auto* t = model();
         const QString shown = qtText(shownText(t->string()));
-        if (widgetText(m_edit) != shown)
-            m_edit->setPlainText(shown);
-        m_edit->setReadOnly(!t->isEditable());
+        if (widgetText(widget()) != shown)
+            widget()->setPlainText(shown);
+        widget()->setReadOnly(!t->isEditable());
     }
-
-private:
-    QPlainTextEdit* m_edit;
 };
 }  // namespace
 
 QWidget* qtBindTextView(QtWindow* window, NSTextView* text)
 {
-    auto* edit = new QPlainTextEdit;
-    qtKeepBinder<TextViewBinder>(window, text, edit);
-    return edit;
+    return qtKeepBinder<TextViewBinder>(window, text, new QPlainTextEdit)->widget();
 }
