@@ -215,9 +215,8 @@ protected:
     // The path the framework is opening or saving (Serialize uses it as given).
     CString m_strSerializePath;
     BOOL m_bSerializeRan = FALSE;
-    // The length of the file being loaded (skips never go past it).
-    ULONGLONG m_nLoadLength = 0;
-    // Why the world refused the file being loaded (its own words); empty when it did not.
+    // Why a part refused the file being loaded, as a sentence naming the part, the section and
+    // the reason; empty when none did (or it could not tell).
     CString m_strLoadDetail;
     // The undo depth of the last open, save or new document, -1 when no undo depth is clean.
     int m_nCleanDepth = 0;

@@ -7,6 +7,7 @@
 #include "editor/document/orv3edit_doc.h"
 #include "framework/core/archive.h"
 #include "framework/core/diagnostics.h"
+#include "framework/core/section_framing.h"
 #include "framework/core/stdio_file.h"
 #include "framework/core/trace.h"
 #include "gamedata/mapconstants.h"
@@ -40,26 +41,6 @@ void alertStop(UINT nID)
     AfxMessageBox(nID, MB_OK | MB_ICONSTOP);
 }
 
-uint32_t le32(const unsigned char* b)
-{
-    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-}
-
-bool writeLE32(FILE* pFile, uint32_t n)
-{
-    const unsigned char b[4] = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
-    return fwrite(b, 1, 4, pFile) == 4;
-}
-
-bool readLE32(FILE* pFile, uint32_t* pn)
-{
-    unsigned char b[4];
-    if (fread(b, 1, 4, pFile) != 4)
-        return false;
-    *pn = le32(b);
-    return true;
-}
-
 // The part of a path after its last '\', '/' or ':'.
 CString nameOf(const CString& strPath)
 {
@@ -83,14 +64,13 @@ public:
     ~CBorrowedStdioFile() override { m_pStream = nullptr; }
 };
 
-ULONGLONG streamLength(FILE* pFile)
+// The sentence a refusal adds below the system's message: the part, then its own words.
+CString refusalDetail(const char* pszPart, const CString& strWhy)
 {
-    const off_t pos = ftello(pFile);
-    if (pos < 0 || fseeko(pFile, 0, SEEK_END) != 0)
-        return 0;
-    const off_t end = ftello(pFile);
-    fseeko(pFile, pos, SEEK_SET);
-    return end < 0 ? 0 : ULONGLONG(end);
+    CString strDetail;
+    if (!strWhy.IsEmpty())
+        strDetail.Format("The %s cannot be read: %s.", pszPart, static_cast<const char*>(strWhy));
+    return strDetail;
 }
 
 }  // namespace
@@ -211,8 +191,7 @@ BOOL COrv3EditDoc::SaveScenarioData(CStdioFile& file)
 BOOL COrv3EditDoc::SaveVERS(CStdioFile& file)
 {
     m_VersionInfo.setVersion(ScenarioVersionInfo::SAVED_MAJOR, ScenarioVersionInfo::SAVED_MINOR);
-    FILE* pFile = file.m_pStream;
-    return writeLE32(pFile, FOURCC_VERS) && writeLE32(pFile, 1) && m_VersionInfo.save(pFile) == 0;
+    return SectionWriteHeader(file, FOURCC_VERS, 1) && m_VersionInfo.save(file.m_pStream) == 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,7 +229,6 @@ EScenarioLoad COrv3EditDoc::Load(const CString& strPath, CScenarioChunk& chunk)
         return SCENARIOLOAD_OPENFAILED;
     }
     const BOOL bDefaultFile = IsDefaultFile(nameOf(strPath));
-    m_nLoadLength = streamLength(file.m_pStream);
 
     EScenarioLoad eResult = SCENARIOLOAD_OK;
     char magic[4];
@@ -287,7 +265,7 @@ EScenarioLoad COrv3EditDoc::LoadSections(CStdioFile& file, const CScenarioChunk&
     // of a version that cannot be read keeps what came before that version, settled as well.
     if (eResult == SCENARIOLOAD_OK && bWorld && m_World.OnLoadFinished() == SECTIONLOAD_CORRUPT)
     {
-        m_strLoadDetail = m_World.LoadError();
+        m_strLoadDetail = refusalDetail("map", m_World.LoadError());
         return SCENARIOLOAD_CORRUPT;
     }
     if (bRules)
@@ -308,15 +286,23 @@ EScenarioLoad COrv3EditDoc::ReadSections(CStdioFile& file, const CScenarioChunk&
         if (bBadVersion)
             return SCENARIOLOAD_BADVERSION;
         if (eLoad == SECTIONLOAD_DECLINED && bRules)
+        {
             eLoad = m_pRules->Load(file, chunk, &m_VersionInfo);
+            if (eLoad == SECTIONLOAD_CORRUPT)
+                m_strLoadDetail = refusalDetail("rules", m_pRules->LoadError());
+        }
         if (eLoad == SECTIONLOAD_DECLINED && bWorld)
         {
             eLoad = m_World.Load(file, chunk);
             if (eLoad == SECTIONLOAD_CORRUPT)
-                m_strLoadDetail = m_World.LoadError();
+                m_strLoadDetail = refusalDetail("map", m_World.LoadError());
         }
         if (eLoad == SECTIONLOAD_DECLINED && bPlayers)
+        {
             eLoad = m_PlayerData.Load(file, chunk);
+            if (eLoad == SECTIONLOAD_CORRUPT)
+                m_strLoadDetail = refusalDetail("players", m_PlayerData.LoadError());
+        }
         if (eLoad == SECTIONLOAD_CORRUPT)
             return SCENARIOLOAD_CORRUPT;
         if (eLoad != SECTIONLOAD_DECLINED)
@@ -336,9 +322,8 @@ void COrv3EditDoc::ReportCorruptFile()
     }
     CString strText;
     strText.LoadString(IDS_NOT_A_SCENARIO);
-    strText += "\n\nThe map cannot be read: ";
+    strText += "\n\n";
     strText += m_strLoadDetail;
-    strText += ".";
     AfxMessageBox(strText, MB_OK | MB_ICONSTOP);
 }
 
@@ -348,12 +333,10 @@ ESectionLoad COrv3EditDoc::LoadScenarioData(CStdioFile& file, bool* pbBadVersion
         return SECTIONLOAD_END;
     for (;;)
     {
-        const ULONGLONG nPos = file.GetPosition();
-        unsigned char tag[4];
-        if (file.Read(tag, 4) != 4)
+        uint32_t dwTag = 0;
+        if (!SectionPeekTag(file, dwTag))
             return SECTIONLOAD_END;
-        file.Seek(LONGLONG(nPos), CFile::begin);
-        if (le32(tag) != FOURCC_VERS)
+        if (dwTag != FOURCC_VERS)
             return SECTIONLOAD_DECLINED;
         const ESectionLoad eLoad = LoadVERS(file);
         if (eLoad != SECTIONLOAD_DECLINED)
@@ -371,30 +354,20 @@ ESectionLoad COrv3EditDoc::LoadScenarioData(CStdioFile& file, bool* pbBadVersion
 
 ESectionLoad COrv3EditDoc::LoadVERS(CStdioFile& file)
 {
-    FILE* pFile = file.m_pStream;
     uint32_t dwTag = 0;
-    uint32_t dwCount = 0;
-    if (!readLE32(pFile, &dwTag) || !readLE32(pFile, &dwCount))
+    int32_t nCount = 0;
+    if (SectionReadHeader(file, dwTag, nCount) != SECTIONFAULT_NONE)
         return SECTIONLOAD_CORRUPT;
-    const int32_t nCount = int32_t(dwCount);
     // The section holds one record; a file that says none has no version to read.
     if (dwTag != FOURCC_VERS || nCount < 1)
         return SECTIONLOAD_CORRUPT;
     m_VersionInfo.init();
-    if (m_VersionInfo.load(pFile) != 0)
+    if (m_VersionInfo.load(file.m_pStream) != 0)
         return SECTIONLOAD_CORRUPT;
     // Records beyond the first are not read, but passed by their lengths so that the next
     // section is found where it starts.
-    for (int32_t i = 1; i < nCount; ++i)
-    {
-        uint32_t dwLength = 0;
-        if (!readLE32(pFile, &dwLength))
-            return SECTIONLOAD_CORRUPT;
-        const ULONGLONG nPos = file.GetPosition();
-        if (ULONGLONG(dwLength) > m_nLoadLength - nPos)
-            return SECTIONLOAD_CORRUPT;
-        file.Seek(LONGLONG(dwLength), CFile::current);
-    }
+    if (SectionSkipRecords(file, nCount - 1) != SECTIONFAULT_NONE)
+        return SECTIONLOAD_CORRUPT;
     TRACE("Loading version %d.%02d QSX file\n", int(m_VersionInfo.getMajorVersion()),
           int(m_VersionInfo.getMinorVersion()));
     return SECTIONLOAD_DECLINED;
@@ -405,23 +378,13 @@ ULONGLONG COrv3EditDoc::CheckSkipSegment(ULONGLONG nLast, CStdioFile& file)
     const ULONGLONG nPos = file.GetPosition();
     if (nPos != nLast)
         return nPos;
-    FILE* pFile = file.m_pStream;
-    const auto toEnd = [&] { return file.Seek(0, CFile::end); };
+    // A section nobody reads is passed over; one whose framing is broken ends the reading, and
+    // the parts keep what came before it.
     uint32_t dwTag = 0;
-    uint32_t dwCount = 0;
-    if (!readLE32(pFile, &dwTag) || !readLE32(pFile, &dwCount))
-        return toEnd();
-    const int32_t nCount = int32_t(dwCount);
-    for (int32_t i = 0; i < nCount; ++i)
-    {
-        uint32_t dwLength = 0;
-        if (!readLE32(pFile, &dwLength))
-            return toEnd();
-        const ULONGLONG nHere = file.GetPosition();
-        if (nHere > m_nLoadLength || ULONGLONG(dwLength) > m_nLoadLength - nHere)
-            return toEnd();
-        file.Seek(LONGLONG(dwLength), CFile::current);
-    }
+    int32_t nCount = 0;
+    if (SectionReadHeader(file, dwTag, nCount) != SECTIONFAULT_NONE ||
+        SectionSkipRecords(file, nCount) != SECTIONFAULT_NONE)
+        return file.Seek(0, CFile::end);
     return file.GetPosition();
 }
 
@@ -505,7 +468,6 @@ void COrv3EditDoc::RestoreRulesBackup(FILE* pBackup)
     rewind(pBackup);
     CBorrowedStdioFile file(pBackup);
     const ScenarioVersionInfo savedVersion = m_VersionInfo;
-    m_nLoadLength = streamLength(pBackup);
     const CScenarioChunk chunk(CScenarioChunk::SUBCHUNK_ALL);
     if (m_pRules)
         m_pRules->ClearLoaded();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "editor/document/section_load.h"
+#include "framework/core/afx_string.h"
 #include "framework/core/win_types.h"
 
 class COrv3EditDoc;
@@ -33,6 +34,9 @@ public:
     // order and between other parts' sections): the sheet settles what spans sections, such as
     // each terrain's allowed goods sized to the goods list.
     virtual void OnLoadFinished() {}
+    // Why the last Load answered SECTIONLOAD_CORRUPT: the section and the reason, as words that
+    // follow "The rules cannot be read: "; empty when it did not, or cannot tell.
+    virtual CString LoadError() const { return CString(); }
     // Which rules sections the last load read (word 0 bits).
     virtual BOOL Loaded(DWORD dwFlags) const = 0;
     virtual void SetLoaded(DWORD dwFlags) = 0;

@@ -90,6 +90,8 @@ public:
     // record, a record the file cuts short) is refused as corrupt and leaves the section's
     // records as they were.
     ESectionLoad Load(CStdioFile& file, const CScenarioChunk& chunk);
+    // Why the last load was refused (the section and the reason); empty when it was not.
+    const CString& LoadError() const { return m_strLoadError; }
     BOOL Loaded(DWORD dwFlags) const { return m_Loaded.hasSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS, dwFlags); }
     void SetLoaded(DWORD dwFlags);
     void ClearLoaded() { m_Loaded.setAll(0); }
@@ -118,6 +120,8 @@ protected:
 
     void OnRecordDeleted(DWORD dwFourCC, int nDeleted);
     void OnUnitClassChanged(int nUnit, int nClass);
+    // Refuses the load: the section's name and the reason make LoadError. Answers FALSE.
+    BOOL LoadRefused(const char* pszSection, const char* pszWhy);
 
     CLeaderInfoArray m_Players;
     CImageList m_TeamColorSwatches;
@@ -125,4 +129,5 @@ protected:
     CScenarioChunk m_Loaded;
     CSprite m_TeamColorPalettes[kNumTeamColors];
     GameInfo m_GameInfo;
+    CString m_strLoadError;
 };

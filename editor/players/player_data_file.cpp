@@ -10,42 +10,19 @@
 
 #include "editor/players/player_data.h"
 #include "framework/core/diagnostics.h"
+#include "framework/core/section_framing.h"
 #include "framework/core/stdio_file.h"
 #include "framework/core/trace.h"
 #include "gamedata/mapconstants.h"
 
 namespace
 {
-int32_t LittleEndian32(const unsigned char* p)
-{
-    return int32_t(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24));
-}
-
-bool ReadWord(FILE* pFile, int32_t& nValue)
-{
-    unsigned char bytes[4];
-    if (std::fread(bytes, 1, 4, pFile) != 4)
-        return false;
-    nValue = LittleEndian32(bytes);
-    return true;
-}
-
-void WriteTagAndCount(FILE* pFile, uint32_t dwTag, int32_t nCount)
-{
-    const unsigned char bytes[8] = {
-        (unsigned char)(dwTag),        (unsigned char)(dwTag >> 8),   (unsigned char)(dwTag >> 16),
-        (unsigned char)(dwTag >> 24),  (unsigned char)(nCount),       (unsigned char)(nCount >> 8),
-        (unsigned char)(nCount >> 16), (unsigned char)(uint32_t(nCount) >> 24),
-    };
-    std::fwrite(bytes, 1, sizeof bytes, pFile);
-}
-
 // One record's payload as the record readers see it: fields are taken in order, each only while
 // the remaining length covers it (a field that does not fit is skipped and the next is tried).
 class PayloadWalk
 {
 public:
-    PayloadWalk(FILE* pFile, off_t nStart, uint32_t nLength) : m_pFile(pFile), m_nStart(nStart), m_nRemaining(nLength) {}
+    PayloadWalk(CStdioFile& file, off_t nStart, uint32_t nLength) : m_file(file), m_nStart(nStart), m_nRemaining(nLength) {}
 
     bool Skip(uint64_t nBytes)
     {
@@ -60,14 +37,14 @@ public:
     {
         if (m_nRemaining < 4)
             return false;
-        bOk = fseeko(m_pFile, m_nStart + off_t(m_nOffset), SEEK_SET) == 0 && ReadWord(m_pFile, nCount);
+        bOk = fseeko(m_file.m_pStream, m_nStart + off_t(m_nOffset), SEEK_SET) == 0 && SectionReadWord(m_file, nCount);
         Skip(4);
         return true;
     }
     uint32_t Remaining() const { return m_nRemaining; }
 
 private:
-    FILE* m_pFile;
+    CStdioFile& m_file;
     off_t m_nStart;
     uint64_t m_nOffset = 0;
     uint32_t m_nRemaining;
@@ -81,9 +58,9 @@ enum class RecordKind
 
 // False when a list count inside the record is negative: the record readers would take it as an
 // empty list, but no saved file holds one, so the file is damaged.
-bool CountsAreSound(FILE* pFile, off_t nPayload, uint32_t nLength, RecordKind kind)
+bool CountsAreSound(CStdioFile& file, off_t nPayload, uint32_t nLength, RecordKind kind)
 {
-    PayloadWalk walk(pFile, nPayload, nLength);
+    PayloadWalk walk(file, nPayload, nLength);
     int32_t nCount = 0;
     bool bOk = true;
     if (kind == RecordKind::Game)
@@ -110,54 +87,47 @@ bool CountsAreSound(FILE* pFile, off_t nPayload, uint32_t nLength, RecordKind ki
     return true;
 }
 
-// Checks nRecords records from the current position: each whole within the file (whose size is
-// nFileSize) and with sound counts. Leaves the position where it was.
-bool RecordsAreSound(FILE* pFile, int nRecords, RecordKind kind, off_t nFileSize)
+// Checks nRecords records from the current position: each whole within the file and with sound
+// counts. Leaves the position where it was. The reason (the words after the section's name)
+// when one is not; nullptr when all are.
+const char* RecordsFault(CStdioFile& file, int nRecords, RecordKind kind)
 {
+    FILE* pFile = file.m_pStream;
     const off_t nStart = ftello(pFile);
-    bool bSound = nStart >= 0;
+    if (nStart < 0)
+        return SectionFaultText(SECTIONFAULT_CUT_SHORT);
+    const off_t nFileSize = nStart + off_t(SectionBytesLeft(file));
+    const char* pszFault = nullptr;
     off_t nPos = nStart;
-    for (int i = 0; bSound && i < nRecords; ++i)
+    for (int i = 0; pszFault == nullptr && i < nRecords; ++i)
     {
-        int32_t nLength = 0;
-        bSound = fseeko(pFile, nPos, SEEK_SET) == 0 && ReadWord(pFile, nLength);
-        const uint32_t dwLength = uint32_t(nLength);
-        bSound = bSound && off_t(nPos + 4) + off_t(dwLength) <= nFileSize &&
-                 CountsAreSound(pFile, nPos + 4, dwLength, kind);
+        uint32_t dwLength = 0;
+        if (fseeko(pFile, nPos, SEEK_SET) != 0 || !SectionReadWord(file, dwLength) ||
+            off_t(nPos + 4) + off_t(dwLength) > nFileSize)
+            pszFault = SectionFaultText(SECTIONFAULT_CUT_SHORT);
+        else if (!CountsAreSound(file, nPos + 4, dwLength, kind))
+            pszFault = "holds a record with a negative count";
         nPos += 4 + off_t(dwLength);
     }
-    if (nStart >= 0)
-        fseeko(pFile, nStart, SEEK_SET);
-    return bSound;
+    fseeko(pFile, nStart, SEEK_SET);
+    return pszFault;
 }
 
-off_t FileSize(FILE* pFile)
+// Reads a section's tag, which must be dwTag, and its count. The reason when it cannot; nullptr
+// when it can.
+const char* HeaderFault(CStdioFile& file, uint32_t dwTag, int32_t& nCount)
 {
-    const off_t nHere = ftello(pFile);
-    if (nHere < 0 || fseeko(pFile, 0, SEEK_END) != 0)
-        return -1;
-    const off_t nSize = ftello(pFile);
-    fseeko(pFile, nHere, SEEK_SET);
-    return nSize;
-}
-
-BOOL Refuse(const char* pszWhy)
-{
-    AfxTrace("PlayerData: %s; the file is refused\n", pszWhy);
-    return FALSE;
-}
-// Reads a section's tag, which must be dwTag, and its count, and notes the file's size.
-BOOL ReadSectionHeader(FILE* pFile, uint32_t dwTag, int32_t& nCount, off_t& nFileSize)
-{
-    if (!AFX_CHECK(pFile != nullptr))
-        return FALSE;
-    nFileSize = FileSize(pFile);
-    int32_t nTag = 0;
-    if (!ReadWord(pFile, nTag) || !ReadWord(pFile, nCount))
-        return Refuse("a player section ends inside its tag and count");
+    uint32_t dwRead = 0;
+    if (const ESectionFault eFault = SectionReadHeader(file, dwRead, nCount))
+        return SectionFaultText(eFault);
     // The load loop hands a section on only by its tag.
-    return AFX_CHECK(uint32_t(nTag) == dwTag);
+    if (!AFX_CHECK(dwRead == dwTag))
+        return "does not start with its tag";
+    return nullptr;
 }
+
+constexpr const char* kGameSection = "the game settings section";
+constexpr const char* kLeadSection = "the player section";
 }  // namespace
 
 void CPlayerData::Save(CStdioFile& file, const CScenarioChunk& chunk)
@@ -179,7 +149,7 @@ void CPlayerData::SaveGAME(CStdioFile& file)
 {
     if (!AFX_CHECK(file.m_pStream != nullptr))
         return;
-    WriteTagAndCount(file.m_pStream, FOURCC_GAME, 1);
+    SectionWriteHeader(file, FOURCC_GAME, 1);
     m_GameInfo.save(file.m_pStream);
 }
 
@@ -187,7 +157,7 @@ void CPlayerData::SaveLEAD(CStdioFile& file)
 {
     if (!AFX_CHECK(file.m_pStream != nullptr))
         return;
-    WriteTagAndCount(file.m_pStream, FOURCC_LEAD, m_Players.GetSize());
+    SectionWriteHeader(file, FOURCC_LEAD, m_Players.GetSize());
     for (int i = 0; i < m_Players.GetSize(); ++i)
         m_Players[i].save(file.m_pStream);
 }
@@ -197,23 +167,22 @@ ESectionLoad CPlayerData::Load(CStdioFile& file, const CScenarioChunk& chunk)
     FILE* pFile = file.m_pStream;
     if (!AFX_CHECK(pFile != nullptr))
         return SECTIONLOAD_END;
+    m_strLoadError.Empty();
     const uint32_t dwSections = chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS);
     for (;;)
     {
-        const off_t nSection = ftello(pFile);
-        int32_t nTag = 0;
-        if (nSection < 0 || !ReadWord(pFile, nTag))
+        uint32_t dwTag = 0;
+        if (!SectionPeekTag(file, dwTag))
             return SECTIONLOAD_END;
-        fseeko(pFile, nSection, SEEK_SET);
 
         BOOL bRead;
         DWORD dwBit;
-        if (uint32_t(nTag) == FOURCC_GAME && (dwSections & CScenarioChunk::SUBCHUNK_GAME))
+        if (dwTag == FOURCC_GAME && (dwSections & CScenarioChunk::SUBCHUNK_GAME))
         {
             dwBit = CScenarioChunk::SUBCHUNK_GAME;
             bRead = LoadGAME(file);
         }
-        else if (uint32_t(nTag) == FOURCC_LEAD && (dwSections & CScenarioChunk::SUBCHUNK_LEAD))
+        else if (dwTag == FOURCC_LEAD && (dwSections & CScenarioChunk::SUBCHUNK_LEAD))
         {
             dwBit = CScenarioChunk::SUBCHUNK_LEAD;
             bRead = LoadLEAD(file);
@@ -230,32 +199,49 @@ ESectionLoad CPlayerData::Load(CStdioFile& file, const CScenarioChunk& chunk)
     }
 }
 
+BOOL CPlayerData::LoadRefused(const char* pszSection, const char* pszWhy)
+{
+    m_strLoadError.Format("%s %s", pszSection, pszWhy);
+    AfxTrace("PlayerData: %s; the file is refused\n", static_cast<const char*>(m_strLoadError));
+    return FALSE;
+}
+
 BOOL CPlayerData::LoadGAME(CStdioFile& file)
 {
-    int32_t nCount = 0;
-    off_t nFileSize = 0;
-    if (!ReadSectionHeader(file.m_pStream, FOURCC_GAME, nCount, nFileSize))
+    if (!AFX_CHECK(file.m_pStream != nullptr))
         return FALSE;
+    int32_t nCount = 0;
+    if (const char* pszFault = HeaderFault(file, FOURCC_GAME, nCount))
+        return LoadRefused(kGameSection, pszFault);
     if (nCount != 1)
-        return Refuse("a GAME section holds one record");
-    if (!RecordsAreSound(file.m_pStream, 1, RecordKind::Game, nFileSize))
-        return Refuse("the GAME record is cut short or holds a negative count");
+    {
+        CString strWhy;
+        strWhy.Format("holds %d records instead of one", int(nCount));
+        return LoadRefused(kGameSection, strWhy);
+    }
+    if (const char* pszFault = RecordsFault(file, 1, RecordKind::Game))
+        return LoadRefused(kGameSection, pszFault);
     if (m_GameInfo.load(file.m_pStream) != 0)
-        return Refuse("the GAME record could not be read");
+        return LoadRefused(kGameSection, SectionFaultText(SECTIONFAULT_BAD_RECORD));
     return TRUE;
 }
 
 BOOL CPlayerData::LoadLEAD(CStdioFile& file)
 {
     FILE* pFile = file.m_pStream;
-    int32_t nCount = 0;
-    off_t nFileSize = 0;
-    if (!ReadSectionHeader(pFile, FOURCC_LEAD, nCount, nFileSize))
+    if (!AFX_CHECK(pFile != nullptr))
         return FALSE;
+    int32_t nCount = 0;
+    if (const char* pszFault = HeaderFault(file, FOURCC_LEAD, nCount))
+        return LoadRefused(kLeadSection, pszFault);
     if (nCount < 1 || nCount > kMaxPlayers)
-        return Refuse("a LEAD section holds 1 to 30 players");
-    if (!RecordsAreSound(pFile, nCount, RecordKind::Leader, nFileSize))
-        return Refuse("a LEAD record is cut short or holds a negative count");
+    {
+        CString strWhy;
+        strWhy.Format("holds %d players; a scenario has 1 to %d", int(nCount), kMaxPlayers);
+        return LoadRefused(kLeadSection, strWhy);
+    }
+    if (const char* pszFault = RecordsFault(file, nCount, RecordKind::Leader))
+        return LoadRefused(kLeadSection, pszFault);
 
     // Players the list already has keep what a short record lacks; new ones start as computer
     // players with the defaults.
@@ -265,6 +251,6 @@ BOOL CPlayerData::LoadLEAD(CStdioFile& file)
         m_Players[i].init(FALSE);
     for (int i = 0; i < nCount; ++i)
         if (m_Players[i].load(pFile) != 0)
-            return Refuse("a LEAD record could not be read");
+            return LoadRefused(kLeadSection, SectionFaultText(SECTIONFAULT_BAD_RECORD));
     return TRUE;
 }

@@ -10,6 +10,7 @@
 
 #include "editor/world/world.h"
 #include "framework/core/diagnostics.h"
+#include "framework/core/section_framing.h"
 #include "framework/core/stdio_file.h"
 
 namespace {
@@ -27,53 +28,6 @@ uint32_t sectionBit(uint32_t dwTag)
     case FOURCC_CONT: return CScenarioChunk::SUBCHUNK_CONT;
     default: return 0;
     }
-}
-
-bool readU32(FILE* pf, uint32_t& dw)
-{
-    uint8_t b[4];
-    if (fread(b, 1, 4, pf) != 4)
-        return false;
-    dw = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
-    return true;
-}
-
-void writeU32(FILE* pf, uint32_t dw)
-{
-    const uint8_t b[4] = {uint8_t(dw), uint8_t(dw >> 8), uint8_t(dw >> 16), uint8_t(dw >> 24)};
-    fwrite(b, 1, 4, pf);
-}
-
-void writeHeader(FILE* pf, uint32_t dwTag, int32_t nCount)
-{
-    writeU32(pf, dwTag);
-    writeU32(pf, uint32_t(nCount));
-}
-
-// Bytes from the current position to the end of the stream.
-long long bytesLeft(FILE* pf)
-{
-    const long pos = ftell(pf);
-    if (pos < 0 || fseek(pf, 0, SEEK_END) != 0)
-        return -1;
-    const long end = ftell(pf);
-    fseek(pf, pos, SEEK_SET);
-    return end < pos ? 0 : (long long)(end - pos);
-}
-
-// Skips n records by their lengths; false when the file ends inside them.
-bool skipRecords(FILE* pf, int n)
-{
-    for (int i = 0; i < n; ++i)
-    {
-        uint32_t dwLength = 0;
-        if (!readU32(pf, dwLength))
-            return false;
-        const long long left = bytesLeft(pf);
-        if (left < 0 || (long long)dwLength > left || fseek(pf, long(dwLength), SEEK_CUR) != 0)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -106,7 +60,7 @@ void CWorld::SaveWCHR(CStdioFile& file)
 {
     if (!AFX_CHECK(file.m_pStream != nullptr))
         return;
-    writeHeader(file.m_pStream, FOURCC_WCHR, 1);
+    SectionWriteHeader(file, FOURCC_WCHR, 1);
     getWorldCharacteristics().save(file.m_pStream);
 }
 
@@ -114,7 +68,7 @@ void CWorld::SaveWMAP(CStdioFile& file)
 {
     if (!AFX_CHECK(file.m_pStream != nullptr))
         return;
-    writeHeader(file.m_pStream, FOURCC_WMAP, 1);
+    SectionWriteHeader(file, FOURCC_WMAP, 1);
     save(file.m_pStream);
 }
 
@@ -122,7 +76,7 @@ void CWorld::SaveTILE(CStdioFile& file)
 {
     if (!AFX_CHECK(file.m_pStream != nullptr))
         return;
-    writeHeader(file.m_pStream, FOURCC_TILE, int32_t(numTiles()));
+    SectionWriteHeader(file, FOURCC_TILE, int32_t(numTiles()));
     saveTiles(file.m_pStream);
 }
 
@@ -130,7 +84,7 @@ void CWorld::SaveCONT(CStdioFile& file)
 {
     if (!AFX_CHECK(file.m_pStream != nullptr))
         return;
-    writeHeader(file.m_pStream, FOURCC_CONT, getNumConts());
+    SectionWriteHeader(file, FOURCC_CONT, getNumConts());
     saveContinents(file.m_pStream);
 }
 
@@ -151,18 +105,15 @@ ESectionLoad CWorld::Load(CStdioFile& file, const CScenarioChunk& chunk)
 {
     if (!AFX_CHECK(file.m_pStream != nullptr))
         return SECTIONLOAD_END;
-    FILE* pf = file.m_pStream;
     const uint32_t dwWord = chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD);
     for (;;)
     {
-        const long pos = ftell(pf);
         uint32_t dwTag = 0;
-        if (!readU32(pf, dwTag))
+        if (!SectionPeekTag(file, dwTag))
         {
             // Nothing can follow: what was read must make a map now.
             return CheckLoadedSections(true) ? SECTIONLOAD_END : SECTIONLOAD_CORRUPT;
         }
-        fseek(pf, pos, SEEK_SET);
         const uint32_t dwBit = sectionBit(dwTag);
         if (dwBit == 0 || (dwWord & dwBit) == 0)
             return SECTIONLOAD_DECLINED;
@@ -191,15 +142,13 @@ ESectionLoad CWorld::OnLoadFinished()
 namespace {
 
 // Reads a section's tag and count; false when the file ends inside them.
-bool readSectionHeader(FILE* pf, uint32_t dwTag, int32_t& nCount)
+bool readSectionHeader(CStdioFile& file, uint32_t dwTag, int32_t& nCount)
 {
     uint32_t dwRead = 0;
-    uint32_t dwCount = 0;
-    if (!readU32(pf, dwRead) || !readU32(pf, dwCount))
+    if (SectionReadHeader(file, dwRead, nCount) != SECTIONFAULT_NONE)
         return false;
     // The loop dispatched on this very tag.
     ASSERT(dwRead == dwTag);
-    nCount = int32_t(dwCount);
     return true;
 }
 
@@ -211,7 +160,7 @@ BOOL CWorld::LoadWCHR(CStdioFile& file)
         return FALSE;
     FILE* pf = file.m_pStream;
     int32_t nCount = 0;
-    if (!readSectionHeader(pf, FOURCC_WCHR, nCount))
+    if (!readSectionHeader(file, FOURCC_WCHR, nCount))
         return LoadRefused("the world characteristics section is cut short");
     ASSERT(nCount == 1);
     if (nCount < 1)
@@ -222,7 +171,7 @@ BOOL CWorld::LoadWCHR(CStdioFile& file)
     if (wc.load(pf) != 0)
         return LoadRefused("the world characteristics record is cut short");
     // One record is the map's; further ones are passed over so the next section is found.
-    if (!skipRecords(pf, nCount - 1))
+    if (SectionSkipRecords(file, nCount - 1) != SECTIONFAULT_NONE)
         return LoadRefused("the world characteristics section is cut short");
     return TRUE;
 }
@@ -233,7 +182,7 @@ BOOL CWorld::LoadWMAP(CStdioFile& file)
         return FALSE;
     FILE* pf = file.m_pStream;
     int32_t nCount = 0;
-    if (!readSectionHeader(pf, FOURCC_WMAP, nCount))
+    if (!readSectionHeader(file, FOURCC_WMAP, nCount))
         return LoadRefused("the map section is cut short");
     ASSERT(nCount == 1);
     if (nCount < 1)
@@ -245,7 +194,7 @@ BOOL CWorld::LoadWMAP(CStdioFile& file)
         return LoadRefused("the map record describes no possible map (%d x %d)", getWidth(), getHeight());
     if (nResult != LOAD_OK)
         return LoadRefused("the map record is cut short");
-    if (!skipRecords(pf, nCount - 1))
+    if (SectionSkipRecords(file, nCount - 1) != SECTIONFAULT_NONE)
         return LoadRefused("the map section is cut short");
     return TRUE;
 }
@@ -256,7 +205,7 @@ BOOL CWorld::LoadTILE(CStdioFile& file)
         return FALSE;
     FILE* pf = file.m_pStream;
     int32_t nCount = 0;
-    if (!readSectionHeader(pf, FOURCC_TILE, nCount))
+    if (!readSectionHeader(file, FOURCC_TILE, nCount))
         return LoadRefused("the tile section is cut short");
     if (nCount < 1 || nCount > WMAP_MAX_TILES)
         return LoadRefused("the tile section holds %d tiles", int(nCount));
@@ -286,7 +235,7 @@ BOOL CWorld::LoadCONT(CStdioFile& file)
         return FALSE;
     FILE* pf = file.m_pStream;
     int32_t nCount = 0;
-    if (!readSectionHeader(pf, FOURCC_CONT, nCount))
+    if (!readSectionHeader(file, FOURCC_CONT, nCount))
         return LoadRefused("the continent section is cut short");
     if (nCount < 0 || nCount > WMAP_MAX_TILES)
         return LoadRefused("the continent section holds %d continents", int(nCount));
@@ -302,8 +251,8 @@ BOOL CWorld::LoadCONT(CStdioFile& file)
         uint32_t dwLength = 0;
         uint32_t dwKind = 0;
         uint32_t dwSize = 0;
-        if (readU32(pf, dwLength) && dwLength >= 8 && readU32(pf, dwKind) && readU32(pf, dwSize) &&
-            int32_t(dwSize) < 0)
+        if (SectionReadWord(file, dwLength) && dwLength >= 8 && SectionReadWord(file, dwKind) &&
+            SectionReadWord(file, dwSize) && int32_t(dwSize) < 0)
             return LoadRefused("continent %d has %d tiles", c, int(int32_t(dwSize)));
         fseek(pf, pos, SEEK_SET);
 

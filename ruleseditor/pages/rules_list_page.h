@@ -12,11 +12,11 @@
 
 #include "editor/document/sibling_messages.h"
 #include "framework/core/carray.h"
+#include "framework/core/section_framing.h"
 #include "framework/ui/combo_box.h"
 #include "framework/ui/list_box.h"
 #include "ruleseditor/pages/rules_page.h"
 #include "ruleseditor/sheet/record_names.h"
-#include "ruleseditor/sheet/rules_section_io.h"
 
 // The lines of a string-table entry, each ended by a newline; text after the last newline is
 // not a line.
@@ -47,8 +47,8 @@ public:
         FILE* pfiFile = file.m_pStream;
         if (!AFX_CHECK(pfiFile != nullptr))
             return FALSE;
-        bool bWritten = RulesWriteUint32(pfiFile, GetTag()) && SaveSectionHead(pfiFile) &&
-                        RulesWriteInt32(pfiFile, m_records.GetSize());
+        bool bWritten = SectionWriteWord(file, uint32_t(GetTag())) && SaveSectionHead(file) &&
+                        SectionWriteWord(file, int32_t(m_records.GetSize()));
         for (int i = 0; bWritten && i < m_records.GetSize(); ++i)
             bWritten = m_records.GetAt(i).save(pfiFile) == 0;
         return bWritten;
@@ -62,19 +62,21 @@ public:
         // A record that stops early keeps the built-in record's values at its index.
         OnNewDocument();
         uint32_t dwTag = 0;
-        if (!RulesReadUint32(pfiFile, dwTag))
-            return FALSE;
+        if (!SectionReadWord(file, dwTag))
+            return RefuseLoad(SECTIONFAULT_CUT_SHORT);
         ASSERT(dwTag == GetTag());
         int32_t nCount = 0;
-        if (!LoadSectionHead(pfiFile) || !RulesReadSectionCount(pfiFile, nCount))
-            return FALSE;
+        if (!LoadSectionHead(file) || !SectionReadWord(file, nCount))
+            return RefuseLoad(SECTIONFAULT_CUT_SHORT);
+        if (const ESectionFault eFault = SectionCheckCount(file, nCount))
+            return RefuseLoad(eFault);
         // Grown record by record, so that memory follows the records the file really holds.
         for (int i = 0; i < nCount; ++i)
         {
             if (i >= m_records.GetSize())
                 m_records.SetSize(i + 1);
             if (m_records.ElementAt(i).load(pfiFile) != 0)
-                return FALSE;
+                return RefuseLoad(SECTIONFAULT_BAD_RECORD);
         }
         m_records.SetSize(nCount);
         if (pVersion != nullptr)
@@ -152,8 +154,8 @@ protected:
     // The mirrors' values with no record shown.
     virtual void ResetMirrors() {}
     // Words between the tag and the count (only one section has any).
-    virtual bool SaveSectionHead(FILE*) { return true; }
-    virtual bool LoadSectionHead(FILE*) { return true; }
+    virtual bool SaveSectionHead(CStdioFile&) { return true; }
+    virtual bool LoadSectionHead(CStdioFile&) { return true; }
     // Data that files older than a version lack.
     virtual void ApplyVersionFixUps(const ScenarioVersionInfo&) {}
     // Messages beyond the common answers for the page's tag, and every notification.

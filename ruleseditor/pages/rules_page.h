@@ -6,6 +6,7 @@
 // sheet, never directly.
 #include "editor/document/message_data.h"
 #include "framework/core/diagnostics.h"
+#include "framework/core/section_framing.h"
 #include "framework/core/stdio_file.h"
 #include "framework/ui/property_page.h"
 
@@ -29,6 +30,14 @@ public:
     // older than pVersion's (none when it is null). FALSE when the section is malformed; what was
     // read is then not to be used.
     virtual BOOL Load(CStdioFile& file, const ScenarioVersionInfo* pVersion) = 0;
+    // Why the last Load refused its section, forgotten once asked (SECTIONFAULT_NONE when no
+    // refusal said why).
+    ESectionFault TakeLoadFault()
+    {
+        const ESectionFault eFault = m_eLoadFault;
+        m_eLoadFault = SECTIONFAULT_NONE;
+        return eFault;
+    }
     // The answer to a sibling message (lParam: its CMessageData, which may be null); 0 when the
     // page does not answer it. Notifications are answered 0 by everybody who acts on them.
     virtual LRESULT OnQuerySiblings(UINT nMessage, LPARAM lParam) = 0;
@@ -50,9 +59,18 @@ public:
     void OnOK() override {}
 
 protected:
+    // Load's refusal: notes why for the sheet's message, and answers FALSE.
+    BOOL RefuseLoad(ESectionFault eFault)
+    {
+        m_eLoadFault = eFault;
+        return FALSE;
+    }
     // A sibling query through the sheet (its pages, then the document's other parts); 0 when the
     // page is in no sheet or nobody answered.
     LRESULT QuerySiblingsOfSheet(UINT nMessage, CMessageData& data);
     // A count another part owns (SIBMSG_GETCOUNT); -1 when nobody answered.
     int QueryCount(DWORD dwFourCC);
+
+private:
+    ESectionFault m_eLoadFault = SECTIONFAULT_NONE;
 };

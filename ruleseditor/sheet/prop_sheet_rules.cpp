@@ -3,8 +3,8 @@
 #include "editor/document/message_data.h"
 #include "editor/document/orv3edit_doc.h"
 #include "editor/document/sibling_messages.h"
+#include "framework/core/section_framing.h"
 #include "gamedata/mapconstants.h"
-#include "ruleseditor/sheet/rules_section_io.h"
 
 namespace {
 
@@ -13,22 +13,22 @@ using Chunk = CScenarioChunk;
 
 // The order of the file: "TFRM" comes before "TERR" although its bit is the higher one.
 constexpr CPropSheetRules::SSection kSections[] = {
-    {FOURCC_BLDG, Chunk::SUBCHUNK_BLDG, CPropSheetRules::PAGE_BUILDINGS},
-    {FOURCC_CTZN, Chunk::SUBCHUNK_CTZN, CPropSheetRules::PAGE_CITIZENS},
-    {FOURCC_CULT, Chunk::SUBCHUNK_CULT, CPropSheetRules::PAGE_CULTURE},
-    {FOURCC_DIFF, Chunk::SUBCHUNK_DIFF, CPropSheetRules::PAGE_DIFFICULTY},
-    {FOURCC_ERAS, Chunk::SUBCHUNK_ERAS, CPropSheetRules::PAGE_ERAS},
-    {FOURCC_ESPN, Chunk::SUBCHUNK_ESPN, CPropSheetRules::PAGE_ESPIONAGE},
-    {FOURCC_EXPR, Chunk::SUBCHUNK_EXPR, CPropSheetRules::PAGE_EXPERIENCE},
-    {FOURCC_GOOD, Chunk::SUBCHUNK_GOOD, CPropSheetRules::PAGE_GOODS},
-    {FOURCC_GOVT, Chunk::SUBCHUNK_GOVT, CPropSheetRules::PAGE_GOVERNMENT},
-    {FOURCC_RULE, Chunk::SUBCHUNK_RULE, CPropSheetRules::PAGE_BASIC_RULES},
-    {FOURCC_PRTO, Chunk::SUBCHUNK_PRTO, CPropSheetRules::PAGE_UNITS},
-    {FOURCC_RACE, Chunk::SUBCHUNK_RACE, CPropSheetRules::PAGE_RACES},
-    {FOURCC_TECH, Chunk::SUBCHUNK_TECH, CPropSheetRules::PAGE_TECHS},
-    {FOURCC_TFRM, Chunk::SUBCHUNK_TFRM, CPropSheetRules::PAGE_TERRAFORM},
-    {FOURCC_TERR, Chunk::SUBCHUNK_TERR, CPropSheetRules::PAGE_TERRAIN},
-    {FOURCC_WSIZ, Chunk::SUBCHUNK_WSIZ, CPropSheetRules::PAGE_WORLD_SIZE},
+    {FOURCC_BLDG, Chunk::SUBCHUNK_BLDG, CPropSheetRules::PAGE_BUILDINGS, "Improvements and Wonders"},
+    {FOURCC_CTZN, Chunk::SUBCHUNK_CTZN, CPropSheetRules::PAGE_CITIZENS, "Citizens"},
+    {FOURCC_CULT, Chunk::SUBCHUNK_CULT, CPropSheetRules::PAGE_CULTURE, "Culture"},
+    {FOURCC_DIFF, Chunk::SUBCHUNK_DIFF, CPropSheetRules::PAGE_DIFFICULTY, "Difficulty Levels"},
+    {FOURCC_ERAS, Chunk::SUBCHUNK_ERAS, CPropSheetRules::PAGE_ERAS, "Eras"},
+    {FOURCC_ESPN, Chunk::SUBCHUNK_ESPN, CPropSheetRules::PAGE_ESPIONAGE, "Diplomats and Spies"},
+    {FOURCC_EXPR, Chunk::SUBCHUNK_EXPR, CPropSheetRules::PAGE_EXPERIENCE, "Combat Experience"},
+    {FOURCC_GOOD, Chunk::SUBCHUNK_GOOD, CPropSheetRules::PAGE_GOODS, "Natural Resources"},
+    {FOURCC_GOVT, Chunk::SUBCHUNK_GOVT, CPropSheetRules::PAGE_GOVERNMENT, "Governments"},
+    {FOURCC_RULE, Chunk::SUBCHUNK_RULE, CPropSheetRules::PAGE_BASIC_RULES, "General Settings"},
+    {FOURCC_PRTO, Chunk::SUBCHUNK_PRTO, CPropSheetRules::PAGE_UNITS, "Units"},
+    {FOURCC_RACE, Chunk::SUBCHUNK_RACE, CPropSheetRules::PAGE_RACES, "Orvantias"},
+    {FOURCC_TECH, Chunk::SUBCHUNK_TECH, CPropSheetRules::PAGE_TECHS, "Orvantia Advances"},
+    {FOURCC_TFRM, Chunk::SUBCHUNK_TFRM, CPropSheetRules::PAGE_TERRAFORM, "Worker Jobs"},
+    {FOURCC_TERR, Chunk::SUBCHUNK_TERR, CPropSheetRules::PAGE_TERRAIN, "Terrain"},
+    {FOURCC_WSIZ, Chunk::SUBCHUNK_WSIZ, CPropSheetRules::PAGE_WORLD_SIZE, "World Sizes"},
 };
 
 constexpr Page kQueryOrder[] = {
@@ -137,14 +137,14 @@ void CPropSheetRules::Save(CStdioFile& file, const CScenarioChunk& chunk)
 
 ESectionLoad CPropSheetRules::Load(CStdioFile& file, const CScenarioChunk& chunk, const ScenarioVersionInfo* pVersion)
 {
-    FILE* pfiFile = file.m_pStream;
-    if (!AFX_CHECK(pfiFile != nullptr))
+    if (!AFX_CHECK(file.m_pStream != nullptr))
         return SECTIONLOAD_END;
+    m_strLoadError.Empty();
     ESectionLoad eResult = SECTIONLOAD_END;
     for (;;)
     {
         uint32_t dwTag = 0;
-        if (!RulesPeekTag(pfiFile, dwTag))
+        if (!SectionPeekTag(file, dwTag))
         {
             eResult = SECTIONLOAD_END;
             break;
@@ -155,8 +155,18 @@ ESectionLoad CPropSheetRules::Load(CStdioFile& file, const CScenarioChunk& chunk
             eResult = SECTIONLOAD_DECLINED;
             break;
         }
-        if (!GetRulesPage(pSection->ePage)->Load(file, pVersion))
+        CRulesPage* pPage = GetRulesPage(pSection->ePage);
+        if (!pPage->Load(file, pVersion))
+        {
+            // A refusal that gave no reason came from a record reader.
+            ESectionFault eFault = pPage->TakeLoadFault();
+            if (eFault == SECTIONFAULT_NONE)
+                eFault = SECTIONFAULT_BAD_RECORD;
+            const char szTag[5] = {char(dwTag), char(dwTag >> 8), char(dwTag >> 16), char(dwTag >> 24), '\0'};
+            m_strLoadError.Format("the %s section (%s) %s", pSection->pszPane, szTag, SectionFaultText(eFault));
+            TRACE("Rules: %s; the file is refused\n", static_cast<const char*>(m_strLoadError));
             return SECTIONLOAD_CORRUPT;
+        }
         SetLoaded(pSection->dwBit);
     }
     // Later sections may still change what the records refer to: only what loses nothing now.

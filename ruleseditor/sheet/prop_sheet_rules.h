@@ -53,12 +53,14 @@ public:
         NUM_PAGES
     };
 
-    // One rules section: its tag, its bit in word 0 of a CScenarioChunk, and its page.
+    // One rules section: its tag, its bit in word 0 of a CScenarioChunk, its page, and the name
+    // of the page's pane in the rules window (which names the section to the user).
     struct SSection
     {
         DWORD dwTag;
         DWORD dwBit;
         EPropertyPages ePage;
+        const char* pszPane;
     };
     // The sections in the order Save writes them.
     static std::span<const SSection> Sections();
@@ -79,6 +81,7 @@ public:
     void Save(CStdioFile& file, const CScenarioChunk& chunk) override;
     ESectionLoad Load(CStdioFile& file, const CScenarioChunk& chunk, const ScenarioVersionInfo* pVersion) override;
     void OnLoadFinished() override;
+    CString LoadError() const override { return m_strLoadError; }
     BOOL Loaded(DWORD dwFlags) const override;
     void SetLoaded(DWORD dwFlags) override;
     void ClearLoaded() override;
@@ -124,6 +127,7 @@ private:
     BOOL m_bChanged = FALSE;
     COrv3EditDoc* m_pDocument = nullptr;
     CScenarioChunk m_Loaded;
+    CString m_strLoadError;
     int m_eCurrentPage = PAGE_NONE;
     bool m_bClosed = true;
 };

@@ -185,4 +185,39 @@ TEST_F(RulesDocumentTest, AMalformedRulesSectionRefusesTheFile)
     EXPECT_GE(alerts.count(), 1u);
 }
 
+TEST_F(RulesDocumentTest, ARefusedRulesSectionIsNamedByItsPaneWithTheReason)
+{
+    WriteDefaultRules();
+    struct Case
+    {
+        const char* what;
+        FileBytes sections;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"negative count", FileBytes().section("EXPR", -4),
+         "the Combat Experience section (EXPR) holds a negative number of records"},
+        {"count past the end", FileBytes().section("TERR", 0x7FFFFFFF),
+         "the Terrain section (TERR) promises more records than the rest of the file holds"},
+        {"culture words cut short", FileBytes().tag("CULT").i32(0), "the Culture section (CULT) is cut short"},
+        {"unit record cut short", FileBytes().section("PRTO", 1).u32(1000).i32(0),
+         "the Units section (PRTO) holds a record that cannot be read"},
+        {"second settings record past the end", FileBytes().section("RULE", 2).record(FileBytes()).u32(1000),
+         "the General Settings section (RULE) is cut short"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Write(Path("bad.qsx"), Scenario(c.sections.str()).str());
+        COrv3EditDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        EXPECT_FALSE(doc.OnOpenDocument(Path("bad.qsx").c_str()));
+        ASSERT_EQ(alerts.count(), 1u);
+        EXPECT_EQ(alerts[0].message,
+                  std::string("ERROR: Not a valid Orv3 Scenario File.\n\nThe rules cannot be read: ") + c.why + ".");
+    }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ruleseditor/panes/culture/culture_page.h"
 
+#include "framework/core/section_framing.h"
 #include "ruleseditor/pages/rules_range.h"
-#include "ruleseditor/sheet/rules_section_io.h"
 
 BOOL CPropPageCulture::OnNewDocument()
 {
@@ -59,16 +59,16 @@ void CPropPageCulture::OnRecordRemoved(int nIndex)
     }
 }
 
-bool CPropPageCulture::SaveSectionHead(FILE* pfiFile)
+bool CPropPageCulture::SaveSectionHead(CStdioFile& file)
 {
-    return RulesWriteInt32(pfiFile, m_nDefaultRatioValue) && RulesWriteInt32(pfiFile, m_nDefaultRatioIndex);
+    return SectionWriteWord(file, int32_t(m_nDefaultRatioValue)) && SectionWriteWord(file, int32_t(m_nDefaultRatioIndex));
 }
 
-bool CPropPageCulture::LoadSectionHead(FILE* pfiFile)
+bool CPropPageCulture::LoadSectionHead(CStdioFile& file)
 {
     int32_t nValue = 0;
     int32_t nIndex = -1;
-    if (!RulesReadInt32(pfiFile, nValue) || !RulesReadInt32(pfiFile, nIndex))
+    if (!SectionReadWord(file, nValue) || !SectionReadWord(file, nIndex))
         return false;
     m_nDefaultRatioValue = nValue;
     m_nDefaultRatioIndex = nIndex;

@@ -50,7 +50,7 @@ protected:
     void ResetMirrors() override;
 
 protected:
-    bool SaveSectionHead(FILE* pfiFile) override;
-    bool LoadSectionHead(FILE* pfiFile) override;
+    bool SaveSectionHead(CStdioFile& file) override;
+    bool LoadSectionHead(CStdioFile& file) override;
     void OnRecordRemoved(int nIndex) override;
 };

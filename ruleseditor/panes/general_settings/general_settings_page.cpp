@@ -1,12 +1,12 @@
 #include "ruleseditor/panes/general_settings/general_settings_page.h"
 
 #include "editor/document/sibling_messages.h"
+#include "framework/core/section_framing.h"
 #include "framework/core/string_table.h"
 #include "framework/core/trace.h"
 #include "framework/ui/combo_box.h"
 #include "framework/ui/list_box.h"
 #include "ruleseditor/sheet/record_renumber.h"
-#include "ruleseditor/sheet/rules_section_io.h"
 #include "ruleseditor/sheet/rules_version.h"
 
 namespace {
@@ -42,7 +42,7 @@ BOOL CPropPageBasicRules::Save(CStdioFile& file)
     FILE* pfiFile = file.m_pStream;
     if (!AFX_CHECK(pfiFile != nullptr))
         return FALSE;
-    return RulesWriteUint32(pfiFile, FOURCC_RULE) && RulesWriteInt32(pfiFile, 1) && m_Rules.save(pfiFile) == 0;
+    return SectionWriteHeader(file, FOURCC_RULE, 1) && m_Rules.save(pfiFile) == 0;
 }
 
 BOOL CPropPageBasicRules::Load(CStdioFile& file, const ScenarioVersionInfo* pVersion)
@@ -53,19 +53,18 @@ BOOL CPropPageBasicRules::Load(CStdioFile& file, const ScenarioVersionInfo* pVer
     OnNewDocument();
     uint32_t dwTag = 0;
     int32_t nCount = 0;
-    if (!RulesReadUint32(pfiFile, dwTag))
-        return FALSE;
+    if (const ESectionFault eFault = SectionReadHeader(file, dwTag, nCount))
+        return RefuseLoad(eFault);
     ASSERT(dwTag == FOURCC_RULE);
-    if (!RulesReadSectionCount(pfiFile, nCount))
-        return FALSE;
+    if (const ESectionFault eFault = SectionCheckCount(file, nCount))
+        return RefuseLoad(eFault);
     if (nCount != 1)
         TRACE("[CPropPageBasicRules::Load()]: The section holds %d records instead of one.\n", nCount);
     if (nCount >= 1 && m_Rules.load(pfiFile) != 0)
-        return FALSE;
+        return RefuseLoad(SECTIONFAULT_BAD_RECORD);
     // The records after the first would otherwise be taken for the next section's tag.
-    for (int i = 1; i < nCount; ++i)
-        if (!RulesSkipRecord(pfiFile))
-            return FALSE;
+    if (const ESectionFault eFault = SectionSkipRecords(file, nCount - 1))
+        return RefuseLoad(eFault);
     if (pVersion != nullptr)
         ApplyVersionFixUps(*pVersion);
     return TRUE;

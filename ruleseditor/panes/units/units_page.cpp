@@ -4,13 +4,13 @@
 
 #include "framework/core/afx_string.h"
 #include "framework/core/diagnostics.h"
+#include "framework/core/section_framing.h"
 #include "framework/core/string_table.h"
 #include "framework/core/trace.h"
 #include "framework/ui/combo_box.h"
 #include "framework/ui/list_box.h"
 #include "ruleseditor/panes/units/unit_plans.h"
 #include "ruleseditor/sheet/record_chain.h"
-#include "ruleseditor/sheet/rules_section_io.h"
 #include "ruleseditor/sheet/rules_version.h"
 
 namespace
@@ -49,7 +49,7 @@ BOOL CPropPageUnits::Save(CStdioFile& file)
     for (int i = 0; i < m_records.GetSize(); ++i)
         units.push_back(&m_records.GetAt(i));
     const std::vector<Proto> records = UnitSectionRecords(units);
-    bool bWritten = RulesWriteUint32(pfiFile, FOURCC_PRTO) && RulesWriteInt32(pfiFile, static_cast<int32_t>(records.size()));
+    bool bWritten = SectionWriteHeader(file, FOURCC_PRTO, static_cast<int32_t>(records.size()));
     for (size_t k = 0; bWritten && k < records.size(); ++k)
         bWritten = records[k].save(pfiFile) == 0;
     return bWritten;
@@ -63,12 +63,12 @@ BOOL CPropPageUnits::Load(CStdioFile& file, const ScenarioVersionInfo* pVersion)
     OnNewDocument();
     m_nDroppedCopies = 0;
     uint32_t dwTag = 0;
-    if (!RulesReadUint32(pfiFile, dwTag))
-        return FALSE;
-    ASSERT(dwTag == FOURCC_PRTO);
     int32_t nCount = 0;
-    if (!RulesReadSectionCount(pfiFile, nCount))
-        return FALSE;
+    if (const ESectionFault eFault = SectionReadHeader(file, dwTag, nCount))
+        return RefuseLoad(eFault);
+    ASSERT(dwTag == FOURCC_PRTO);
+    if (const ESectionFault eFault = SectionCheckCount(file, nCount))
+        return RefuseLoad(eFault);
     std::vector<Proto> records;
     for (int32_t k = 0; k < nCount; ++k)
     {
@@ -76,7 +76,7 @@ BOOL CPropPageUnits::Load(CStdioFile& file, const ScenarioVersionInfo* pVersion)
         // it, its mirrored index above all.
         Proto record;
         if (record.load(pfiFile) != 0)
-            return FALSE;
+            return RefuseLoad(SECTIONFAULT_BAD_RECORD);
         records.push_back(record);
     }
     const std::vector<Proto> units = MergeUnitSectionRecords(records, &m_nDroppedCopies);

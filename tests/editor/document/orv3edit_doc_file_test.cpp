@@ -232,6 +232,18 @@ TEST_F(DocFileTest, TilesThatFitNoMapRefuseTheFileWithTheWorldsReason)
     }
 }
 
+TEST_F(DocFileTest, ARefusedPlayerSectionIsNamedWithTheReason)
+{
+    COrv3EditDoc& doc = NewDoc();
+    ASSERT_TRUE(ScenarioBytes().magic().vers().section("GAME", {}).write(Path("players.qsx")));
+    ScriptedAlerts alerts;
+    alerts.press("OK");
+    EXPECT_FALSE(doc.OnOpenDocument(Path("players.qsx").c_str()));
+    ASSERT_EQ(alerts.count(), 1u);
+    EXPECT_EQ(alerts[0].message, "ERROR: Not a valid Orv3 Scenario File.\n\nThe players cannot be read: the game "
+                                 "settings section holds 0 records instead of one.");
+}
+
 TEST_F(DocFileTest, OpeningTheDefaultRulesFileEditsItAsCustomRules)
 {
     COrv3EditDoc& doc = NewDoc();

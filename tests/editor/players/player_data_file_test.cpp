@@ -339,29 +339,36 @@ TEST_F(PlayerDataFile, MalformedSectionsRefuseTheFileAndLeaveTheRecordsAsTheyWer
     cutRecord.data.resize(cutRecord.data.size() - 10);
     Bytes longRecord = Bytes().tag("LEAD").i32(1).i32(1000).append(leaderPayload(Leader{}));
 
+    // The refusal names the section and the reason.
+    const std::string sLead = "the player section ";
+    const std::string sGame = "the game settings section ";
+    const std::string kCut = "is cut short";
+    const std::string kNegative = "holds a record with a negative count";
     struct Case
     {
         const char* what;
         Bytes bytes;
+        std::string why;
     };
     const Case cases[] = {
-        {"no players", leadSection({}, 0)},
-        {"31 players", leadSection(std::vector<Leader>(31))},
-        {"negative players", leadSection({Leader{}}, -1)},
-        {"huge player count", leadSection({Leader{}}, INT32_MAX)},
-        {"fewer records than players", leadSection({Leader{}, Leader{}}, 3)},
-        {"negative free units", leadSection({Leader{}, negativeUnits})},
-        {"negative free advances", leadSection({negativeTechs})},
-        {"negative advances after skipped units", leadSection({manyUnits})},
-        {"record cut short", cutRecord},
-        {"record longer than the file", longRecord},
-        {"LEAD header cut short", Bytes().tag("LEAD").append(Bytes{{2, 0}})},
-        {"no GAME record", gameSection(Bytes(), 0)},
-        {"two GAME records", Bytes().tag("GAME").i32(2).record(gamePayload(1, 1, {}, 0)).record(gamePayload(1, 1, {}, 0))},
-        {"negative playable races", gameSection(gamePayload(0, 0, {}, 0, -3))},
-        {"GAME header cut short", Bytes().tag("GAME")},
-        {"GAME record cut short", Bytes().tag("GAME").i32(1).i32(20).i32(0)},
-        {"good GAME, then a bad LEAD", Bytes().append(good).append(leadSection({negativeUnits}))},
+        {"no players", leadSection({}, 0), sLead + "holds 0 players; a scenario has 1 to 30"},
+        {"31 players", leadSection(std::vector<Leader>(31)), sLead + "holds 31 players; a scenario has 1 to 30"},
+        {"negative players", leadSection({Leader{}}, -1), sLead + "holds -1 players; a scenario has 1 to 30"},
+        {"huge player count", leadSection({Leader{}}, INT32_MAX), sLead + "holds 2147483647 players; a scenario has 1 to 30"},
+        {"fewer records than players", leadSection({Leader{}, Leader{}}, 3), sLead + kCut},
+        {"negative free units", leadSection({Leader{}, negativeUnits}), sLead + kNegative},
+        {"negative free advances", leadSection({negativeTechs}), sLead + kNegative},
+        {"negative advances after skipped units", leadSection({manyUnits}), sLead + kNegative},
+        {"record cut short", cutRecord, sLead + kCut},
+        {"record longer than the file", longRecord, sLead + kCut},
+        {"LEAD header cut short", Bytes().tag("LEAD").append(Bytes{{2, 0}}), sLead + kCut},
+        {"no GAME record", gameSection(Bytes(), 0), sGame + "holds 0 records instead of one"},
+        {"two GAME records", Bytes().tag("GAME").i32(2).record(gamePayload(1, 1, {}, 0)).record(gamePayload(1, 1, {}, 0)),
+         sGame + "holds 2 records instead of one"},
+        {"negative playable races", gameSection(gamePayload(0, 0, {}, 0, -3)), sGame + kNegative},
+        {"GAME header cut short", Bytes().tag("GAME"), sGame + kCut},
+        {"GAME record cut short", Bytes().tag("GAME").i32(1).i32(20).i32(0), sGame + kCut},
+        {"good GAME, then a bad LEAD", Bytes().append(good).append(leadSection({negativeUnits})), sLead + kNegative},
     };
     for (const Case& c : cases)
     {
@@ -376,6 +383,7 @@ TEST_F(PlayerDataFile, MalformedSectionsRefuseTheFileAndLeaveTheRecordsAsTheyWer
         const GameInfo gameBefore = game;
 
         EXPECT_EQ(load(d.players), SECTIONLOAD_CORRUPT) << c.what;
+        EXPECT_EQ(std::string(d.players.LoadError()), c.why) << c.what;
         ASSERT_EQ(d.players.GetPlayers().GetSize(), 2) << c.what;
         EXPECT_EQ(d.player(1).m_nTreasury, 321) << c.what;
         EXPECT_EQ(freeUnits(d.player(1)), (std::vector<std::pair<int, int>>{{2, 5}})) << c.what;
