@@ -34,14 +34,23 @@ void toHostOrder(unsigned char* header)
     }
 }
 
+thread_local const char* g_pszFailure = nullptr;
+
 void logError(const char* text)
 {
+    g_pszFailure = text;
     std::fprintf(stderr, "%s\n", text);
 }
 }  // namespace
 
+const char* CreateDIB_PCXFailure()
+{
+    return g_pszFailure;
+}
+
 NSImage* CreateDIB_PCX(void* pcxData, unsigned long size)
 {
+    g_pszFailure = nullptr;
     if (!pcxData)
     {
         logError("Error: pcxData is nil!");
@@ -80,6 +89,13 @@ NSImage* CreateDIB_PCX(void* pcxData, unsigned long size)
     if (bytesPerLine > ((width + 3) & ~3))
     {
         logError("Error: pcx bytes per line do not fit the image width!");
+        return nullptr;
+    }
+    // An 8-bit line holds one byte a pixel: a line narrower than the image would leave the rest
+    // of every line undrawn, and lets a few bytes of data declare an image of any width.
+    if (lineLength < width)
+    {
+        logError("Error: pcx lines are narrower than the image!");
         return nullptr;
     }
     const unsigned char* palette = data + (size - kPaletteSize);

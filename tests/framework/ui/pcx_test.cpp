@@ -13,6 +13,7 @@
 #include "framework/ui/pcx.h"
 #include "platform/cocoa/nsimage.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/outside_program.h"
 #include "tests/support/pcx_writer.h"
 
@@ -39,6 +40,15 @@ std::vector<uint8_t> headerAndPalette(int width, int height, int bytesPerLine, c
     file[11] = uint8_t((height - 1) >> 8);
     file.insert(file.begin() + 128, encoded.begin(), encoded.end());
     return file;
+}
+
+// Runs of 63 ones: data for nRuns * 63 bytes of lines.
+std::vector<uint8_t> runsOf(int nRuns)
+{
+    std::vector<uint8_t> runs;
+    for (int i = 0; i < nRuns; ++i)
+        runs.insert(runs.end(), {0xFF, 0x01});
+    return runs;
 }
 
 uint16_t wordAt(const std::vector<uint8_t>& bytes, int offset)
@@ -178,6 +188,11 @@ TEST(PcxDecoder, HeadersThatTheDataCannotHoldAreRefusedBeforeAllocating)
         // 65535 bytes a line in 255 planes: a 16 MB line for one pixel.
         {"lines far longer than the width", headerAndPalette(1, 1, 65535, {0x01}), 255,
          "Error: pcx bytes per line do not fit the image width!\n"},
+        // One byte a line covers the 6473 lines: 1,103 bytes that declare 265 MB of image.
+        {"lines narrower than the image", headerAndPalette(10258, 6473, 1, runsOf(103)), 1,
+         "Error: pcx lines are narrower than the image!\n"},
+        {"lines narrower in every plane", headerAndPalette(300, 2, 100, runsOf(8)), 2,
+         "Error: pcx lines are narrower than the image!\n"},
     };
     for (const Case& c : cases)
     {
@@ -185,9 +200,14 @@ TEST(PcxDecoder, HeadersThatTheDataCannotHoldAreRefusedBeforeAllocating)
         copy[65] = c.planes;
         const long before = peakKiB();
         testing::internal::CaptureStderr();
+        AllocationCounter counted;
         NSImage* image = CreateDIB_PCX(copy.data(), copy.size());
+        const size_t nLargest = counted.largest();
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message) << c.what;
         EXPECT_EQ(image, nullptr) << c.what;
+        ASSERT_NE(CreateDIB_PCXFailure(), nullptr);
+        EXPECT_EQ(std::string(CreateDIB_PCXFailure()) + "\n", c.message) << c.what;
+        EXPECT_LT(nLargest, copy.size()) << c.what << ": memory was set aside before the data was checked";
         EXPECT_LT(peakKiB() - before, 4096) << c.what << ": memory was set aside before the data was checked";
         NSRelease(image);
     }
@@ -198,6 +218,7 @@ TEST(PcxDecoder, HeadersThatTheDataCannotHoldAreRefusedBeforeAllocating)
     {
         Decoded d{CreateDIB_PCX(file.data(), file.size())};
         ASSERT_NE(d.rep(), nullptr);
+        EXPECT_EQ(CreateDIB_PCXFailure(), nullptr);
         EXPECT_EQ(d.rep()->pixelAt(126, 0).red, 3);
     }
 }
