@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "framework/core/diagnostics.h"
+#include "framework/core/regular_file.h"
 #include "framework/core/shims.h"
 
 namespace {
@@ -109,6 +111,8 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pExcepti
         pStream = fopen(strPath, "r+b");
         if (pStream == nullptr && errno == ENOENT)
             pStream = fopen(strPath, nAccess == modeWrite ? "wb" : "w+b");
+    } else if (nAccess == modeRead) {
+        pStream = AfxOpenRegularFile(strPath, "rb");
     } else {
         pStream = fopen(strPath, StreamMode(nOpenFlags));
     }
@@ -267,10 +271,16 @@ BOOL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
         return FALSE;
     }
     const CString strPath = SystemPath(lpszFileName);
-    FILE* pStream = fopen(strPath, "rb");
-    if (pStream == nullptr)
+    // A folder has a status; a FIFO, a device or a socket is no file the program can use.
+    struct stat st;
+    if (stat(strPath, &st) != 0)
         return FALSE;
-    fclose(pStream);
+    if (!S_ISDIR(st.st_mode)) {
+        FILE* pStream = AfxOpenRegularFile(strPath, "rb");
+        if (pStream == nullptr)
+            return FALSE;
+        fclose(pStream);
+    }
     if (access(strPath, W_OK) != 0)
         rStatus.m_attribute |= readOnly;
     if (rStatus.m_ctime.GetTime() == 0)

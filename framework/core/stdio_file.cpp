@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/core/diagnostics.h"
+#include "framework/core/regular_file.h"
 #include "framework/core/shims.h"
 
 IMPLEMENT_DYNAMIC(CStdioFile, CFile)
@@ -51,7 +52,9 @@ BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pEx
 
     const CString strMode = StreamMode(nOpenFlags);
     fprintf(stderr, "CStdioFile::Open %s\n", lpszFileName);
-    m_pStream = fopen(SystemPath(lpszFileName), strMode);
+    // Only what is read by name must be a regular file: a device written to stays possible.
+    m_pStream = strMode[0] == 'r' && strMode[1] != '+' ? AfxOpenRegularFile(SystemPath(lpszFileName), strMode)
+                                                       : fopen(SystemPath(lpszFileName), strMode);
     if (m_pStream == nullptr)
         return FALSE;
     m_bStreamCloseOnDelete = TRUE;

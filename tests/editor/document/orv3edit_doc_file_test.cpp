@@ -548,6 +548,48 @@ TEST_F(DocFileTest, AnIdentityFileThatNeverComesEndsTheWaitAsAFailure)
     EXPECT_FALSE(std::filesystem::exists("orv3id.mb"));
 }
 
+// A FIFO nobody writes to would keep an open waiting for ever: as the scenario, as the default
+// rules whose identity is taken, and as the identity file itself it is refused at once.
+TEST_F(DocFileTest, FifosAreRefusedAtOnceAndNotWaitedFor)
+{
+    COrv3EditDoc& doc = NewDoc();
+    ASSERT_EQ(mkfifo(Path("fifo.qsx").c_str(), 0600), 0);
+    alarm(60);  // a wait ends the test program instead of hanging it
+    {
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        EXPECT_FALSE(doc.OnOpenDocument(Path("fifo.qsx").c_str()));
+        EXPECT_EQ(alerts.count(), 1u);
+    }
+    {
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        EXPECT_FALSE(doc.Load(CString(Path("fifo.qsx").c_str())));
+        ASSERT_EQ(alerts.count(), 1u);
+        EXPECT_EQ(alerts[0].message, "ERROR: Could not open file for reading.");
+    }
+    {
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        EXPECT_FALSE(doc.CreateChecksum(CString(Path("fifo.qsx").c_str())));
+        ASSERT_EQ(alerts.count(), 1u);
+        EXPECT_EQ(alerts[0].message, "ERROR: Could not open file for reading.");
+    }
+    ASSERT_TRUE(ScenarioBytes().raw("rules").write("orv3mod.qsx"));
+    ASSERT_EQ(mkfifo("orv3id.mb", 0600), 0);
+    {
+        ScriptedAlerts alerts;
+        alerts.pressAlways("OK");
+        EXPECT_FALSE(doc.CreateChecksum(CString(Path("orv3mod.qsx").c_str())));
+        ASSERT_EQ(alerts.count(), 11u);
+        EXPECT_EQ(alerts[0].message, "Please check out orv3id.mb and press OK to continue.");
+    }
+    alarm(0);
+    struct stat st;
+    ASSERT_EQ(stat("orv3id.mb", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST_F(DocFileTest, AnUnreadableSavedFileWritesNoIdentity)
 {
     COrv3EditDoc& doc = NewDoc();

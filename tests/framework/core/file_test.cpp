@@ -460,3 +460,38 @@ TEST(FilePath, NamesAfterTheLastSeparator)
 }
 
 }  // namespace
+
+// What is read by name must be a regular file: a FIFO nobody writes to would keep the open
+// waiting for ever, a folder opens but holds no bytes, a device never ends. Each is refused at
+// once; the status query answers for a folder (it has one) and for nothing else of them.
+TEST_F(FileTest, ReadingByNameTakesRegularFilesOnly)
+{
+    ASSERT_EQ(0, mkfifo("fifo", 0600));
+    ASSERT_EQ(0, mkdir("folder", 0700));
+    WriteFile("plain", "bytes");
+    alarm(60);  // a wait ends the test program instead of hanging it
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    for (const char* name : {"fifo", "folder", "/dev/zero"})
+    {
+        SCOPED_TRACE(name);
+        CFile file;
+        EXPECT_FALSE(file.Open(name, CFile::modeRead));
+        CStdioFile stdioFile;
+        EXPECT_FALSE(stdioFile.Open(name, CFile::modeRead | CFile::typeBinary));
+        EXPECT_EQ(stdioFile.m_pStream, nullptr);
+        CFileStatus status;
+        EXPECT_EQ(CFile::GetStatus(name, status), std::string(name) == "folder");
+    }
+    CFile file;
+    EXPECT_TRUE(file.Open("plain", CFile::modeRead));
+    CStdioFile stdioFile;
+    ASSERT_TRUE(stdioFile.Open("plain", CFile::modeRead | CFile::typeBinary));
+    char buffer[8] = {};
+    EXPECT_EQ(5u, stdioFile.Read(buffer, sizeof buffer));
+    EXPECT_STREQ("bytes", buffer);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    alarm(0);
+    EXPECT_NE(trace.find("fifo is not a regular file"), std::string::npos) << trace;
+}
