@@ -283,6 +283,8 @@ protected:
     void PrepareRasters();
     // One alert for the art files loadSprites did not find (of nFiles it looks for).
     void ReportMissingArt(const CStringArray& missing, int nFiles) const;
+    // One alert for the art files that are there but no picture ("file (why)" each).
+    void ReportDamagedArt(const CStringArray& damaged) const;
     void Beep();
     // A brush step changed the map: the stroke keeps its undo step, the map part is modified.
     void MarkMapChanged();

@@ -9,6 +9,7 @@
 namespace
 {
 
+constexpr UINT IDS_UNSUPPORTED_IMAGE = 2051;
 constexpr UINT IDS_COULD_NOT_OPEN_ART = 2052;
 
 const char* const FILENAME_NEW_TERRAIN_VERTS[9] = {
@@ -122,16 +123,25 @@ void COrv3EditView::loadSprites()
         missing.Add(path(file));
         return false;
     };
+    // A file that is there but no picture is told once as well, with what is wrong with it; the
+    // sheet reader itself says nothing of it.
+    CStringArray damaged;
+    auto noteDamaged = [&](const CSpritePCX& sprite, const char* file) {
+        if (!sprite.GetFailure().IsEmpty())
+            damaged.Add(path(file) + " (" + static_cast<const char*>(sprite.GetFailure()) + ")");
+    };
     auto loadWhole = [&](const WholeSheet& s) {
         CSpritePCX sheet;
         if (present(s.file) && sheet.Load(path(s.file), CSize(s.cellW, s.cellH), s.perRow))
             m_Sprites[s.sheet] = sheet;
         else
             m_Sprites[s.sheet].Reset(true);
+        noteDamaged(sheet, s.file);
     };
     auto loadCuts = [&](const CutFile& f) {
         CSpritePCX scratch;
         const bool bLoaded = present(f.file) && scratch.Load(path(f.file)) != FALSE;
+        noteDamaged(scratch, f.file);
         for (int i = 0; i < f.count; ++i)
         {
             const Cut& c = f.cuts[i];
@@ -163,7 +173,23 @@ void COrv3EditView::loadSprites()
     loadCuts(kBuildings);
     loadWhole(kPollution);
     ReportMissingArt(missing, nFiles);
+    ReportDamagedArt(damaged);
     PrepareRasters();
+}
+
+void COrv3EditView::ReportDamagedArt(const CStringArray& damaged) const
+{
+    const int nDamaged = int(damaged.GetSize());
+    if (nDamaged == 0)
+        return;
+    // The system's message for a file that is no picture, naming the first file with its fault
+    // and how many more there are.
+    CString strWhat = damaged.GetAt(0);
+    if (nDamaged > 1)
+        strWhat.Format("%s and %d other art files", static_cast<const char*>(damaged.GetAt(0)), nDamaged - 1);
+    CString strText;
+    AfxFormatString1(strText, IDS_UNSUPPORTED_IMAGE, strWhat);
+    AfxMessageBox(strText, MB_OK | MB_ICONSTOP);
 }
 
 void COrv3EditView::ReportMissingArt(const CStringArray& missing, int nFiles) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "framework/core/diagnostics.h"
 #include "framework/ui/pcx.h"
@@ -29,6 +30,23 @@ uint16_t HostWord(const unsigned char* p)
     return v;
 }
 
+// The decoder's line without its "Error: pcx " and closing "!", kept as the decoder's own text.
+std::string FailureReason(const char* pszLine)
+{
+    if (pszLine == nullptr)
+        return "the file is not a picture the editor reads";
+    std::string strReason = pszLine;
+    for (const char* pszPrefix : {"Error: pcx ", "Error: "})
+        if (strReason.rfind(pszPrefix, 0) == 0)
+        {
+            strReason.erase(0, std::strlen(pszPrefix));
+            break;
+        }
+    if (!strReason.empty() && strReason.back() == '!')
+        strReason.pop_back();
+    return strReason;
+}
+
 void SetEntry(tagLOGPALETTE& palette, int i, int red, int green, int blue)
 {
     palette.palPalEntry[i].peRed = BYTE(red);
@@ -42,6 +60,7 @@ BOOL CSpritePCX::Load(void* pData, CString strPath, unsigned long nLength)
     ASSERT(pData != nullptr);
     ASSERT(!strPath.IsEmpty());
     Reset(true);
+    m_strFailure.Empty();
     if (pData == nullptr || nLength == 0 || nLength == 0xFFFFFFFFul)
         return FALSE;
 
@@ -50,6 +69,8 @@ BOOL CSpritePCX::Load(void* pData, CString strPath, unsigned long nLength)
     // The decoder refuses data too short for a header and a palette, so the header can be read
     // whenever it answers an image.
     NSImage* pImage = CreateDIB_PCX(pData, nLength);
+    if (!pImage)
+        m_strFailure = FailureReason(CreateDIB_PCXFailure()).c_str();
     if (pImage)
     {
         const int nWidth = int(HostWord(m_pData + kXmax)) - int(HostWord(m_pData + kXmin)) + 1;

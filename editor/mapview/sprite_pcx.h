@@ -12,6 +12,9 @@ public:
     // Valid when the data decodes; a file without a usable palette still loads, with none.
     // Reports nothing: the sheet's own load says when no reader accepted the file.
     BOOL Load(void* pData, CString strPath, unsigned long nLength) override;
+    // Why the last load of data made no picture, in the decoder's words ("data ends before the
+    // image is complete"); empty after one that did.
+    const CString& GetFailure() const { return m_strFailure; }
 
 private:
     // Builds the palette that the header asks for (none for true colour and unknown depths).
@@ -24,4 +27,5 @@ private:
     int m_nVersion = 0;
     int m_nBitsPerPixel = 0;
     int m_nPlanes = 0;
+    CString m_strFailure;
 };
