@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamedata/check.h"
+#include "gamedata/trace.h"
 
 // Lists are owned or absent: nothing can point a record at another record's names, so a borrowed
 // mark always comes without a list, reads as empty names and never frees anything.
@@ -54,16 +55,22 @@ void writeList(RecordWriter& w, const T* paList, int nCount)
         w.writeText(paList != NULL ? paList[i] : empty);
 }
 
-// A counted list of names: the count as a field of its own, then every name as one field.
+// A counted list of names: the count as a field of its own, then every name as one field. Names
+// the record does not hold make an empty list: a list sized from the count alone would let a few
+// bytes claim thousands of names, record after record.
 template <class T>
 void readList(RecordReader& r, T*& paList, int32_t& nCount, BOOL& bBorrowed)
 {
     int32_t nNum;
     if (!r.readCount(nNum, T::width))
         return;
-    resizeList(paList, nCount, bBorrowed, nNum, true);
     const uint64_t nBytes = uint64_t(nNum) * T::width;
-    if (nNum == 0 || !r.fits(nBytes))
+    if (!r.fits(nBytes)) {
+        AfxTrace("race: %d names are not in the record, the list is left empty\n", int(nNum));
+        nNum = 0;
+    }
+    resizeList(paList, nCount, bBorrowed, nNum, true);
+    if (nNum == 0)
         return;
     std::vector<char> names(static_cast<size_t>(nBytes));
     if (r.readBytes(names.data(), names.size()))

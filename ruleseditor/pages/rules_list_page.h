@@ -70,15 +70,15 @@ public:
             return RefuseLoad(SECTIONFAULT_CUT_SHORT);
         if (const ESectionFault eFault = SectionCheckCount(file, nCount))
             return RefuseLoad(eFault);
-        // Grown record by record, so that memory follows the records the file really holds.
+        // The count is proven by the bytes left (every record takes at least its length word), so
+        // the list is sized once: grown record by record, a long list would be moved again and
+        // again.
+        m_records.SetSize(nCount);
         for (int i = 0; i < nCount; ++i)
         {
-            if (i >= m_records.GetSize())
-                m_records.SetSize(i + 1);
             if (m_records.ElementAt(i).load(pfiFile) != 0)
                 return RefuseLoad(SECTIONFAULT_BAD_RECORD);
         }
-        m_records.SetSize(nCount);
         if (pVersion != nullptr)
             ApplyVersionFixUps(*pVersion);
         return TRUE;

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/gamedata/record_builder.h"
 #include "tests/gamedata/record_checks.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -131,18 +133,43 @@ TEST(Race, RecordEndingAfterTheGreatLeadersKeepsTheLaterMembers)
     EXPECT_EQ(race.getPaletteIDDefault(), 5);
 }
 
-TEST(Race, NamesThatDoNotFitAreEmptyAndNotConsumed)
+TEST(Race, NamesThatDoNotFitLeaveTheListEmptyAndAreNotConsumed)
 {
     // Two city names announced, none there: the next four bytes are the great-leader count.
     RecordBuilder b;
     b.i32(2).i32(1).text("Leader", 32);
     Race race;
+    race.setNumCityNames(3, true);
     EXPECT_EQ(loadFrom(race, b.record()), 0);
-    ASSERT_EQ(race.getNumCityNames(), 2);
-    EXPECT_STREQ(race.getCityName(0), "");
-    EXPECT_STREQ(race.getCityName(1), "");
+    EXPECT_EQ(race.getNumCityNames(), 0);
     ASSERT_EQ(race.getNumGreatLeaders(), 1);
     EXPECT_STREQ(race.getGreatLeader(0), "Leader");
+}
+
+TEST(Race, ListsClaimingNamesTheRecordLacksCostNoMemory)
+{
+    // Record after record of two lists that claim 4,096 names each and hold none: the memory the
+    // loads set aside follows the bytes, not the counts.
+    constexpr int kRecords = 200;
+    Bytes file;
+    for (int i = 0; i < kRecords; ++i) {
+        RecordBuilder b;
+        b.i32(RecordReader::kMaxPlausibleCount).i32(RecordReader::kMaxPlausibleCount);
+        const Bytes record = b.record();
+        file.insert(file.end(), record.begin(), record.end());
+    }
+    MemFile f(file);
+    std::vector<Race> races(kRecords);
+    AllocationCounter counted;
+    for (Race& race : races)
+        ASSERT_EQ(race.load(f), 0);
+    // What a race record always takes (its animation names are read as one block) and nothing
+    // for the names it lacks.
+    EXPECT_LT(counted.bytes(), size_t(kRecords) * 4096) << "allocated per claimed name";
+    for (const Race& race : races) {
+        EXPECT_EQ(race.getNumCityNames(), 0);
+        EXPECT_EQ(race.getNumGreatLeaders(), 0);
+    }
 }
 
 TEST(Race, HostileCountsLoadAsEmptyLists)

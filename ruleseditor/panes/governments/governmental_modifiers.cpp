@@ -1,5 +1,8 @@
 #include "ruleseditor/panes/governments/governmental_modifiers.h"
 
+#include <utility>
+#include <vector>
+
 #include "ruleseditor/pages/rules_range.h"
 
 namespace
@@ -38,8 +41,26 @@ bool StoreGovernmentModifierResistance(GovernmentType& government, int j, int nV
 
 void PadGovernmentModifiers(GovernmentType& government, int nCount)
 {
-    while (government.getNumGovernmentTypes() < nCount)
-        government.addGovernmentType(0, 0);
+    const int nOld = government.getNumGovernmentTypes();
+    if (nOld >= nCount)
+        return;
+    // One new table of the final size: grown entry by entry, every government of a long list
+    // would copy its table once per missing entry. As when one entry is added, only the two
+    // modifiers move (the reserved words start at 0), and a table the government did not hold
+    // counts as default entries.
+    std::vector<std::pair<int, int>> kept;
+    if (government.hasTable())
+    {
+        kept.reserve(size_t(nOld));
+        for (int j = 0; j < nOld; ++j)
+            kept.emplace_back(government.getModifierBribe(j), government.getModifierResistance(j));
+    }
+    government.setNumGovernmentTypes(nCount, true);
+    for (int j = 0; j < int(kept.size()); ++j)
+    {
+        government.setModifierBribe(j, kept[size_t(j)].first);
+        government.setModifierResistance(j, kept[size_t(j)].second);
+    }
 }
 
 void RemoveGovernmentModifier(GovernmentType& government, int nDeleted)

@@ -83,10 +83,12 @@ BOOL CPropPageUnits::Load(CStdioFile& file, const ScenarioVersionInfo* pVersion)
     if (m_nDroppedCopies > 0)
         AfxTrace("[CPropPageUnits::Load()]: %d plan copies name no unit type before them and are dropped\n",
                  m_nDroppedCopies);
-    for (const Proto& unit : units)
+    // Sized once: added one by one, a long list would be moved again and again.
+    m_records.SetSize(int(units.size()));
+    for (size_t k = 0; k < units.size(); ++k)
     {
-        Proto copy(unit);
-        m_records.Add(copy);
+        Proto copy(units[k]);
+        m_records.ElementAt(int(k)) = copy;
     }
     if (pVersion != nullptr)
         ApplyVersionFixUps(*pVersion);
