@@ -37,8 +37,8 @@ QWidget* as(QtWindow* window, NSView* view)
 
 // The first kind that matches binds the view: a kind comes before the kinds it is a case of.
 const BinderKind kKinds[] = {
-    // A table or a text view in its scroll view is bound as itself, the scroll view around it
-    // being the widget's own.
+    // A scroll view around a table or a text view is bound as that view, whose widget scrolls
+    // by itself.
     {is<NSScrollView>, as<NSScrollView, qtBindScrollView>},
     // A table or text view outside a scroll view (the descriptions always give one; hand-made
     // windows may not).
