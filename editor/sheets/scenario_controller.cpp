@@ -1,12 +1,9 @@
 #include "editor/sheets/scenario_controller.h"
 
-#include <cstdio>
-
 #include "editor/document/sibling_messages.h"
 #include "editor/sheets/prop_sheet_scenario.h"
 #include "framework/bridge/resource.h"
 #include "framework/ui/button.h"
-#include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nspopupbutton.h"
 #include "platform/cocoa/nsstepper.h"
 #include "platform/cocoa/nstextfield.h"
@@ -57,46 +54,15 @@ constexpr StepperField kSteppers[] = {
     {"play_UnitCountSpin", "play_UnitCount"},
 };
 constexpr const char kStepperAction[] = "OnStep:";
-
-template <class Action, size_t N>
-const Action* FindAction(const Action (&table)[N], const SEL& selector)
-{
-    for (const Action& action : table)
-        if (selector == action.selector)
-            return &action;
-    return nullptr;
-}
 }  // namespace
 
-ScenarioController::ScenarioController() : NSWindowController_MFC("O3EditScenario") {}
+ScenarioController::ScenarioController() : SheetController("O3EditScenario", false, MFCControllerKind::Scenario) {}
 
 ScenarioController::~ScenarioController() = default;
 
 CPropSheetScenario* ScenarioController::Sheet() const
 {
     return dynamic_cast<CPropSheetScenario*>(MFCDialog());
-}
-
-void ScenarioController::attachToMFC(CWnd* pDialog)
-{
-    MFCWindowController::attachToMFC(pDialog);
-    if (CPropertySheet* pSheet = dynamic_cast<CPropertySheet*>(pDialog))
-    {
-        pSheet->SetPopUpFlag(FALSE);
-        pSheet->m_hWnd = MFC_HandleFromObject(this);
-    }
-}
-
-void ScenarioController::detachFromMFC()
-{
-    if (CPropertySheet* pSheet = dynamic_cast<CPropertySheet*>(MFCDialog()))
-        pSheet->m_hWnd = nullptr;
-    // The global holds the one reference: the next showing makes a new controller and window.
-    if (gScenarioController == this)
-    {
-        gScenarioController = nullptr;
-        autorelease();
-    }
 }
 
 void ScenarioController::OnInitDialog()
@@ -133,8 +99,7 @@ LRESULT ScenarioController::SendMessage(UINT message, WPARAM wParam, LPARAM lPar
     case SHEETMSG_PREPAREUNDO:
         return pSheet->OnPrepareUndo(UINT(wParam), lParam);
     default:
-        std::fprintf(stderr, "Scenario Controller SendMessage unhandled, type: %d\n", int(message));
-        return 0;
+        return UnhandledMessage(message);
     }
 }
 
@@ -146,31 +111,22 @@ LRESULT ScenarioController::QuerySiblings(WPARAM wParam, LPARAM lParam)
 
 void ScenarioController::OnOK(NSObject*)
 {
-    NSApp()->stopModalWithCode(1);
-    if (CPropSheetScenario* pSheet = Sheet())
-        pSheet->OnOK();
-    detachFromMFC();
+    EndShowing(1, true);
 }
 
 void ScenarioController::OnCancel(NSObject*)
 {
-    NSApp()->stopModalWithCode(2);
-    if (CPropSheetScenario* pSheet = Sheet())
-        pSheet->OnCancel();
-    detachFromMFC();
+    EndShowing(2, false);
 }
 
 void ScenarioController::OnApply(NSObject*)
 {
-    if (CPropSheetScenario* pSheet = Sheet())
-        if (CPropertyPage* pPage = pSheet->GetActivePage())
-            pPage->OnOK();
+    ApplyActivePage();
 }
 
 void ScenarioController::tabViewWillSelectTabViewItem(NSTabView* pTabView, NSTabViewItem* pItem)
 {
-    if (CPropSheetScenario* pSheet = Sheet())
-        pSheet->SetActivePage_MFC(int(pTabView->indexOfTabViewItem(pItem)));
+    ActivateTabPage(pTabView, pItem);
 }
 
 void ScenarioController::controlTextDidChange(const NSNotification& notification)
@@ -191,7 +147,7 @@ void ScenarioController::controlTextDidChange(const NSNotification& notification
         pSheet->GetPlayersPage().OnChangePlyrPropsUnitCountEdit();
     else
     {
-        std::fputs("text filed was changed, unknown item\n", stderr);
+        UnknownTextField();
         return;
     }
     updateSpinners();
@@ -209,22 +165,22 @@ bool ScenarioController::tableViewShouldSelectRow(NSTableView* table, NSInteger)
 
 bool ScenarioController::respondsToSelector(const SEL& selector) const
 {
-    return FindAction(kScenarioActions, selector) != nullptr || FindAction(kPlayersActions, selector) != nullptr ||
+    return FindAction<ScenarioAction>(kScenarioActions, selector) != nullptr || FindAction<PlayersAction>(kPlayersActions, selector) != nullptr ||
            selector == kStepperAction || selector == "OnChangePane:" ||
-           NSWindowController_MFC::respondsToSelector(selector);
+           SheetController::respondsToSelector(selector);
 }
 
 bool ScenarioController::performSelector(const SEL& selector, NSObject* sender)
 {
     CPropSheetScenario* pSheet = Sheet();
-    if (const ScenarioAction* pAction = FindAction(kScenarioActions, selector))
+    if (const ScenarioAction* pAction = FindAction<ScenarioAction>(kScenarioActions, selector))
     {
         if (pSheet != nullptr)
             (pSheet->GetScenarioPage().*(pAction->handler))();
         updateSpinners();
         return true;
     }
-    if (const PlayersAction* pAction = FindAction(kPlayersActions, selector))
+    if (const PlayersAction* pAction = FindAction<PlayersAction>(kPlayersActions, selector))
     {
         // The human box is decided by its state before the click: the click is taken back first.
         if (selector == "OnPlyrPropsHumanCheck:")
@@ -266,5 +222,5 @@ bool ScenarioController::performSelector(const SEL& selector, NSObject* sender)
                 pSheet->SetActivePage(int(pPopUp->indexOfSelectedItem()));
         return true;
     }
-    return NSWindowController_MFC::performSelector(selector, sender);
+    return SheetController::performSelector(selector, sender);
 }

@@ -4,21 +4,19 @@
 // and a freshly loaded window; the controller lets itself go when OK or Cancel ends the showing.
 // The pages' sheet messages and sibling queries reach the sheet through it, and the controls'
 // actions and typing reach the pages' handlers.
-#include "framework/bridge/nswindowcontroller_mfc.h"
+#include "framework/bridge/sheet_controller.h"
 #include "platform/cocoa/nscontrol.h"
 #include "platform/cocoa/nstableview.h"
 
 class CPropSheetScenario;
 
-class ScenarioController : public NSWindowController_MFC,
+class ScenarioController : public SheetController,
                            public NSControlTextEditingDelegate,
                            public NSTableViewDelegate
 {
 public:
     ScenarioController();
 
-    void attachToMFC(CWnd* pDialog) override;
-    void detachFromMFC() override;
     void OnInitDialog() override;
     // The steppers take their fields' numbers.
     void updateSpinners() override;

@@ -1,12 +1,8 @@
 #include "editor/sheets/tile_controller.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "editor/document/sibling_messages.h"
 #include "editor/sheets/prop_sheet_tile.h"
 #include "framework/bridge/resource.h"
-#include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nspopupbutton.h"
 
 namespace
@@ -30,17 +26,9 @@ constexpr TileAction kTileActions[] = {
     {"OnTileTileGoodyCheck:", &CPropPageTile::OnTileTileGoodyCheck},
     {"OnTileTilePollutionCheck:", &CPropPageTile::OnTileTilePollutionCheck},
 };
-
-const TileAction* FindTileAction(const SEL& selector)
-{
-    for (const TileAction& action : kTileActions)
-        if (selector == action.selector)
-            return &action;
-    return nullptr;
-}
 }  // namespace
 
-TileController::TileController() : MFCWindowController("Tile") {}
+TileController::TileController() : SheetController("Tile", false, MFCControllerKind::Tile) {}
 
 TileController::~TileController() = default;
 
@@ -49,37 +37,10 @@ CPropSheetTile* TileController::Sheet() const
     return dynamic_cast<CPropSheetTile*>(MFCDialog());
 }
 
-void TileController::attachToMFC(CWnd* pDialog)
-{
-    MFCWindowController::attachToMFC(pDialog);
-    if (CPropertySheet* pSheet = dynamic_cast<CPropertySheet*>(pDialog))
-    {
-        pSheet->SetPopUpFlag(FALSE);
-        pSheet->m_hWnd = MFC_HandleFromObject(this);
-    }
-}
-
-void TileController::detachFromMFC()
-{
-    if (CPropertySheet* pSheet = dynamic_cast<CPropertySheet*>(MFCDialog()))
-        pSheet->m_hWnd = nullptr;
-    // The global holds the one reference: the next showing makes a new controller and window.
-    if (gTileController == this)
-    {
-        gTileController = nullptr;
-        autorelease();
-    }
-}
-
 void TileController::OnInitDialog()
 {
     if (CPropSheetTile* pSheet = Sheet())
         pSheet->OnInitDialog();
-}
-
-NSTabView* TileController::tab()
-{
-    return outlet<NSTabView>("_tab");
 }
 
 LRESULT TileController::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -96,49 +57,39 @@ LRESULT TileController::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case SIBMSG_GETDATA:
         return pSheet->OnRetrieveItem(UINT(wParam), lParam);
     default:
-        std::fprintf(stderr, "Tile Controller SendMessage unhandled, type: %d\n", int(message));
-        return 0;
+        return UnhandledMessage(message);
     }
 }
 
 void TileController::OnOK(NSObject*)
 {
-    NSApp()->stopModalWithCode(1);
-    if (CPropSheetTile* pSheet = Sheet())
-        pSheet->OnOK();
-    detachFromMFC();
+    EndShowing(1, true);
 }
 
 void TileController::OnCancel(NSObject*)
 {
-    NSApp()->stopModalWithCode(2);
-    if (CPropSheetTile* pSheet = Sheet())
-        pSheet->OnCancel();
-    detachFromMFC();
+    EndShowing(2, false);
 }
 
 void TileController::OnApply(NSObject*)
 {
-    if (CPropSheetTile* pSheet = Sheet())
-        if (CPropertyPage* pPage = pSheet->CPropertySheet::GetActivePage())
-            pPage->OnOK();
+    ApplyActivePage();
 }
 
 void TileController::tabViewWillSelectTabViewItem(NSTabView* pTabView, NSTabViewItem* pItem)
 {
-    if (CPropSheetTile* pSheet = Sheet())
-        pSheet->SetActivePage_MFC(int(pTabView->indexOfTabViewItem(pItem)));
+    ActivateTabPage(pTabView, pItem);
 }
 
 bool TileController::respondsToSelector(const SEL& selector) const
 {
-    return FindTileAction(selector) != nullptr || selector == "OnChangePane:" ||
-           MFCWindowController::respondsToSelector(selector);
+    return FindAction<TileAction>(kTileActions, selector) != nullptr || selector == "OnChangePane:" ||
+           SheetController::respondsToSelector(selector);
 }
 
 bool TileController::performSelector(const SEL& selector, NSObject* sender)
 {
-    if (const TileAction* pAction = FindTileAction(selector))
+    if (const TileAction* pAction = FindAction<TileAction>(kTileActions, selector))
     {
         if (CPropSheetTile* pSheet = Sheet())
             (pSheet->GetTilePage().*(pAction->handler))();
@@ -151,5 +102,5 @@ bool TileController::performSelector(const SEL& selector, NSObject* sender)
                 pSheet->CPropertySheet::SetActivePage(int(pPopUp->indexOfSelectedItem()));
         return true;
     }
-    return MFCWindowController::performSelector(selector, sender);
+    return SheetController::performSelector(selector, sender);
 }

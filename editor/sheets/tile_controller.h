@@ -3,21 +3,16 @@
 // sheet gets a new controller and a freshly loaded window; the controller lets itself go when
 // OK or Cancel ends the showing. The tile pages reach their sheet only through its messages
 // (SendMessage), and the controls' actions reach the tile page's handlers.
-#include "framework/ui/cocoa_bridge.h"
-#include "platform/cocoa/nstabview.h"
+#include "framework/bridge/sheet_controller.h"
 
 class CPropSheetTile;
 
-class TileController : public MFCWindowController, public NSTabViewDelegate
+class TileController : public SheetController
 {
 public:
     TileController();
 
-    void attachToMFC(CWnd* pDialog) override;
-    void detachFromMFC() override;
     void OnInitDialog() override;
-    void updateSpinners() override {}
-    NSTabView* tab() override;
     LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void OnOK(NSObject* sender) override;

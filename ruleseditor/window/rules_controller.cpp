@@ -1,31 +1,20 @@
 #include "ruleseditor/window/rules_controller.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "platform/cocoa/nsapplication.h"
+#include "framework/core/trace.h"
 #include "platform/cocoa/nspopupbutton.h"
 #include "platform/cocoa/nsstepper.h"
 #include "platform/cocoa/nstextfield.h"
 #include "ruleseditor/sheet/prop_sheet_rules.h"
 #include "ruleseditor/window/rules_controller_tables.h"
 
-RulesController::RulesController() : NSWindowController_MFC("O3EditRules") {}
+// The rules window lists its panes in a pop-up beside the tab view, and stays for the run.
+RulesController::RulesController() : SheetController("O3EditRules", true, MFCControllerKind::None) {}
 
 CPropSheetRules* RulesController::Sheet() const
 {
     return dynamic_cast<CPropSheetRules*>(MFCDialog());
-}
-
-void RulesController::attachToMFC(CWnd* pDialog)
-{
-    MFCWindowController::attachToMFC(pDialog);
-    // The sheet attaches from its base's constructor: it is no rules sheet yet.
-    if (CPropertySheet* pSheet = dynamic_cast<CPropertySheet*>(pDialog))
-    {
-        pSheet->SetPopUpFlag(TRUE);
-        pSheet->m_hWnd = MFC_HandleFromObject(this);
-    }
 }
 
 void RulesController::MFCWindowDidLoad()
@@ -68,9 +57,7 @@ void RulesController::updateSpinners()
 
 void RulesController::OnOK(NSObject*)
 {
-    NSApp()->stopModalWithCode(1);
-    if (CPropSheetRules* pSheet = Sheet())
-        pSheet->OnOK();
+    EndShowing(1, true);
 }
 
 LRESULT RulesController::QuerySiblings(WPARAM wParam, LPARAM lParam)
@@ -83,12 +70,6 @@ LRESULT RulesController::OnChanged(WPARAM wParam, LPARAM lParam)
 {
     CPropSheetRules* pSheet = Sheet();
     return pSheet != nullptr ? pSheet->OnChanged(static_cast<UINT>(wParam), lParam) : 0;
-}
-
-LRESULT RulesController::SendMessage(UINT message, WPARAM, LPARAM)
-{
-    std::fprintf(stderr, "RulesController SendMessage unhandled, type: %d\n", static_cast<int>(message));
-    return 0;
 }
 
 void RulesController::onChangeRulePane(NSObject* sender)
@@ -110,7 +91,7 @@ void RulesController::controlTextDidChange(const NSNotification& notification)
     CPropSheetRules* pSheet = Sheet();
     if (it == m_fieldNames.end())
     {
-        std::fputs("text filed was changed, unknown item\n", stderr);
+        UnknownTextField();
         return;
     }
     if (pSheet == nullptr)
@@ -121,7 +102,7 @@ void RulesController::controlTextDidChange(const NSNotification& notification)
             continue;
         if (std::strcmp(field.outlet, "rsrc_Icon") == 0)
             if (NSControl* pControl = nsCast<NSControl>(notification.object))
-                std::fprintf(stderr, "control value: %d\n", pControl->intValue());
+                TRACE("RulesController: the icon field holds %d\n", pControl->intValue());
         field.call(*pSheet, notification.object);
         return;
     }
@@ -134,7 +115,7 @@ bool RulesController::respondsToSelector(const SEL& selector) const
     for (const SRulesAction& action : RulesActions())
         if (selector == action.selector)
             return true;
-    return NSWindowController_MFC::respondsToSelector(selector);
+    return SheetController::respondsToSelector(selector);
 }
 
 bool RulesController::performSelector(const SEL& selector, NSObject* sender)
@@ -159,5 +140,5 @@ bool RulesController::performSelector(const SEL& selector, NSObject* sender)
         release();
         return true;
     }
-    return NSWindowController_MFC::performSelector(selector, sender);
+    return SheetController::performSelector(selector, sender);
 }

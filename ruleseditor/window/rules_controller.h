@@ -8,18 +8,17 @@
 #include <map>
 #include <string>
 
-#include "framework/bridge/nswindowcontroller_mfc.h"
+#include "framework/bridge/sheet_controller.h"
 #include "platform/cocoa/nscontrol.h"
 
 class CPropSheetRules;
 
-class RulesController : public NSWindowController_MFC, public NSControlTextEditingDelegate
+class RulesController : public SheetController, public NSControlTextEditingDelegate
 {
 public:
     RulesController();
     const char* className() const override { return "RulesController"; }
 
-    void attachToMFC(CWnd* pDialog) override;
     CPropSheetRules* Sheet() const;
 
     // The sheet's, then its current page activated once more.
@@ -29,8 +28,6 @@ public:
     void OnOK(NSObject* sender) override;
     LRESULT QuerySiblings(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnChanged(WPARAM wParam, LPARAM lParam) override;
-    // Writes "RulesController SendMessage unhandled, type: %d\n"; answers 0.
-    LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The pane pop-up's choice: that page becomes the active one.
     void onChangeRulePane(NSObject* sender);

@@ -40,13 +40,17 @@ TEST(RulesWindowDescriptionTest, TheWindowsAreSoundAndHoldTheTablesOutletsOfThei
 TEST_F(RulesWindowTest, TheWindowsMessagesNobodyHandlesAreWrittenAndAnswered0)
 {
     show(S::PAGE_EXPERIENCE, [&] {
+        // The developer's trace tells of them; the user's standard error stays quiet.
+        testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         EXPECT_EQ(controller()->SendMessage(0x1234, 0, 0), 0);
         NSNotification note{"NSControlTextDidChangeNotification", controller()->outlet("_tabSelect")};
         controller()->controlTextDidChange(note);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("RulesController SendMessage unhandled, type: 4660\n"), std::string::npos);
-        EXPECT_NE(err.find("text filed was changed, unknown item\n"), std::string::npos);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("RulesController SendMessage unhandled, type: 4660\n"), std::string::npos);
+        EXPECT_NE(out.find("RulesController: text field was changed, unknown item\n"), std::string::npos);
+        EXPECT_EQ(err, "");
     });
     EXPECT_FALSE(doc().IsModified(255));
 }
