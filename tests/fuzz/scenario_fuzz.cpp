@@ -19,7 +19,7 @@
 #include "gamedata/mapconstants.h"
 #include "gamedata/tile.h"
 #include "platform/cocoa/alert_panel.h"
-#include "tests/editor/document/scenario_bytes.h"
+#include "tests/support/byte_builder.h"
 #include "tests/editor/document/section_rules_part.h"
 
 namespace {
@@ -87,21 +87,21 @@ void writeSeeds(const std::string& folder)
 {
     using Records = std::vector<std::vector<uint8_t>>;
     const Records T = {{1, 2, 3}, {4}};
-    std::vector<ScenarioBytes> seeds;
-    seeds.push_back(ScenarioBytes().magic().vers());
-    seeds.push_back(ScenarioBytes().magic().vers().section("TERR", T).section("GOOD", {{9}}).cult({{1}}));
-    seeds.push_back(ScenarioBytes().magic().vers().section("ZZZZ", {{1, 2, 3}, {}}).section("CITY", {{1}})
+    std::vector<ByteBuilder> seeds;
+    seeds.push_back(ByteBuilder().magic().vers());
+    seeds.push_back(ByteBuilder().magic().vers().section("TERR", T).section("GOOD", {{9}}).cult({{1}}));
+    seeds.push_back(ByteBuilder().magic().vers().section("ZZZZ", {{1, 2, 3}, {}}).section("CITY", {{1}})
                         .section("UNIT", {{2}}));
-    seeds.push_back(ScenarioBytes().magic().section("TERR", T).vers(2, 9).raw("xy"));
-    seeds.push_back(ScenarioBytes().magic().vers(4, 0).section("TERR", T));
-    seeds.push_back(ScenarioBytes().magic().vers().section("GAME", {std::vector<uint8_t>(16, 0)})
+    seeds.push_back(ByteBuilder().magic().section("TERR", T).vers(2, 9).raw("xy"));
+    seeds.push_back(ByteBuilder().magic().vers(4, 0).section("TERR", T));
+    seeds.push_back(ByteBuilder().magic().vers().section("GAME", {std::vector<uint8_t>(16, 0)})
                         .section("LEAD", {std::vector<uint8_t>(64, 1), std::vector<uint8_t>(8, 0)}));
-    seeds.push_back(ScenarioBytes().magic().vers().section("WCHR", {std::vector<uint8_t>(48, 0)})
+    seeds.push_back(ByteBuilder().magic().vers().section("WCHR", {std::vector<uint8_t>(48, 0)})
                         .section("WMAP", {std::vector<uint8_t>(60, 0)}).section("TILE", {std::vector<uint8_t>(44, 0)})
                         .section("CONT", {{0, 0, 0, 0, 1, 0, 0, 0}}));
     std::filesystem::create_directories(folder);
     int n = 0;
-    for (const ScenarioBytes& seed : seeds)
+    for (const ByteBuilder& seed : seeds)
         seed.write(folder + "/seed" + std::to_string(n++) + ".qsx");
     writeDocumentSeeds(folder, n);
 }

@@ -8,9 +8,9 @@
 namespace {
 
 // The payload up to and including the required resources (232 bytes), with distinct values.
-RecordBuilder firstFields()
+ByteBuilder firstFields()
 {
-    RecordBuilder b;
+    ByteBuilder b;
     for (int i = 0; i < 64; ++i)
         b.u8(uint8_t(0x80 + i));  // the reserved block is carried as it is
     b.text("Temple", 32).text("BLDG_Temple", 32);
@@ -40,7 +40,7 @@ TEST(Building, FullRecordRoundTripsAndSurplusIsSkipped)
 
 TEST(Building, RecordWithoutTheFlagWordsKeepsThemZero)
 {
-    RecordBuilder p = firstFields();
+    ByteBuilder p = firstFields();
     ASSERT_EQ(p.size(), 232u);
     Building b;
     ASSERT_EQ(loadFrom(b, p.record()), 0);

@@ -10,19 +10,19 @@ namespace {
 TEST(CitizenType, DefaultSavesTheDocumentedRecord)
 {
     EXPECT_EQ(savedBytes(CitizenType()),
-              RecordBuilder().i32(0).zeros(96).i32(-1).i32(0).i32(0).i32(0).record());
+              ByteBuilder().i32(0).zeros(96).i32(-1).i32(0).i32(0).i32(0).record());
 }
 
 TEST(CitizenType, FullRecordRoundTripsAndSurplusIsSkipped)
 {
     expectFaithfulRecord<CitizenType>(
-        RecordBuilder().i32(1).text("Scientist", 32).text("CTZN_Sci", 32).text("Scientists", 32).i32(5).i32(-10).i32(3).i32(10));
+        ByteBuilder().i32(1).text("Scientist", 32).text("CTZN_Sci", 32).text("Scientists", 32).i32(5).i32(-10).i32(3).i32(10));
 }
 
 TEST(CitizenType, RecordEndingAfterThePluralNameKeepsTheRest)
 {
     CitizenType c;
-    ASSERT_EQ(loadFrom(c, RecordBuilder().i32(1).text("Tax", 32).text("", 32).text("Taxmen", 32).record()), 0);
+    ASSERT_EQ(loadFrom(c, ByteBuilder().i32(1).text("Tax", 32).text("", 32).text("Taxmen", 32).record()), 0);
     EXPECT_STREQ(c.getPluralName(), "Taxmen");
     EXPECT_EQ(c.m_bDefault, 1);
     EXPECT_EQ(c.getPreq(), TECH_NONE);

@@ -27,18 +27,18 @@ TEST(CulturalOpinion, DefaultSavesTheSecondTermBeforeTheFirst)
     CulturalOpinion o;
     EXPECT_EQ(o.getRatioPercentage(), 100);
     o.setRatio(2, 3);
-    EXPECT_EQ(savedBytes(o), RecordBuilder().zeros(64).i32(0).i32(67).i32(3).i32(2).i32(0).i32(0).record());
+    EXPECT_EQ(savedBytes(o), ByteBuilder().zeros(64).i32(0).i32(67).i32(3).i32(2).i32(0).i32(0).record());
 }
 
 TEST(CulturalOpinion, LoadKeepsTheStoredPercentage)
 {
     CulturalOpinion o;
-    ASSERT_EQ(loadFrom(o, RecordBuilder().text("Content", 64).i32(20).i32(999).i32(3).i32(2).record()), 0);
+    ASSERT_EQ(loadFrom(o, ByteBuilder().text("Content", 64).i32(20).i32(999).i32(3).i32(2).record()), 0);
     EXPECT_EQ(o.getRatioPercentage(), 999);
     EXPECT_EQ(o.getRatioFirst(), 2);
     EXPECT_EQ(o.getRatioSecond(), 3);
     EXPECT_EQ(o.m_nResist1, 0);
-    expectFaithfulRecord<CulturalOpinion>(RecordBuilder().text("Content", 64).i32(20).i32(999).i32(3).i32(2).i32(40).i32(60));
+    expectFaithfulRecord<CulturalOpinion>(ByteBuilder().text("Content", 64).i32(20).i32(999).i32(3).i32(2).i32(40).i32(60));
 }
 
 }  // namespace

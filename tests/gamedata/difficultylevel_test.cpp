@@ -9,7 +9,7 @@ namespace {
 
 TEST(DifficultyLevel, DefaultSavesTheDocumentedRecord)
 {
-    RecordBuilder expected;
+    ByteBuilder expected;
     expected.zeros(64);
     for (int n : {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 100, 100, 100})
         expected.i32(n);
@@ -20,14 +20,14 @@ TEST(DifficultyLevel, DefaultSavesTheDocumentedRecord)
 
 TEST(DifficultyLevel, FullRecordRoundTripsAndShortRecordKeepsDefaults)
 {
-    RecordBuilder p;
+    ByteBuilder p;
     p.text("Emperor", 64);
     for (int i = 0; i < 13; ++i)
         p.i32(10 + i);
     expectFaithfulRecord<DifficultyLevel>(p);
 
     DifficultyLevel d;
-    ASSERT_EQ(loadFrom(d, RecordBuilder().text("Chieftain", 64).i32(4).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0)
+    ASSERT_EQ(loadFrom(d, ByteBuilder().text("Chieftain", 64).i32(4).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0)
                               .i32(0).i32(0).i32(7).record()), 0);
     EXPECT_STREQ(d.getName(), "Chieftain");
     EXPECT_EQ(d.m_nContentCitizens, 4);

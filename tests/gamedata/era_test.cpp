@@ -9,7 +9,7 @@ namespace {
 
 TEST(Era, DefaultSavesTheDocumentedRecord)
 {
-    EXPECT_EQ(savedBytes(Era()), RecordBuilder().zeros(256).i32(0).record());
+    EXPECT_EQ(savedBytes(Era()), ByteBuilder().zeros(256).i32(0).record());
 }
 
 TEST(Era, NamesAreAddedInOrderAndReadBack)
@@ -37,7 +37,7 @@ TEST(Era, ResetKeepsTheTailOfTheOldNames)
 
 TEST(Era, FullRecordRoundTripsAndSurplusIsSkipped)
 {
-    expectFaithfulRecord<Era>(RecordBuilder().text("Ancient", 64).text("ERA_Ancient", 32)
+    expectFaithfulRecord<Era>(ByteBuilder().text("Ancient", 64).text("ERA_Ancient", 32)
                                   .text("A", 32).text("B", 32).raw({0, 'x', 'y'}).zeros(29).text("", 32).text("E", 32)
                                   .i32(2));
 }
@@ -45,7 +45,7 @@ TEST(Era, FullRecordRoundTripsAndSurplusIsSkipped)
 TEST(Era, RecordEndingBeforeTheNameBlockKeepsNoNames)
 {
     Era e;
-    ASSERT_EQ(loadFrom(e, RecordBuilder().text("Medieval", 64).text("", 32).zeros(100).record()), 0);
+    ASSERT_EQ(loadFrom(e, ByteBuilder().text("Medieval", 64).text("", 32).zeros(100).record()), 0);
     EXPECT_STREQ(e.getName(), "Medieval");
     EXPECT_EQ(e.getNumActiveWiseMenNames(), 0);
     // The 100 bytes were too few for the 160-byte block but enough for the count.
@@ -57,7 +57,7 @@ TEST(Era, StoredCountIsBroughtIntoRange)
     struct Case { int32_t stored, loaded; };
     for (const Case c : {Case{-3, 0}, Case{0, 0}, Case{5, 5}, Case{6, 5}, Case{INT32_MAX, 5}}) {
         Era e;
-        ASSERT_EQ(loadFrom(e, RecordBuilder().text("", 64).text("", 32).text("N", 160).i32(c.stored).record()), 0);
+        ASSERT_EQ(loadFrom(e, ByteBuilder().text("", 64).text("", 32).text("N", 160).i32(c.stored).record()), 0);
         EXPECT_EQ(e.getNumActiveWiseMenNames(), c.loaded) << c.stored;
         if (c.loaded < ERAS_WISE_MEN_NAME_MAX)
             e.addWiseMenName("Z");  // must land inside the five names

@@ -9,7 +9,7 @@ namespace {
 
 TEST(EspionageMission, DefaultAndSpiesOnlyRecords)
 {
-    EXPECT_EQ(savedBytes(EspionageMission()), RecordBuilder().zeros(224).u32(0).i32(0).record());
+    EXPECT_EQ(savedBytes(EspionageMission()), ByteBuilder().zeros(224).u32(0).i32(0).record());
     EspionageMission m;
     m.m_dwPerformers |= ESPN_PERFORMER_SPIES;
     EXPECT_EQ(m.m_dwPerformers, 2u);
@@ -20,9 +20,9 @@ TEST(EspionageMission, DefaultAndSpiesOnlyRecords)
 TEST(EspionageMission, FullRecordRoundTripsAndShortRecordKeepsDefaults)
 {
     expectFaithfulRecord<EspionageMission>(
-        RecordBuilder().text("Steal a technology", 128).text("Steal", 64).text("ESPN_Steal", 32).u32(3).i32(250));
+        ByteBuilder().text("Steal a technology", 128).text("Steal", 64).text("ESPN_Steal", 32).u32(3).i32(250));
     EspionageMission m;
-    ASSERT_EQ(loadFrom(m, RecordBuilder().text("d", 128).text("n", 64).record()), 0);
+    ASSERT_EQ(loadFrom(m, ByteBuilder().text("d", 128).text("n", 64).record()), 0);
     EXPECT_STREQ(m.getName(), "n");
     EXPECT_EQ(m.m_dwPerformers, 0u);
     EXPECT_EQ(m.m_nBaseCost, 0);

@@ -11,14 +11,14 @@ TEST(ExperienceLevel, DefaultSavesTheDocumentedRecord)
 {
     const Bytes b = savedBytes(ExperienceLevel());
     EXPECT_EQ(b.size(), 44u);
-    EXPECT_EQ(b, RecordBuilder().zeros(32).i32(1).i32(0).record());
+    EXPECT_EQ(b, ByteBuilder().zeros(32).i32(1).i32(0).record());
 }
 
 TEST(ExperienceLevel, FullRecordRoundTripsAndShortRecordKeepsDefaults)
 {
-    expectFaithfulRecord<ExperienceLevel>(RecordBuilder().text("Elite", 32).i32(5).i32(50));
+    expectFaithfulRecord<ExperienceLevel>(ByteBuilder().text("Elite", 32).i32(5).i32(50));
     ExperienceLevel x;
-    ASSERT_EQ(loadFrom(x, RecordBuilder().text("Green", 32).record()), 0);
+    ASSERT_EQ(loadFrom(x, ByteBuilder().text("Green", 32).record()), 0);
     EXPECT_STREQ(x.getName(), "Green");
     EXPECT_EQ(x.m_nHitPoints, 1);
     EXPECT_EQ(x.m_nRetreatBonus, 0);

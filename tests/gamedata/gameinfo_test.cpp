@@ -21,14 +21,14 @@ GameInfo withRaces(std::initializer_list<int> races)
 
 TEST(GameInfo, DefaultSavesTheDocumentedRecord)
 {
-    EXPECT_EQ(savedBytes(GameInfo()), RecordBuilder().i32(1).i32(1).i32(0).u32(0).record());
+    EXPECT_EQ(savedBytes(GameInfo()), ByteBuilder().i32(1).i32(1).i32(0).u32(0).record());
 }
 
 TEST(GameInfo, FullRecordRoundTripsAndSurplusIsSkipped)
 {
-    expectFaithfulRecord<GameInfo>(RecordBuilder().i32(0).i32(1).i32(3).i32(4).i32(0).i32(9).u32(0x111));
+    expectFaithfulRecord<GameInfo>(ByteBuilder().i32(0).i32(1).i32(3).i32(4).i32(0).i32(9).u32(0x111));
     GameInfo g;
-    ASSERT_EQ(loadFrom(g, RecordBuilder().i32(0).i32(1).i32(2).i32(4).i32(9).u32(0x111).record()), 0);
+    ASSERT_EQ(loadFrom(g, ByteBuilder().i32(0).i32(1).i32(2).i32(4).i32(9).u32(0x111).record()), 0);
     ASSERT_EQ(g.getNumPlayableRaces(), 2);
     EXPECT_EQ(g.getPlayableRace(0), 4);
     EXPECT_EQ(g.getPlayableRace(1), 9);
@@ -73,7 +73,7 @@ TEST(GameInfo, EqualityIsPositionByPosition)
 TEST(GameInfo, IndexesThatDoNotFitLeaveDefaultEntries)
 {
     GameInfo g;
-    ASSERT_EQ(loadFrom(g, RecordBuilder().i32(1).i32(1).i32(3).u32(0x1F).record()), 0);
+    ASSERT_EQ(loadFrom(g, ByteBuilder().i32(1).i32(1).i32(3).u32(0x1F).record()), 0);
     ASSERT_EQ(g.getNumPlayableRaces(), 3);
     EXPECT_EQ(g.getPlayableRace(2), RACE_NONE);
     EXPECT_EQ(g.m_dwOptions, 0x1Fu);
@@ -83,7 +83,7 @@ TEST(GameInfo, BadCountsLoadAsAnEmptyList)
 {
     for (int32_t n : {-1, INT_MIN, INT_MAX}) {
         GameInfo g;
-        ASSERT_EQ(loadFrom(g, RecordBuilder().i32(1).i32(0).i32(n).u32(0x20).record()), 0);
+        ASSERT_EQ(loadFrom(g, ByteBuilder().i32(1).i32(0).i32(n).u32(0x20).record()), 0);
         EXPECT_EQ(g.getNumPlayableRaces(), 0) << n;
         EXPECT_EQ(g.m_dwOptions, 0x20u) << n;
     }

@@ -9,7 +9,7 @@ namespace {
 
 TEST(Good, DefaultSavesTheDocumentedRecord)
 {
-    const Bytes expected = RecordBuilder()
+    const Bytes expected = ByteBuilder()
                                .text("Good Name", 24)
                                .text("", 32)
                                .i32(0).i32(0).i32(0).i32(0)
@@ -35,13 +35,13 @@ TEST(Good, PredicatesFollowTheType)
 
 TEST(Good, FullRecordRoundTripsAndSurplusIsSkipped)
 {
-    expectFaithfulRecord<Good>(RecordBuilder()
+    expectFaithfulRecord<Good>(ByteBuilder()
                                    .text("Silks", 24)
                                    .raw({'G', 'O', 'O', 'D', '_', 'S', 0, 'x'}).zeros(24)
                                    .i32(1).i32(150).i32(4000).i32(7).i32(12)
                                    .i32(-3).i32(0).i32(25));
     Good g;
-    ASSERT_EQ(loadFrom(g, RecordBuilder().text("Silks", 24).text("K", 32).i32(2).i32(150).i32(4000).i32(7)
+    ASSERT_EQ(loadFrom(g, ByteBuilder().text("Silks", 24).text("K", 32).i32(2).i32(150).i32(4000).i32(7)
                               .i32(12).i32(-3).i32(0).i32(25).record()), 0);
     EXPECT_STREQ(g.getName(), "Silks");
     EXPECT_STREQ(g.getLexKey(), "K");
@@ -57,7 +57,7 @@ TEST(Good, FullRecordRoundTripsAndSurplusIsSkipped)
 TEST(Good, RecordEndingAfterTheTypeKeepsTheRest)
 {
     Good g;
-    ASSERT_EQ(loadFrom(g, RecordBuilder().text("Iron", 24).text("", 32).i32(2).record()), 0);
+    ASSERT_EQ(loadFrom(g, ByteBuilder().text("Iron", 24).text("", 32).i32(2).record()), 0);
     EXPECT_STREQ(g.getName(), "Iron");
     EXPECT_TRUE(g.isResource());
     EXPECT_EQ(g.getAppearanceRatio(), 0);

@@ -11,9 +11,9 @@
 namespace {
 
 // The payload up to and including N, with the given N.
-RecordBuilder head(int32_t n)
+ByteBuilder head(int32_t n)
 {
-    return RecordBuilder().i32(1).i32(0).i32(1).i32(7).i32(0).i32(1)
+    return ByteBuilder().i32(1).i32(0).i32(1).i32(7).i32(0).i32(1)
         .text("Republic", 64).text("GOVT_Rep", 32)
         .text("Consul", 32).text("Consula", 32).zeros(192)
         .i32(2).i32(3).i32(2).i32(0)
@@ -21,7 +21,7 @@ RecordBuilder head(int32_t n)
 }
 
 // Everything after the modifier entries (68 bytes).
-RecordBuilder& tail(RecordBuilder& b)
+ByteBuilder& tail(ByteBuilder& b)
 {
     return b.i32(1).i32(30).i32(4).i32(2).i32(1).i32(9).i32(8).i32(3).i32(11).i32(12).i32(13)
         .i32(-1).i32(1).i32(2).i32(3).i32(4).i32(2);
@@ -40,7 +40,7 @@ TEST(GovernmentType, DefaultSavesTheDocumentedRecord)
 
 TEST(GovernmentType, FullRecordRoundTripsAndSurplusIsSkipped)
 {
-    RecordBuilder b = head(2).i32(77).i32(-50).i32(20).i32(0).i32(100).i32(-100);
+    ByteBuilder b = head(2).i32(77).i32(-50).i32(20).i32(0).i32(100).i32(-100);
     expectFaithfulRecord<GovernmentType>(tail(b));
 
     GovernmentType g;
@@ -89,7 +89,7 @@ TEST(GovernmentType, AddAndRemoveKeepEveryTableInStep)
 TEST(GovernmentType, AddAndRemoveClampAndMoveOnlyTheModifiers)
 {
     GovernmentType g;
-    RecordBuilder b = head(2).i32(42).i32(5).i32(6).i32(43).i32(7).i32(8);
+    ByteBuilder b = head(2).i32(42).i32(5).i32(6).i32(43).i32(7).i32(8);
     ASSERT_EQ(loadFrom(g, tail(b).record()), 0);
     EXPECT_EQ(g.getModifierReserved(0), 42);  // loaded as stored
     g.addGovernmentType(150, -150);
@@ -111,7 +111,9 @@ TEST(GovernmentType, TitlesSplitAtTheFirstSlash)
     GovernmentType g;
     g.addTitle("King/Queen");
     g.addTitle("Chief");
-    g.addTitle((std::string(40, 'M') + "/F/G").c_str());
+    std::string strLong(40, 'M');
+    strLong += "/F/G";
+    g.addTitle(strLong.c_str());
     ASSERT_EQ(g.getNumActiveTitles(), 3);
     EXPECT_STREQ(g.getTitle(0, GENDER_MALE), "King");
     EXPECT_STREQ(g.getTitle(0, GENDER_FEMALE), "Queen");
@@ -185,7 +187,7 @@ TEST(GovernmentType, EntriesThatDoNotFitLeaveZeroEntries)
 {
     // Ten entries announced (120 bytes), only the 68-byte tail present: it is read from where
     // the entries would start.
-    RecordBuilder b = head(10);
+    ByteBuilder b = head(10);
     GovernmentType g;
     ASSERT_EQ(loadFrom(g, tail(b).record()), 0);
     ASSERT_EQ(g.getNumGovernmentTypes(), 10);
@@ -198,7 +200,7 @@ TEST(GovernmentType, BadCountsAndTitleCountsAreBroughtIntoRange)
 {
     struct Case { int32_t n, titles; int expectedN, expectedTitles; };
     for (const Case c : {Case{-1, 7, 0, 4}, Case{INT_MIN, -2, 0, 0}, Case{INT_MAX, 4, 0, 4}, Case{0, 1, 0, 1}}) {
-        RecordBuilder b = head(c.n).i32(0).i32(0).i32(0).i32(0).i32(c.titles);
+        ByteBuilder b = head(c.n).i32(0).i32(0).i32(0).i32(0).i32(c.titles);
         GovernmentType g;
         ASSERT_EQ(loadFrom(g, b.record()), 0);
         EXPECT_EQ(g.getNumGovernmentTypes(), c.expectedN) << c.n;
@@ -209,7 +211,7 @@ TEST(GovernmentType, BadCountsAndTitleCountsAreBroughtIntoRange)
 
 TEST(GovernmentType, RecordEndingInsideTheSupportGroupKeepsAllFive)
 {
-    RecordBuilder b = head(0).i32(1).i32(30).i32(4).i32(2).i32(1).i32(9).i32(8).i32(3).i32(11).i32(12).i32(13)
+    ByteBuilder b = head(0).i32(1).i32(30).i32(4).i32(2).i32(1).i32(9).i32(8).i32(3).i32(11).i32(12).i32(13)
                           .i32(-1).i32(1).i32(2).i32(3);  // 16 of the 20 bytes
     GovernmentType g;
     ASSERT_EQ(loadFrom(g, b.record()), 0);

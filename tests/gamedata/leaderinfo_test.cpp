@@ -35,7 +35,7 @@ TEST(LeaderInfo, DefaultSavesTheDocumentedRecord)
 {
     const Bytes b = savedBytes(LeaderInfo());
     EXPECT_EQ(b.size(), 88u);
-    EXPECT_EQ(b, RecordBuilder().i32(0).i32(0).zeros(40).i32(0).i32(0).i32(0)
+    EXPECT_EQ(b, ByteBuilder().i32(0).i32(0).zeros(40).i32(0).i32(0).i32(0)
                      .i32(6).i32(0).i32(0).i32(-1).i32(-3).i32(0).record());
 }
 
@@ -59,7 +59,7 @@ TEST(LeaderInfo, ListsSaveInOrderAndLoadBack)
 TEST(LeaderInfo, FullRecordRoundTripsAndSurplusIsSkipped)
 {
     // Load takes counts and values as stored, unclamped.
-    expectFaithfulRecord<LeaderInfo>(RecordBuilder().i32(1).i32(1).text("Hildegard", 40)
+    expectFaithfulRecord<LeaderInfo>(ByteBuilder().i32(1).i32(1).text("Hildegard", 40)
                                          .i32(2).i32(0).i32(7).i32(40).i32(8)
                                          .i32(1).i32(1).i32(5)
                                          .i32(2).i32(1).i32(2000000).i32(3).i32(-2).i32(40));
@@ -68,7 +68,7 @@ TEST(LeaderInfo, FullRecordRoundTripsAndSurplusIsSkipped)
 TEST(LeaderInfo, CopyClampsAndOwnsItsLists)
 {
     auto src = std::make_unique<LeaderInfo>();
-    ASSERT_EQ(loadFrom(*src, RecordBuilder().i32(1).i32(1).text("Otto", 40).i32(2).i32(0).i32(7).i32(40).i32(8)
+    ASSERT_EQ(loadFrom(*src, ByteBuilder().i32(1).i32(1).text("Otto", 40).i32(2).i32(0).i32(7).i32(40).i32(8)
                                  .i32(1).i32(1).i32(5).i32(2).i32(1).i32(2000000).i32(3).i32(-2).i32(40).record()), 0);
     LeaderInfo copy(*src);
     LeaderInfo assigned;
@@ -99,7 +99,7 @@ TEST(LeaderInfo, CopyClampsAndOwnsItsLists)
 TEST(LeaderInfo, MovesKeepLoadedValuesExactly)
 {
     // Lists relocate their players by moving them; a move must not clamp like a copy.
-    const Bytes stored = RecordBuilder().i32(1).i32(1).text("Otto", 40).i32(1).i32(40).i32(8).i32(1).i32(1).i32(5)
+    const Bytes stored = ByteBuilder().i32(1).i32(1).text("Otto", 40).i32(1).i32(40).i32(8).i32(1).i32(1).i32(5)
                              .i32(2).i32(1).i32(2000000).i32(3).i32(-2).i32(40).record();
     LeaderInfo l;
     ASSERT_EQ(loadFrom(l, stored), 0);
@@ -129,7 +129,7 @@ TEST(LeaderInfo, RecordEndingAfterTheNameKeepsTheRest)
 {
     LeaderInfo l;
     l.init(1);
-    ASSERT_EQ(loadFrom(l, RecordBuilder().i32(1).i32(0).text("Ada", 40).record()), 0);
+    ASSERT_EQ(loadFrom(l, ByteBuilder().i32(1).i32(0).text("Ada", 40).record()), 0);
     EXPECT_STREQ(l.getLeaderName(), "Ada");
     EXPECT_EQ(l.m_bHuman, 0);
     EXPECT_EQ(l.getNumFreeUnits(), 0);
@@ -139,7 +139,7 @@ TEST(LeaderInfo, RecordEndingAfterTheNameKeepsTheRest)
 
     LeaderInfo human;
     human.init(1);
-    ASSERT_EQ(loadFrom(human, RecordBuilder().i32(1).record()), 0);
+    ASSERT_EQ(loadFrom(human, ByteBuilder().i32(1).record()), 0);
     EXPECT_EQ(human.m_bHuman, 1);  // absent: as before the load
 }
 
@@ -149,7 +149,7 @@ TEST(LeaderInfo, BadCountsAndGendersAreBroughtIntoRange)
     for (const Case c : {Case{-1, 2, -7, 0, 0, GENDER_FEMALE}, Case{INT_MAX, -4, INT_MIN, 0, 0, GENDER_MALE},
                          Case{3, 1, 2, 3, 2, GENDER_FEMALE}}) {
         LeaderInfo l;
-        ASSERT_EQ(loadFrom(l, RecordBuilder().i32(0).i32(0).text("", 40).i32(c.nU).i32(c.gender).i32(c.nT)
+        ASSERT_EQ(loadFrom(l, ByteBuilder().i32(0).i32(0).text("", 40).i32(c.nU).i32(c.gender).i32(c.nT)
                                   .i32(4).record()), 0);
         EXPECT_EQ(l.getNumFreeUnits(), c.units) << c.nU;
         EXPECT_EQ(l.getNumFreeTechs(), c.techs) << c.nT;

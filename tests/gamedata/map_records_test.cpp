@@ -5,9 +5,9 @@
 
 namespace
 {
-RecordBuilder mapRecordFields(int nGoods, const std::vector<int>& counts, int width = 16, int height = 20)
+ByteBuilder mapRecordFields(int nGoods, const std::vector<int>& counts, int width = 16, int height = 20)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(nGoods);
     for (int c : counts)
         b.i32(c);
@@ -21,7 +21,7 @@ RecordBuilder mapRecordFields(int nGoods, const std::vector<int>& counts, int wi
 
 TEST(WorldCharacteristicsRecord, RoundTripsByteForByte)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     const int values[13] = {3, 0, 4, -1, 3, 2, 3, 1, 0, 2, 3, 0, 4};
     for (int v : values)
         b.i32(v);
@@ -39,13 +39,13 @@ TEST(WorldCharacteristicsRecord, ShortRecordAndOutOfRangeValues)
 {
     WorldCharacteristics wc;
     wc.setSavedLandmass(3);
-    loadFrom(wc, RecordBuilder().i32(0).i32(2).record());
+    loadFrom(wc, ByteBuilder().i32(0).i32(2).record());
     EXPECT_EQ(wc.getSavedAridity(), 0);
     EXPECT_EQ(wc.getAridity(), 2);
     EXPECT_EQ(wc.getSavedLandmass(), 3);
 
     // Values the generator would stop on are brought back into range.
-    RecordBuilder b;
+    ByteBuilder b;
     const int values[13] = {4, 3, 5, 4, -1, 9, 0, 0, 0, 0, 0, 0, 5};
     for (int v : values)
         b.i32(v);
@@ -74,7 +74,7 @@ TEST(WorldCharacteristicsDeathTest, SettersCheckTheirRanges)
 
 TEST(ContinentRecord, RoundTripKindAndCopies)
 {
-    const Bytes rec = RecordBuilder().i32(1).i32(321).record();
+    const Bytes rec = ByteBuilder().i32(1).i32(321).record();
     Continent c;
     c.init(1);
     EXPECT_EQ(loadFrom(c, rec), 0);
@@ -82,16 +82,16 @@ TEST(ContinentRecord, RoundTripKindAndCopies)
     EXPECT_EQ(c.getSize(), 321);
     EXPECT_EQ(savedBytes(c), rec);
 
-    loadFrom(c, RecordBuilder().i32(5).i32(2).record());
+    loadFrom(c, ByteBuilder().i32(5).i32(2).record());
     EXPECT_EQ(c.getKind(), 5); // stored as read
     Continent copy = c;
     EXPECT_EQ(copy.getKind(), 1);
     EXPECT_EQ(copy.getSize(), 2);
 
-    loadFrom(c, RecordBuilder().i32(0).record());
+    loadFrom(c, ByteBuilder().i32(0).record());
     EXPECT_FALSE(c.isLand());
     EXPECT_EQ(c.getSize(), 0);
-    loadFrom(c, RecordBuilder().i32(0).i32(-4).record()); // a negative size is not kept
+    loadFrom(c, ByteBuilder().i32(0).i32(-4).record()); // a negative size is not kept
     EXPECT_EQ(c.getSize(), 0);
     Continent bad = c; // and copying stays safe
     EXPECT_EQ(bad.getSize(), 0);
@@ -146,14 +146,14 @@ TEST(MapRecord, ShortRecords)
     // Length 4: N only; the counts exist and are 0, everything else keeps resetWorld's value.
     host.setSeed(5);
     host.resetWorld();
-    EXPECT_EQ(loadFrom(host, RecordBuilder().i32(3).record()), WorldMap::LOAD_OK);
+    EXPECT_EQ(loadFrom(host, ByteBuilder().i32(3).record()), WorldMap::LOAD_OK);
     ASSERT_EQ(host.numGoodsCounts(), 3);
     EXPECT_EQ(host.getGoods(2), 0);
     EXPECT_EQ(host.getWidth(), 100);
     EXPECT_EQ(host.getSeed(), 0u);
 
     // Ending inside the start locations: all stay -1, and seed and flags come from the next bytes.
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(0).i32(-1).i32(20).i32(1).i32(8).i32(0).i32(0).i32(16).i32(44).i32(55).u32(9);
     host.resetWorld();
     EXPECT_EQ(loadFrom(host, b.record()), WorldMap::LOAD_OK);
@@ -171,8 +171,8 @@ TEST(MapRecord, ImpossibleValuesMakeTheLoadFailAsCorrupt)
         Bytes rec;
     } cases[] = {
         {"negative N", mapRecordFields(-1, {}).record()},
-        {"huge N", RecordBuilder().i32(0x7FFFFFFF).record()},
-        {"huge N with a lying length", RecordBuilder().i32(400000000).recordWithLength(0xFFFFFFF0)},
+        {"huge N", ByteBuilder().i32(0x7FFFFFFF).record()},
+        {"huge N with a lying length", ByteBuilder().i32(400000000).recordWithLength(0xFFFFFFF0)},
         {"odd width", mapRecordFields(0, {}, 17, 20).record()},
         {"width 0", mapRecordFields(0, {}, 0, 20).record()},
         {"width 258", mapRecordFields(0, {}, 258, 20).record()},
@@ -194,7 +194,7 @@ TEST(MapRecord, ImpossibleValuesMakeTheLoadFailAsCorrupt)
 TEST(MapRecord, PlayerCountBeyondTheSlotsIsReplaced)
 {
     TestWorldHost host;
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(0).i32(-1).i32(20).i32(1).i32(1000);
     testing::internal::CaptureStdout();
     EXPECT_EQ(loadFrom(host, b.record()), WorldMap::LOAD_OK);
@@ -280,7 +280,7 @@ TEST(MapSections, LoadedMapsThatDoNotFitAreRefused)
     EXPECT_EQ(host.loadContinents(empty, -1), WorldMap::LOAD_CORRUPT);
     EXPECT_EQ(host.loadContinents(empty, 0x7FFFFFFF), WorldMap::LOAD_CORRUPT);
     EXPECT_EQ(host.conts.size(), 2u);
-    MemFile one(RecordBuilder().i32(1).i32(5).record());
+    MemFile one(ByteBuilder().i32(1).i32(5).record());
     EXPECT_EQ(host.loadContinents(one, 3), WorldMap::LOAD_STREAM_ERROR);
     ASSERT_EQ(host.conts.size(), 1u);
     EXPECT_EQ(host.conts[0].getSize(), 5);

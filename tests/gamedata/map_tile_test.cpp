@@ -288,7 +288,7 @@ TEST(Tile, RawTerrainFromAFileIsTolerated)
     TestWorldHost host;
     Tile t;
     // terrain nibble 14, base type 13, as a damaged file may carry
-    const Bytes rec = RecordBuilder().u8(0).u8(0).i32(-1).u32(0).u32(0xED00).record();
+    const Bytes rec = ByteBuilder().u8(0).u8(0).i32(-1).u32(0).u32(0xED00).record();
     loadFrom(t, rec);
     EXPECT_EQ(t.getTerrain(), 14);
     EXPECT_EQ(t.getBaseType(), 13);
@@ -304,7 +304,7 @@ TEST(Tile, RawTerrainFromAFileIsTolerated)
 
 TEST(TileRecord, RoundTripsByteForByte)
 {
-    const Bytes rec = RecordBuilder()
+    const Bytes rec = ByteBuilder()
                           .u8(0xA5)
                           .u8(7)
                           .i32(3)
@@ -340,7 +340,7 @@ TEST(TileRecord, ShortAndLongRecords)
     t.changeTerrain(TERRAIN_PLAINS, -1, -1);
     t.setCont(4);
     // Six bytes: river, territory and good; the rest at init(ocean).
-    loadFrom(t, RecordBuilder().u8(2).u8(3).i32(5).record());
+    loadFrom(t, ByteBuilder().u8(2).u8(3).i32(5).record());
     EXPECT_EQ(t.getRiver(), 2);
     EXPECT_EQ(t.getTerritory(), 3);
     EXPECT_EQ(t.getGood(), 5);
@@ -348,8 +348,8 @@ TEST(TileRecord, ShortAndLongRecords)
     EXPECT_EQ(t.getCont(), -1);
 
     // A longer record loads and leaves the stream after it.
-    Bytes two = RecordBuilder().u8(1).u8(0).i32(-1).u32(0).u32(0x2200).i16(-1).i16(-1).i16(-1).i16(0).u8(0).zeros(5).record();
-    const Bytes next = RecordBuilder().u8(4).record();
+    Bytes two = ByteBuilder().u8(1).u8(0).i32(-1).u32(0).u32(0x2200).i16(-1).i16(-1).i16(-1).i16(0).u8(0).zeros(5).record();
+    const Bytes next = ByteBuilder().u8(4).record();
     two.insert(two.end(), next.begin(), next.end());
     MemFile f(two);
     EXPECT_EQ(t.load(f), 0);

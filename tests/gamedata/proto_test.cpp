@@ -7,9 +7,9 @@
 
 namespace {
 
-RecordBuilder protoPayload()
+ByteBuilder protoPayload()
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(1).text("Cavalry", 32).text("PRTO_Cavalry", 32);
     for (int n : {0, 0, 0, 70, 3, 12, 6, 0, 1, 0, 3, 20, -1})  // bombard .. upgrade
         b.i32(n);
@@ -24,7 +24,7 @@ RecordBuilder protoPayload()
 TEST(Proto, DefaultRecordIs168Bytes)
 {
     Proto p;
-    RecordBuilder expected;
+    ByteBuilder expected;
     expected.i32(0).text("New Proto", 32).zeros(32);
     for (int i = 0; i < 10; ++i)
         expected.i32(0);
@@ -59,7 +59,7 @@ TEST(Proto, FullRecordRoundTrips)
 
 TEST(Proto, RecordEndingAfterMovementKeepsTheLaterDefaults)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(0).text("Scout", 32).text("", 32);
     for (int i = 0; i < 10; ++i)
         b.i32(2);

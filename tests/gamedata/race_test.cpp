@@ -14,7 +14,7 @@
 namespace {
 
 // Everything of a race record after the two name lists.
-RecordBuilder& raceTail(RecordBuilder& b, int32_t nCulture = CULTURE_ASIAN, int32_t nGender = GENDER_FEMALE,
+ByteBuilder& raceTail(ByteBuilder& b, int32_t nCulture = CULTURE_ASIAN, int32_t nGender = GENDER_FEMALE,
                         int32_t nID = 3, int32_t nColour = 7)
 {
     b.text("Leader", 32).text("Queen", 24).text("RACE_X", 32).text("Xian", 40).text("Xians", 40).text("Xia", 40);
@@ -28,9 +28,9 @@ RecordBuilder& raceTail(RecordBuilder& b, int32_t nCulture = CULTURE_ASIAN, int3
     return b;
 }
 
-RecordBuilder racePayload(int nCities, int nLeaders)
+ByteBuilder racePayload(int nCities, int nLeaders)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(nCities);
     for (int i = 0; i < nCities; ++i)
         b.text("City " + std::to_string(i), 24);
@@ -44,7 +44,7 @@ RecordBuilder racePayload(int nCities, int nLeaders)
 
 TEST(Race, DefaultRecordIs2372Bytes)
 {
-    RecordBuilder expected;
+    ByteBuilder expected;
     expected.i32(0).i32(0);                    // no city names, no great leaders
     expected.zeros(208).zeros(2 * 4 * 260);    // names, then both sets of animations
     expected.i32(-1).i32(0).i32(0).i32(0);     // culture group, leader and noun gender, aggression
@@ -59,7 +59,7 @@ TEST(Race, DefaultRecordIs2372Bytes)
 
 TEST(Race, NameListsSizeThePayloadAndRoundTrip)
 {
-    const RecordBuilder payload = racePayload(3, 2);
+    const ByteBuilder payload = racePayload(3, 2);
     ASSERT_EQ(payload.size(), 2504u);
     expectFaithfulRecord<Race>(payload);
 
@@ -125,7 +125,7 @@ TEST(Race, RecordEndingAfterTheGreatLeadersKeepsTheLaterMembers)
     Race race;
     race.setLeaderName("Kept");
     race.setPaletteIDDefault(5);
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(1).text("Only", 24).i32(0);
     EXPECT_EQ(loadFrom(race, b.record()), 0);
     EXPECT_STREQ(race.getCityName(0), "Only");
@@ -136,7 +136,7 @@ TEST(Race, RecordEndingAfterTheGreatLeadersKeepsTheLaterMembers)
 TEST(Race, NamesThatDoNotFitLeaveTheListEmptyAndAreNotConsumed)
 {
     // Two city names announced, none there: the next four bytes are the great-leader count.
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(2).i32(1).text("Leader", 32);
     Race race;
     race.setNumCityNames(3, true);
@@ -153,7 +153,7 @@ TEST(Race, ListsClaimingNamesTheRecordLacksCostNoMemory)
     constexpr int kRecords = 200;
     Bytes file;
     for (int i = 0; i < kRecords; ++i) {
-        RecordBuilder b;
+        ByteBuilder b;
         b.i32(RecordReader::kMaxPlausibleCount).i32(RecordReader::kMaxPlausibleCount);
         const Bytes record = b.record();
         file.insert(file.end(), record.begin(), record.end());
@@ -176,7 +176,7 @@ TEST(Race, HostileCountsLoadAsEmptyLists)
 {
     for (int32_t nCount : {-1, INT32_MIN, 0x7FFFFFFF, 0x0AAAAAAB}) {
         SCOPED_TRACE(nCount);
-        RecordBuilder b;
+        ByteBuilder b;
         b.i32(nCount).i32(nCount);
         raceTail(b);
         Race race;
@@ -202,7 +202,7 @@ TEST(Race, ValuesTheSettersRefuseAreBroughtIntoRangeOnLoad)
         {32, 2, 7, 32, CULTURE_ASIAN, GENDER_FEMALE, 7, 31},
     };
     for (const Case& c : cases) {
-        RecordBuilder b;
+        ByteBuilder b;
         b.i32(0).i32(0);
         raceTail(b, c.nCulture, c.nGender, c.nID, c.nColour);
         Race race;

@@ -1,6 +1,5 @@
 #pragma once
-// Test fixtures for records, made byte by byte: build a payload field by field, frame it with its
-// length word, and run it through a real stdio stream.
+// Test fixtures for records: bytes built by ByteBuilder, run through a real stdio stream.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -10,61 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using Bytes = std::vector<uint8_t>;
-
-class RecordBuilder
-{
-public:
-    RecordBuilder& i32(int32_t n) { return u32(uint32_t(n)); }
-    RecordBuilder& u32(uint32_t n)
-    {
-        for (int i = 0; i < 4; ++i)
-            m_payload.push_back(uint8_t(n >> (8 * i)));
-        return *this;
-    }
-    RecordBuilder& i16(int16_t n)
-    {
-        m_payload.push_back(uint8_t(uint16_t(n)));
-        m_payload.push_back(uint8_t(uint16_t(n) >> 8));
-        return *this;
-    }
-    RecordBuilder& u8(uint8_t n)
-    {
-        m_payload.push_back(n);
-        return *this;
-    }
-    // A fixed-width text: the characters (at most width), then zeros up to the width.
-    RecordBuilder& text(const std::string& s, size_t width)
-    {
-        for (size_t i = 0; i < width; ++i)
-            m_payload.push_back(i < s.size() ? uint8_t(s[i]) : 0);
-        return *this;
-    }
-    RecordBuilder& raw(const Bytes& b)
-    {
-        m_payload.insert(m_payload.end(), b.begin(), b.end());
-        return *this;
-    }
-    RecordBuilder& raw(std::initializer_list<uint8_t> b) { return raw(Bytes(b)); }
-    RecordBuilder& zeros(size_t n) { return raw(Bytes(n, 0)); }
-
-    size_t size() const { return m_payload.size(); }
-    const Bytes& payload() const { return m_payload; }
-    // Length word (the payload size) followed by the payload.
-    Bytes record() const { return recordWithLength(uint32_t(m_payload.size())); }
-    // A record whose length word claims dwLength, whatever the payload holds.
-    Bytes recordWithLength(uint32_t dwLength) const
-    {
-        Bytes b;
-        for (int i = 0; i < 4; ++i)
-            b.push_back(uint8_t(dwLength >> (8 * i)));
-        b.insert(b.end(), m_payload.begin(), m_payload.end());
-        return b;
-    }
-
-private:
-    Bytes m_payload;
-};
+#include "tests/support/byte_builder.h"
 
 // A temporary stdio stream holding the given bytes, positioned at its start.
 class MemFile

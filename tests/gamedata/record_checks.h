@@ -6,7 +6,7 @@
 #include "tests/gamedata/record_builder.h"
 
 template <class R>
-void expectFaithfulRecord(const RecordBuilder& payload)
+void expectFaithfulRecord(const ByteBuilder& payload)
 {
     const Bytes record = payload.record();
     {
@@ -19,7 +19,7 @@ void expectFaithfulRecord(const RecordBuilder& payload)
     }
     {
         SCOPED_TRACE("record with a surplus tail");
-        RecordBuilder longer = payload;
+        ByteBuilder longer = payload;
         longer.raw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
         Bytes bytes = longer.record();
         bytes.push_back(0xEE);  // the next record's first byte

@@ -73,7 +73,7 @@ TEST(RecordIo, RoundTripWritesThePayloadLengthAndRecordsFollowWithoutGaps)
     x.b = 1;
     ASSERT_EQ(x.save(f), 0);
     const Bytes b = f.bytes();
-    const Bytes one = RecordBuilder().i32(-5).text("abc", 8).i16(-2).i32(3).i32(10).i32(20).i32(30).u8(9).record();
+    const Bytes one = ByteBuilder().i32(-5).text("abc", 8).i16(-2).i32(3).i32(10).i32(20).i32(30).u8(9).record();
     ASSERT_EQ(b.size(), 2 * one.size());
     EXPECT_EQ(Bytes(b.begin(), b.begin() + long(one.size())), one);
     EXPECT_EQ(i32At(b, 0), 31);
@@ -93,7 +93,7 @@ TEST(RecordIo, RoundTripWritesThePayloadLengthAndRecordsFollowWithoutGaps)
 
 TEST(RecordIo, LengthZeroKeepsEveryDefaultAndConsumesTheLengthWord)
 {
-    Bytes bytes = RecordBuilder().record();
+    Bytes bytes = ByteBuilder().record();
     bytes.push_back(0xAA);
     MemFile f(bytes);
     Sample x;
@@ -106,7 +106,7 @@ TEST(RecordIo, LengthZeroKeepsEveryDefaultAndConsumesTheLengthWord)
 
 TEST(RecordIo, LongerRecordSkipsItsSurplusExactly)
 {
-    Bytes bytes = RecordBuilder().i32(1).text("n", 8).i16(3).i32(0).u8(4).zeros(10).record();
+    Bytes bytes = ByteBuilder().i32(1).text("n", 8).i16(3).i32(0).u8(4).zeros(10).record();
     bytes.push_back(0xAA);
     MemFile f(bytes);
     Sample x;
@@ -119,7 +119,7 @@ TEST(RecordIo, LongerRecordSkipsItsSurplusExactly)
 TEST(RecordIo, RecordEndingAfterAFieldKeepsTheLaterDefaults)
 {
     Sample x;
-    EXPECT_EQ(loadFrom(x, RecordBuilder().i32(1).text("n", 8).record()), 0);
+    EXPECT_EQ(loadFrom(x, ByteBuilder().i32(1).text("n", 8).record()), 0);
     EXPECT_EQ(x.a, 1);
     EXPECT_STREQ(x.name.c_str(), "n");
     EXPECT_EQ(x.s, -2);
@@ -130,7 +130,7 @@ TEST(RecordIo, ASmallerLaterFieldIsReadWhereTheSkippedFieldWouldStart)
 {
     // 3 bytes left: too few for the i32 and the text, enough for the i16 and then the byte.
     Sample x;
-    EXPECT_EQ(loadFrom(x, RecordBuilder().i16(0x0102).u8(5).record()), 0);
+    EXPECT_EQ(loadFrom(x, ByteBuilder().i16(0x0102).u8(5).record()), 0);
     EXPECT_EQ(x.a, 7);
     EXPECT_EQ(x.s, 0x0102);
     EXPECT_EQ(x.b, 5);
@@ -139,7 +139,7 @@ TEST(RecordIo, ASmallerLaterFieldIsReadWhereTheSkippedFieldWouldStart)
 TEST(RecordIo, CountedListWhoseElementsDoNotFitKeepsDefaultElements)
 {
     Sample x;
-    EXPECT_EQ(loadFrom(x, RecordBuilder().i32(1).text("", 8).i16(0).i32(3).i32(8).u8(6).record()), 0);
+    EXPECT_EQ(loadFrom(x, ByteBuilder().i32(1).text("", 8).i16(0).i32(3).i32(8).u8(6).record()), 0);
     EXPECT_EQ(x.list, (std::vector<int32_t>{-1, -1, -1}));
     // Nothing of the elements was consumed: the byte after the count is the next field's.
     EXPECT_EQ(x.b, 8);
@@ -150,7 +150,7 @@ TEST(RecordIo, HostileCountsNeverSizeAList)
     struct Case { int32_t count; size_t expected; };
     for (const Case c : {Case{-1, 0}, Case{INT_MIN, 0}, Case{INT_MAX, 0}, Case{100000, 0}, Case{4096, 4096}}) {
         Sample x;
-        EXPECT_EQ(loadFrom(x, RecordBuilder().i32(1).text("", 8).i16(0).i32(c.count).u8(6).record()), 0);
+        EXPECT_EQ(loadFrom(x, ByteBuilder().i32(1).text("", 8).i16(0).i32(c.count).u8(6).record()), 0);
         EXPECT_EQ(x.list.size(), c.expected) << c.count;
         EXPECT_EQ(x.b, 6) << c.count;
     }
@@ -159,7 +159,7 @@ TEST(RecordIo, HostileCountsNeverSizeAList)
 TEST(RecordIo, HugeCountBehindAHugeLengthWordIsBoundedByTheStream)
 {
     Sample x;
-    const Bytes bytes = RecordBuilder().i32(1).text("", 8).i16(0).i32(200000000).u8(6).recordWithLength(0xFFFFFFF0u);
+    const Bytes bytes = ByteBuilder().i32(1).text("", 8).i16(0).i32(200000000).u8(6).recordWithLength(0xFFFFFFF0u);
     EXPECT_NE(loadFrom(x, bytes), 0);
     EXPECT_TRUE(x.list.empty());
 }
@@ -167,7 +167,7 @@ TEST(RecordIo, HugeCountBehindAHugeLengthWordIsBoundedByTheStream)
 TEST(RecordIo, HugeCountIsBoundedByAStreamOverMemoryToo)
 {
     // No file behind the stream: its end still bounds what a count may ask for.
-    Bytes bytes = RecordBuilder().i32(1).text("", 8).i16(0).i32(10000000).u8(6).recordWithLength(0xFFFFFFF0u);
+    Bytes bytes = ByteBuilder().i32(1).text("", 8).i16(0).i32(10000000).u8(6).recordWithLength(0xFFFFFFF0u);
     FILE* pf = fmemopen(bytes.data(), bytes.size(), "rb");
     ASSERT_NE(pf, nullptr);
     Sample x;
@@ -177,7 +177,7 @@ TEST(RecordIo, HugeCountIsBoundedByAStreamOverMemoryToo)
     std::fclose(pf);
 
     // A count above the plausible that the stream does hold is still honoured.
-    RecordBuilder big;
+    ByteBuilder big;
     big.i32(1).text("", 8).i16(0).i32(5000);
     for (int i = 0; i < 5000; ++i)
         big.i32(i);
@@ -203,7 +203,7 @@ TEST(RecordIo, StreamEndingInsideTheLengthWordReadsAnEmptyRecord)
 
 TEST(RecordIo, StreamEndingInsideARecordIsReportedAndKeepsTheCutField)
 {
-    Bytes bytes = RecordBuilder().i32(1).text("name", 8).i16(3).i32(0).u8(4).record();
+    Bytes bytes = ByteBuilder().i32(1).text("name", 8).i16(3).i32(0).u8(4).record();
     bytes.resize(4 + 4 + 5);  // cut inside the text
     Sample x;
     EXPECT_NE(loadFrom(x, bytes), 0);
@@ -212,7 +212,7 @@ TEST(RecordIo, StreamEndingInsideARecordIsReportedAndKeepsTheCutField)
     EXPECT_EQ(x.s, -2);
 
     // Every known field present, but the surplus tail the length claims is missing.
-    Bytes longer = RecordBuilder().i32(1).text("", 8).i16(3).i32(0).u8(4).zeros(8).record();
+    Bytes longer = ByteBuilder().i32(1).text("", 8).i16(3).i32(0).u8(4).zeros(8).record();
     longer.resize(longer.size() - 3);
     Sample y;
     EXPECT_NE(loadFrom(y, longer), 0);
@@ -262,7 +262,7 @@ TEST(RecordIo, TextSetterCutsAndClearsTheOldTail)
 TEST(RecordIo, LoadedTextWithoutTerminatorStaysWithinItsWidth)
 {
     Sample x;
-    EXPECT_EQ(loadFrom(x, RecordBuilder().i32(1).text("12345678", 8).record()), 0);
+    EXPECT_EQ(loadFrom(x, ByteBuilder().i32(1).text("12345678", 8).record()), 0);
     EXPECT_EQ(x.name.length(), 8u);
     EXPECT_STREQ(x.name.c_str(), "12345678");
     EXPECT_EQ(savedBytes(x).at(4 + 4 + 7), '8');

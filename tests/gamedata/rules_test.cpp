@@ -11,9 +11,9 @@ namespace {
 
 // A general-settings payload: nParts numbers 10, 11, ... (as stored, nStoredParts as the count),
 // the 33 plain numbers 100, 101, ..., and nLevels culture level names.
-RecordBuilder rulesPayload(int32_t nStoredParts, int nParts, int nLevels)
+ByteBuilder rulesPayload(int32_t nStoredParts, int nParts, int nLevels)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.text("Town", 32).text("City", 32).text("Metropolis", 32).i32(nStoredParts);
     for (int i = 0; i < nParts; ++i)
         b.i32(10 + i);
@@ -32,7 +32,7 @@ RecordBuilder rulesPayload(int32_t nStoredParts, int nParts, int nLevels)
 
 TEST(Rules, FreshRecordIs288BytesAndRoundTrips)
 {
-    RecordBuilder expected;
+    ByteBuilder expected;
     expected.zeros(96).i32(0);                       // level names, no part types
     expected.i32(-1).i32(-1).i32(-1).i32(1);         // barbarian units, cities per army
     expected.i32(0).i32(0).i32(1).i32(0).i32(1);     // riot, draft, shield cost, fortress, happy face
@@ -57,9 +57,9 @@ TEST(Rules, FreshRecordIs288BytesAndRoundTrips)
 
 TEST(Rules, ListsSizeThePayload)
 {
-    const RecordBuilder payload = rulesPayload(3, 3, 4);
+    const ByteBuilder payload = rulesPayload(3, 3, 4);
     ASSERT_EQ(payload.size(), 556u);
-    EXPECT_EQ(i32At(payload.payload(), 532), 2);  // the culture multiplier follows the names
+    EXPECT_EQ(i32At(payload.bytes(), 532), 2);  // the culture multiplier follows the names
     expectFaithfulRecord<Rules>(payload);
 
     Rules rules;
@@ -84,7 +84,7 @@ TEST(Rules, NegativeCountsLoadAsEmptyLists)
 {
     // Only the counts are consumed; the fields behind them still load.
     for (int32_t nStored : {-5, INT32_MIN}) {
-        RecordBuilder b;
+        ByteBuilder b;
         b.text("", 96).i32(nStored);
         for (int i = 0; i < NUM_RULES_VALUES; ++i)
             b.i32(100 + i);
@@ -115,7 +115,7 @@ TEST(Rules, AHugePartTypeCountLoadsAsAHundredEmptyPartTypes)
     // A count far above 100 with no numbers behind it: the record's own clamp to 100 holds, not the
     // general bound that takes implausible counts for 0.
     for (int32_t nStored : {4097, 5000, 0x40000000, 0x7FFFFFFF}) {
-        RecordBuilder b;
+        ByteBuilder b;
         b.text("Town", 32).text("City", 32).text("Metropolis", 32).i32(nStored);
         Rules rules;
         loadFrom(rules, b.record());
@@ -125,7 +125,7 @@ TEST(Rules, AHugePartTypeCountLoadsAsAHundredEmptyPartTypes)
         EXPECT_STREQ(rules.getPopLevelName(POP_METROPOLIS), "Metropolis");
     }
     // A hundred numbers held, the surplus not: the hundred load.
-    RecordBuilder b;
+    ByteBuilder b;
     b.text("", 96).i32(5000);
     for (int i = 0; i < 100; ++i)
         b.i32(10 + i);
@@ -137,7 +137,7 @@ TEST(Rules, AHugePartTypeCountLoadsAsAHundredEmptyPartTypes)
 
 TEST(Rules, CultureNamesThatDoNotFitLeaveEmptyNamesAndDefaults)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.text("", 96).i32(0);
     for (int i = 0; i < NUM_RULES_VALUES; ++i)
         b.i32(0);
@@ -153,7 +153,7 @@ TEST(Rules, CultureNamesThatDoNotFitLeaveEmptyNamesAndDefaults)
 
 TEST(Rules, HostileCultureCountAllocatesNothing)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.text("", 96).i32(0);
     for (int i = 0; i < NUM_RULES_VALUES; ++i)
         b.i32(0);

@@ -10,7 +10,7 @@
 TEST(ScenarioVersionInfo, RecordAfterInitIs724BytesOfVersion308)
 {
     ScenarioVersionInfo v;
-    RecordBuilder expected;
+    ByteBuilder expected;
     expected.i32(0).i32(0).u32(3).u32(8).zeros(640).zeros(64);
     ASSERT_EQ(expected.size(), 720u);
     EXPECT_EQ(savedBytes(v), expected.record());
@@ -19,7 +19,7 @@ TEST(ScenarioVersionInfo, RecordAfterInitIs724BytesOfVersion308)
 
 TEST(ScenarioVersionInfo, FullRecordRoundTrips)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(1).i32(1).u32(2).u32(11).text("A long war.", 640).text("The Old World", 64);
     expectFaithfulRecord<ScenarioVersionInfo>(b);
     ScenarioVersionInfo v;
@@ -33,15 +33,15 @@ TEST(ScenarioVersionInfo, FullRecordRoundTrips)
 TEST(ScenarioVersionInfo, SecondFlagOnlyWhenMoreThanFourBytesRemain)
 {
     struct Case {
-        RecordBuilder payload;
+        ByteBuilder payload;
         BOOL_WIN32 first, second;
         uint32_t major, minor;
     };
     const Case cases[] = {
-        {RecordBuilder().i32(5).u32(2), 5, 0, 2, 8},         // 8 bytes: flag, then the major version
-        {RecordBuilder().i32(5).i32(6).u32(2), 5, 6, 2, 8},  // 12 bytes: both flags, major
-        {RecordBuilder().i32(5), 5, 0, 3, 8},                // only the first flag
-        {RecordBuilder(), 0, 0, 3, 8},                       // empty payload
+        {ByteBuilder().i32(5).u32(2), 5, 0, 2, 8},         // 8 bytes: flag, then the major version
+        {ByteBuilder().i32(5).i32(6).u32(2), 5, 6, 2, 8},  // 12 bytes: both flags, major
+        {ByteBuilder().i32(5), 5, 0, 3, 8},                // only the first flag
+        {ByteBuilder(), 0, 0, 3, 8},                       // empty payload
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload.size());
@@ -59,7 +59,7 @@ TEST(ScenarioVersionInfo, SecondFlagOnlyWhenMoreThanFourBytesRemain)
 TEST(ScenarioVersionInfo, InitKeepsTheFirstFlagAndTextsAreCut)
 {
     ScenarioVersionInfo v;
-    ASSERT_EQ(loadFrom(v, RecordBuilder().i32(1).i32(1).u32(2).u32(0).record()), 0);
+    ASSERT_EQ(loadFrom(v, ByteBuilder().i32(1).i32(1).u32(2).u32(0).record()), 0);
     v.init();
     EXPECT_EQ(v.getFirstFlag(), 1);
     EXPECT_EQ(v.getSecondFlag(), 0);

@@ -8,7 +8,7 @@
 TEST(Tech, DefaultRecordIs108Bytes)
 {
     Tech t;
-    RecordBuilder expected;
+    ByteBuilder expected;
     expected.text("Tech Name", 32).zeros(32).i32(0).i32(-1).i32(0).i32(0).i32(0);
     expected.i32(-1).i32(-1).i32(-1).i32(-1).u32(0);
     ASSERT_EQ(expected.size(), 104u);
@@ -17,7 +17,7 @@ TEST(Tech, DefaultRecordIs108Bytes)
 
 TEST(Tech, FullRecordRoundTrips)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.text("Bronze Working", 32).text("TECH_Bronze", 32).i32(30).i32(0).i32(5).i32(-4000).i32(120);
     b.i32(2).i32(-1).i32(7).i32(-1).u32(0x40001);
     expectFaithfulRecord<Tech>(b);
@@ -38,13 +38,13 @@ TEST(Tech, FullRecordRoundTrips)
 TEST(Tech, PrerequisitesAreOneField)
 {
     // Ending after y: prerequisites and flags keep their defaults.
-    RecordBuilder afterY;
+    ByteBuilder afterY;
     afterY.text("A", 32).text("", 32).i32(1).i32(1).i32(1).i32(1).i32(1);
     // Twelve bytes left inside the prerequisites: none of them is read, but the flags field fits
     // and is taken from where the prerequisites would start.
-    RecordBuilder inside = afterY;
+    ByteBuilder inside = afterY;
     inside.i32(3).i32(4).i32(5);
-    for (const RecordBuilder* b : {&afterY, &inside}) {
+    for (const ByteBuilder* b : {&afterY, &inside}) {
         Tech t;
         MemFile f(b->record());
         EXPECT_EQ(t.load(f), 0);

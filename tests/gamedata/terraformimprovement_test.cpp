@@ -8,7 +8,7 @@
 TEST(TerraformImprovement, DefaultRecordIs116Bytes)
 {
     TerraformImprovement job;
-    RecordBuilder expected;
+    ByteBuilder expected;
     expected.zeros(64).i32(1).i32(-1).i32(-1).i32(-1).zeros(32);
     ASSERT_EQ(expected.size(), 112u);
     EXPECT_EQ(savedBytes(job), expected.record());
@@ -16,7 +16,7 @@ TEST(TerraformImprovement, DefaultRecordIs116Bytes)
 
 TEST(TerraformImprovement, FullRecordRoundTrips)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.text("Mine", 32).text("TFRM_Mine", 32).i32(10).i32(7).i32(2).i32(-1).text("Build Mine", 32);
     expectFaithfulRecord<TerraformImprovement>(b);
 
@@ -33,7 +33,7 @@ TEST(TerraformImprovement, FullRecordRoundTrips)
 
 TEST(TerraformImprovement, RecordEndingAfterThePrerequisiteKeepsTheRest)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.text("Road", 32).text("", 32).i32(3).i32(4).u8(9);  // a stray byte too short for the goods
     TerraformImprovement job;
     MemFile f(b.record());

@@ -11,9 +11,9 @@
 namespace {
 
 // The payload of a terrain with the given count and bit bytes, every later field set.
-RecordBuilder terrainPayload(int32_t nGoods, const Bytes& bits)
+ByteBuilder terrainPayload(int32_t nGoods, const Bytes& bits)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(nGoods).raw(bits).text("Hills", 32).text("TERR_Hills", 32);
     b.i32(1).i32(2).i32(3).i32(50).i32(2);  // bonuses, defence, movement
     b.i32(4).i32(5).i32(6);                 // resource values
@@ -43,7 +43,7 @@ TerrainInfo terrainWithBits(const std::vector<bool>& bits)
 TEST(TerrainInfo, DefaultRecordIs112BytesWithNoGoodsAndNoJob)
 {
     TerrainInfo t;
-    RecordBuilder expected;
+    ByteBuilder expected;
     expected.i32(0).zeros(64).zeros(20).zeros(12).i32(-1).i32(-1);
     ASSERT_EQ(expected.size(), 108u);
     EXPECT_EQ(savedBytes(t), expected.record());
@@ -151,7 +151,7 @@ TEST(TerrainInfo, ResizingClearsEveryBit)
 TEST(TerrainInfo, BitsThatDoNotFitLeaveAnAllClearSet)
 {
     // Count 16, but only one byte of the two is there: the bits are not read, the byte stays.
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(16).u8(0xFF);
     TerrainInfo t;
     MemFile f(b.record());
@@ -162,7 +162,7 @@ TEST(TerrainInfo, BitsThatDoNotFitLeaveAnAllClearSet)
 
 TEST(TerrainInfo, ShortRecordKeepsTheLaterDefaults)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(0).text("Desert", 32).text("", 32).i32(1).i32(0).i32(0).i32(0).i32(1);  // ends after movement
     TerrainInfo t;
     EXPECT_EQ(loadFrom(t, b.record()), 0);
@@ -200,7 +200,7 @@ TEST(TerrainInfo, StreamEndingInsideTheRecordIsReported)
 
 TEST(TerrainInfo, TextWithoutTerminatorStaysWithinItsField)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(0).text(std::string(32, 'x'), 32).text("key", 32);
     TerrainInfo t;
     EXPECT_EQ(loadFrom(t, b.record()), 0);

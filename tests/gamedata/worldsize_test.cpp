@@ -8,7 +8,7 @@
 TEST(WorldSize, DefaultRecordIs84BytesWithZeroCarriedBytes)
 {
     WorldSize w;
-    RecordBuilder expected;
+    ByteBuilder expected;
     expected.i32(16).i32(1000).zeros(24).zeros(32).i32(100).i32(1).i32(8).i32(100);
     ASSERT_EQ(expected.size(), 80u);
     EXPECT_EQ(savedBytes(w), expected.record());
@@ -19,7 +19,7 @@ TEST(WorldSize, CarriedBytesAndHeightBeforeWidthRoundTrip)
     Bytes carried;
     for (int i = 0; i < 24; ++i)
         carried.push_back(uint8_t(0xF0 + i * 3));
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(12).i32(800).raw(carried).text("HUGE", 32).i32(130).i32(7).i32(16).i32(160);
     expectFaithfulRecord<WorldSize>(b);
 
@@ -40,7 +40,7 @@ TEST(WorldSize, CarriedBytesAndHeightBeforeWidthRoundTrip)
 
 TEST(WorldSize, RecordEndingAfterTheNameKeepsTheMapDefaults)
 {
-    RecordBuilder b;
+    ByteBuilder b;
     b.i32(4).i32(10).zeros(24).text("TINY", 32);
     WorldSize w;
     EXPECT_EQ(loadFrom(w, b.record()), 0);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "editor/document/orv3edit_doc.h"
 #include "gamedata/gameinfo.h"
@@ -14,6 +15,7 @@
 #include "ruleseditor/sheet/install_rules_sheet.h"
 #include "tests/ruleseditor/rules_test_support.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/working_folder.h"
 
 namespace
 {
@@ -31,11 +33,9 @@ class CrossReferenceDocumentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_oldCwd = std::filesystem::current_path();
-        std::string templ = (std::filesystem::temp_directory_path() / "orv3xref-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        m_dir = templ;
-        std::filesystem::current_path(m_dir);
+        m_folder.emplace("orv3xref");
+        ASSERT_TRUE(m_folder->ok());
+        m_dir = m_folder->path();
 #ifdef ORV3_SAMPLEDATA_DIR
         std::filesystem::create_directory_symlink(std::filesystem::path(ORV3_SAMPLEDATA_DIR) / "Art", "Art");
 #endif
@@ -51,9 +51,7 @@ protected:
     {
         m_pDoc.reset();
         SetRulesPartFactory({});
-        std::filesystem::current_path(m_oldCwd);
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        m_folder.reset();
     }
 
     // The default rules file: the sheet's built-in records behind a version section.
@@ -64,9 +62,9 @@ protected:
             RulesDocument builtIns;
             rules = builtIns.save();
         }
-        FileBytes file;
-        file.tag("QSX ").section("VER#", 1).record(FileBytes().i32(1).i32(0).u32(3).u32(8).text("", 640).text("", 64));
-        std::ofstream("orv3mod.qsx", std::ios::binary) << file.bytes(rules).str();
+        ByteBuilder file;
+        file.magic().vers(3, 8, "", 1);
+        std::ofstream("orv3mod.qsx", std::ios::binary) << file.raw(rules).str();
     }
     static std::unique_ptr<COrv3EditDoc> NewDocument()
     {
@@ -189,7 +187,7 @@ protected:
             game.setPlayableRace(i, i + 1);
     }
 
-    std::filesystem::path m_oldCwd;
+    std::optional<WorkingFolder> m_folder;
     std::string m_dir;
     std::unique_ptr<COrv3EditDoc> m_pDoc;
 };

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "gamedata/tile.h"
 #include "ruleseditor/sheet/install_rules_sheet.h"
 #include "tests/ruleseditor/rules_test_support.h"
+#include "tests/support/working_folder.h"
 
 namespace
 {
@@ -54,7 +56,7 @@ void BuildMap(COrv3EditDoc& doc, int nWidth, int nHeight, bool bWrap)
     world.setWidth(nWidth);
     world.setHeight(nHeight);
     ASSERT_EQ(world.initWorld(), 0);
-    world.setFlags(bWrap ? WMAP_WRAP_X : 0);
+    world.setFlags(bWrap ? uint32_t(WMAP_WRAP_X) : 0u);
     for (int i = 0; i < world.numTiles(); ++i)
     {
         int x = 0;
@@ -136,11 +138,9 @@ class DocumentSavedBytes : public ::testing::TestWithParam<int>
 protected:
     void SetUp() override
     {
-        m_oldCwd = std::filesystem::current_path();
-        std::string templ = (std::filesystem::temp_directory_path() / "orv3doc-bytes-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        m_dir = templ;
-        std::filesystem::current_path(m_dir);
+        m_folder.emplace("orv3doc-bytes");
+        ASSERT_TRUE(m_folder->ok());
+        m_dir = m_folder->path();
 #ifdef ORV3_SAMPLEDATA_DIR
         std::filesystem::create_directory_symlink(std::filesystem::path(ORV3_SAMPLEDATA_DIR) / "Art", "Art");
 #endif
@@ -148,10 +148,9 @@ protected:
         // here so that the expected bytes depend on no data file of the build.
         {
             RulesDocument builtIns;
-            FileBytes file;
-            file.tag("QSX ").section("VER#", 1).record(
-                FileBytes().i32(1).i32(0).u32(3).u32(8).text("", 640).text("", 64));
-            file.bytes(builtIns.save());
+            ByteBuilder file;
+            file.magic().vers(3, 8, "", 1);
+            file.raw(builtIns.save());
             std::ofstream("orv3mod.qsx", std::ios::binary) << file.str();
         }
         InstallRulesSheet();
@@ -159,14 +158,12 @@ protected:
     void TearDown() override
     {
         SetRulesPartFactory({});
-        std::filesystem::current_path(m_oldCwd);
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        m_folder.reset();
     }
     std::string Path(const char* name) const { return (m_dir / name).string(); }
 
     std::filesystem::path m_dir;
-    std::filesystem::path m_oldCwd;
+    std::optional<WorkingFolder> m_folder;
 };
 
 TEST_P(DocumentSavedBytes, AreTheBytesTheEditorHasAlwaysWritten)

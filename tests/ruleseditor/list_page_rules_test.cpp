@@ -133,7 +133,7 @@ TEST(CulturePageTest, PercentagesAndTheDefaultRatioFollowTheStoredOpinions)
 
 TEST(CulturePageTest, TheSectionsPairComesBackAsRead)
 {
-    const std::string bytes = FileBytes().tag("CULT").i32(25).i32(3).i32(0).str();
+    const std::string bytes = ByteBuilder().tag("CULT").i32(25).i32(3).i32(0).str();
     RulesDocument doc;
     ASSERT_EQ(doc.load(bytes), SECTIONLOAD_END);
     EXPECT_EQ(doc.sheet().m_pageCulture.m_nDefaultRatioValue, 25);
@@ -495,12 +495,12 @@ TEST(ErasPageTest, ResearcherNamesCloseUpAndAFilesCountIsReadAsAtMostFive)
     EXPECT_STREQ(era.getWiseMenName(2), "D");
     for (const auto& [stored, shown] : {std::pair{7, 5}, std::pair{-2, 0}, std::pair{3, 3}})
     {
-        FileBytes payload;
+        ByteBuilder payload;
         payload.text("Era", 64).text("", 32);
         for (int k = 0; k < ERAS_WISE_MEN_NAME_MAX; ++k)
             payload.text("W", 32);
         payload.i32(stored);
-        const std::string bytes = FileBytes().section("ERAS", 1).record(payload).str();
+        const std::string bytes = ByteBuilder().header("ERAS", 1).record(payload).str();
         RulesDocument doc;
         ASSERT_EQ(doc.load(bytes), SECTIONLOAD_END);
         EXPECT_EQ(CPropPageEras::GetShownResearcherCount(doc.sheet().m_pageEras.GetRecords()[0]), shown) << stored;

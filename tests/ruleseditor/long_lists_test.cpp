@@ -13,8 +13,8 @@ namespace
 // A section of nCount records that are no more than their length word (every member default).
 std::string EmptyRecords(const char (&tag)[5], int nCount)
 {
-    FileBytes bytes;
-    bytes.section(tag, nCount);
+    ByteBuilder bytes;
+    bytes.header(tag, nCount);
     for (int i = 0; i < nCount; ++i)
         bytes.u32(0);
     return bytes.str();

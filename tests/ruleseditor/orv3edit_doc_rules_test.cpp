@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <optional>
 
 #include "editor/document/orv3edit_doc.h"
 #include "editor/mapview/orv3edit_view.h"
@@ -14,6 +15,7 @@
 #include "ruleseditor/sheet/install_rules_sheet.h"
 #include "tests/ruleseditor/rules_test_support.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/working_folder.h"
 
 namespace
 {
@@ -23,11 +25,9 @@ class DocRulesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_oldCwd = std::filesystem::current_path();
-        std::string templ = (std::filesystem::temp_directory_path() / "orv3doc-rules-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        m_dir = templ;
-        std::filesystem::current_path(m_dir);
+        m_folder.emplace("orv3doc-rules");
+        ASSERT_TRUE(m_folder->ok());
+        m_dir = m_folder->path();
 #ifdef ORV3_SAMPLEDATA_DIR
         std::filesystem::create_directory_symlink(std::filesystem::path(ORV3_SAMPLEDATA_DIR) / "Art", "Art");
 #endif
@@ -43,18 +43,15 @@ protected:
     {
         m_pDoc.reset();
         SetRulesPartFactory({});
-        std::filesystem::current_path(m_oldCwd);
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        m_folder.reset();
     }
 
     // "QSX ", a version section of 3.08, then the given sections.
-    static FileBytes Scenario(const std::string& sections)
+    static ByteBuilder Scenario(const std::string& sections)
     {
-        FileBytes file;
-        file.tag("QSX ").section("VER#", 1).record(
-            FileBytes().i32(1).i32(0).u32(3).u32(8).text("", 640).text("", 64));
-        return file.bytes(sections);
+        ByteBuilder file;
+        file.magic().vers(3, 8, "", 1);
+        return file.raw(sections);
     }
     std::string Path(const char* name) const { return (m_dir / name).string(); }
     CPropSheetRules& Sheet() { return *dynamic_cast<CPropSheetRules*>(m_pDoc->GetRules()); }
@@ -63,7 +60,7 @@ protected:
     CPoint Centre(int x, int y) { return CPoint(x * 64 - View().GetXOffset() + 64, y * 32 + 32); }
 
     std::filesystem::path m_dir;
-    std::filesystem::path m_oldCwd;
+    std::optional<WorkingFolder> m_folder;
     std::unique_ptr<COrv3EditDoc> m_pDoc;
 };
 
@@ -72,12 +69,12 @@ TEST_F(DocRulesTest, TerrainGoodsSetsAreSizedToTheGoodsOnceTheWholeFileIsRead)
     // A terrain that allows goods 1 and 4 of five, then a list of three goods: while the rules
     // sections are read the set may not shrink (a longer goods list could still come), once the
     // whole file is read it holds the three goods, with good 1 still allowed.
-    FileBytes sections;
-    sections.section("TERR", 1).record(FileBytes().i32(5).bytes("\x12").text("Swamp", 32));
-    sections.section("GOOD", 3);
+    ByteBuilder sections;
+    sections.header("TERR", 1).record(ByteBuilder().i32(5).raw("\x12").text("Swamp", 32));
+    sections.header("GOOD", 3);
     for (int i = 0; i < 3; ++i)
-        sections.record(FileBytes().text("Good", 24));
-    sections.section("ZZZZ", 1).record(FileBytes().bytes("xyz"));
+        sections.record(ByteBuilder().text("Good", 24));
+    sections.header("ZZZZ", 1).record(ByteBuilder().raw("xyz"));
     std::ofstream(Path("fewer.qsx"), std::ios::binary) << Scenario(sections.str()).str();
 
     ASSERT_TRUE(m_pDoc->OnOpenDocument(Path("fewer.qsx").c_str()));

@@ -19,9 +19,9 @@ std::vector<std::string> Tags(const std::vector<SectionSummary>& sections)
 }
 
 // An experience level's full record.
-FileBytes ExperienceRecord(const char* name, int hp, int retreat)
+ByteBuilder ExperienceRecord(const char* name, int hp, int retreat)
 {
-    return FileBytes().text(name, 32).i32(hp).i32(retreat);
+    return ByteBuilder().text(name, 32).i32(hp).i32(retreat);
 }
 
 TEST(RulesSheetTest, SavesTheSixteenSectionsInFileOrderWithWorkerJobsBeforeTerrain)
@@ -60,10 +60,10 @@ TEST(RulesSheetTest, EverySectionNamesItsOwnPageByTagAndBit)
 TEST(RulesSheetTest, OneLoadReadsConsecutiveRulesSectionsAndStopsAtTheWorldsSection)
 {
     RulesDocument doc;
-    FileBytes file;
-    file.section("BLDG", 0).section("CTZN", 0);
+    ByteBuilder file;
+    file.header("BLDG", 0).header("CTZN", 0);
     const long nWorldAt = static_cast<long>(file.size());
-    file.section("WCHR", 1).record(FileBytes().i32(0));
+    file.header("WCHR", 1).record(ByteBuilder().i32(0));
     long nPosition = -1;
     EXPECT_EQ(doc.load(file.str(), 3, 8, Chunk::SUBCHUNK_ALL, &nPosition), SECTIONLOAD_DECLINED);
     EXPECT_EQ(nPosition, nWorldAt);
@@ -78,8 +78,8 @@ TEST(RulesSheetTest, OneLoadReadsConsecutiveRulesSectionsAndStopsAtTheWorldsSect
 TEST(RulesSheetTest, AnUnrequestedSectionIsDeclinedAndItsPageKeepsItsRecords)
 {
     RulesDocument doc;
-    FileBytes file;
-    file.section("EXPR", 1).record(ExperienceRecord("Green", 3, 5));
+    ByteBuilder file;
+    file.header("EXPR", 1).record(ExperienceRecord("Green", 3, 5));
     long nPosition = -1;
     EXPECT_EQ(doc.load(file.str(), 3, 8, Chunk::SUBCHUNK_ALL & ~Chunk::SUBCHUNK_EXPR, &nPosition),
               SECTIONLOAD_DECLINED);
@@ -91,13 +91,13 @@ TEST(RulesSheetTest, AnUnrequestedSectionIsDeclinedAndItsPageKeepsItsRecords)
 TEST(RulesSheetTest, TheEndOfTheFileAfterASectionEndsTheLoad)
 {
     RulesDocument doc;
-    FileBytes file;
-    file.section("EXPR", 1).record(ExperienceRecord("Green", 3, 5));
+    ByteBuilder file;
+    file.header("EXPR", 1).record(ExperienceRecord("Green", 3, 5));
     EXPECT_EQ(doc.load(file.str()), SECTIONLOAD_END);
     EXPECT_EQ(doc.sheet().m_pageExperience.GetRecordCount(), 1);
     EXPECT_STREQ(doc.sheet().m_pageExperience.GetRecords()[0].getName(), "Green");
     // Stray bytes shorter than a tag end it the same way.
-    file.bytes("EX");
+    file.raw("EX");
     EXPECT_EQ(doc.load(file.str()), SECTIONLOAD_END);
     EXPECT_EQ(doc.load(""), SECTIONLOAD_END);
 }
@@ -108,17 +108,17 @@ TEST(RulesSheetTest, MalformedSectionsAreRefused)
     struct Case
     {
         const char* what;
-        FileBytes bytes;
+        ByteBuilder bytes;
     };
     const Case cases[] = {
-        {"negative count", FileBytes().section("EXPR", -1)},
-        {"count the file cannot hold", FileBytes().section("WSIZ", 3).u32(0).u32(0)},
-        {"huge count", FileBytes().section("TERR", 0x7FFFFFFF).u32(0)},
-        {"count cut off", FileBytes().tag("DIFF").bytes("\x01\x00")},
-        {"record longer than the file", FileBytes().section("ESPN", 1).u32(232).text("Build", 20)},
-        {"culture words cut off", FileBytes().tag("CULT").i32(5)},
-        {"rules record skipped past the end", FileBytes().section("RULE", 2).record(FileBytes()).u32(100)},
-        {"negative rules count", FileBytes().section("RULE", -3)},
+        {"negative count", ByteBuilder().header("EXPR", -1)},
+        {"count the file cannot hold", ByteBuilder().header("WSIZ", 3).u32(0).u32(0)},
+        {"huge count", ByteBuilder().header("TERR", 0x7FFFFFFF).u32(0)},
+        {"count cut off", ByteBuilder().tag("DIFF").raw("\x01\x00")},
+        {"record longer than the file", ByteBuilder().header("ESPN", 1).u32(232).text("Build", 20)},
+        {"culture words cut off", ByteBuilder().tag("CULT").i32(5)},
+        {"rules record skipped past the end", ByteBuilder().header("RULE", 2).record(ByteBuilder()).u32(100)},
+        {"negative rules count", ByteBuilder().header("RULE", -3)},
     };
     for (const Case& c : cases)
     {
@@ -130,11 +130,11 @@ TEST(RulesSheetTest, MalformedSectionsAreRefused)
 TEST(RulesSheetTest, ARulesSectionOfSeveralRecordsGivesTheFirstAndPassesOverTheOthers)
 {
     RulesDocument doc;
-    FileBytes first;
+    ByteBuilder first;
     first.text("Town", 32).text("City", 32).text("Metropolis", 32);
-    FileBytes file;
-    file.section("RULE", 3).record(first).record(FileBytes().text("Other", 96)).record(FileBytes());
-    file.section("EXPR", 1).record(ExperienceRecord("Green", 3, 5));
+    ByteBuilder file;
+    file.header("RULE", 3).record(first).record(ByteBuilder().text("Other", 96)).record(ByteBuilder());
+    file.header("EXPR", 1).record(ExperienceRecord("Green", 3, 5));
     EXPECT_EQ(doc.load(file.str()), SECTIONLOAD_END);
     EXPECT_STREQ(doc.sheet().m_pageBasicRules.GetRules().getPopLevelName(POP_TOWN), "Town");
     EXPECT_STREQ(doc.sheet().m_pageBasicRules.GetRules().getPopLevelName(POP_METROPOLIS), "Metropolis");
@@ -142,7 +142,7 @@ TEST(RulesSheetTest, ARulesSectionOfSeveralRecordsGivesTheFirstAndPassesOverTheO
 
     // No record at all keeps the built-in settings.
     RulesDocument empty;
-    EXPECT_EQ(empty.load(FileBytes().section("RULE", 0).section("EXPR", 0).str()), SECTIONLOAD_END);
+    EXPECT_EQ(empty.load(ByteBuilder().header("RULE", 0).header("EXPR", 0).str()), SECTIONLOAD_END);
     EXPECT_EQ(empty.sheet().m_pageBasicRules.GetRules().getBorderFactor(), 1);
     EXPECT_EQ(empty.sheet().m_pageExperience.GetRecordCount(), 0);
 }
@@ -184,8 +184,8 @@ TEST(RulesSheetTest, PopUpEntriesStandForRecordsByPositionWhateverTheirNames)
 {
     RulesDocument doc;
     // A file may hold names the editor would refuse: twice the same, or that of a leading entry.
-    FileBytes file;
-    file.section("EXPR", 3)
+    ByteBuilder file;
+    file.header("EXPR", 3)
         .record(ExperienceRecord("None", 1, 0))
         .record(ExperienceRecord("Veteran", 2, 0))
         .record(ExperienceRecord("Veteran", 3, 0));
@@ -216,7 +216,7 @@ TEST(RulesSheetTest, ThePageToShowIsKeptAndAPagesIndexStaysOnItsList)
     CPropPageWorldSize& page = doc.sheet().m_pageWorldSize;
     ASSERT_TRUE(page.ShowRecord(4));
     // A load since the page was last shown holds fewer sizes.
-    ASSERT_EQ(doc.load(FileBytes().section("WSIZ", 2).record(FileBytes()).record(FileBytes()).str()),
+    ASSERT_EQ(doc.load(ByteBuilder().header("WSIZ", 2).record(ByteBuilder()).record(ByteBuilder()).str()),
               SECTIONLOAD_END);
     EXPECT_EQ(page.GetCurrentIndex(), -1);  // a load shows no record
     page.ShowRecord(1);

@@ -11,17 +11,17 @@
 namespace {
 
 // A terrain record with nGoods goods, the goods of abyBits allowed.
-FileBytes TerrainRecord(const char* name, int32_t nGoods, const std::string& abyBits)
+ByteBuilder TerrainRecord(const char* name, int32_t nGoods, const std::string& abyBits)
 {
-    return FileBytes().i32(nGoods).bytes(abyBits).text(name, 32);
+    return ByteBuilder().i32(nGoods).raw(abyBits).text(name, 32);
 }
 
-FileBytes Goods(int n)
+ByteBuilder Goods(int n)
 {
-    FileBytes file;
-    file.section("GOOD", n);
+    ByteBuilder file;
+    file.header("GOOD", n);
     for (int i = 0; i < n; ++i)
-        file.record(FileBytes().text("Good", 24));
+        file.record(ByteBuilder().text("Good", 24));
     return file;
 }
 
@@ -65,14 +65,14 @@ TEST(TerrainGoodsTest, AllowedGoodsFollowTheGoodsListOnceTheWholeFileIsRead)
     {
         RulesDocument doc;
         const std::string bits = c.nTerrainGoods == 7 ? std::string("\x4A") : std::string("\x0A");
-        FileBytes terrain;
-        terrain.section("TERR", 1).record(TerrainRecord("Desert", c.nTerrainGoods, bits));
-        const FileBytes world = FileBytes().section("WCHR", 0);
-        const FileBytes first = c.bGoodsFirst ? Goods(c.nGoods) : terrain;
-        const FileBytes second = c.bGoodsFirst ? terrain : Goods(c.nGoods);
+        ByteBuilder terrain;
+        terrain.header("TERR", 1).record(TerrainRecord("Desert", c.nTerrainGoods, bits));
+        const ByteBuilder world = ByteBuilder().header("WCHR", 0);
+        const ByteBuilder first = c.bGoodsFirst ? Goods(c.nGoods) : terrain;
+        const ByteBuilder second = c.bGoodsFirst ? terrain : Goods(c.nGoods);
         // The document's loop: the rules stop at the world's section, which is passed over, and
         // are asked again after it.
-        ASSERT_EQ(doc.load(FileBytes(first).bytes(world.str()).str()), SECTIONLOAD_DECLINED) << c.what;
+        ASSERT_EQ(doc.load(ByteBuilder(first).raw(world.str()).str()), SECTIONLOAD_DECLINED) << c.what;
         ASSERT_EQ(doc.load(second.str()), SECTIONLOAD_END) << c.what;
         doc.sheet().OnLoadFinished();
         const TerrainInfo& desert = doc.sheet().m_pageTerrain.GetRecords()[0];
@@ -85,7 +85,7 @@ TEST(TerrainGoodsTest, BetweenRunsNoBitIsLostAndSavingSettlesTheSets)
 {
     RulesDocument doc;
     // Seven goods on the terrain, and the goods section still to come: nothing shrinks yet.
-    ASSERT_EQ(doc.load(FileBytes().section("TERR", 1).record(TerrainRecord("Desert", 7, "\x4A")).str()),
+    ASSERT_EQ(doc.load(ByteBuilder().header("TERR", 1).record(TerrainRecord("Desert", 7, "\x4A")).str()),
               SECTIONLOAD_END);
     EXPECT_EQ(doc.sheet().m_pageTerrain.GetRecords()[0].getNumGoods(), 7);
     // A save without the end of a load still writes sets the size of the goods list.
@@ -98,7 +98,7 @@ TEST(TerrainGoodsTest, BetweenRunsNoBitIsLostAndSavingSettlesTheSets)
 TEST(TerrainGoodsTest, AddedAndDeletedGoodsMoveEveryTerrainsBits)
 {
     RulesDocument doc;
-    ASSERT_EQ(doc.load(FileBytes(Goods(4)).section("TERR", 2)
+    ASSERT_EQ(doc.load(ByteBuilder(Goods(4)).header("TERR", 2)
                            .record(TerrainRecord("Desert", 4, "\x0A"))   // goods 1 and 3
                            .record(TerrainRecord("Plains", 2, "\x02"))   // a set too short for good 3
                            .str()),
@@ -113,7 +113,7 @@ TEST(TerrainGoodsTest, AddedAndDeletedGoodsMoveEveryTerrainsBits)
     EXPECT_EQ(sheet.m_pageTerrain.GetRecords()[1].getNumGoods(), 2);
 
     RulesDocument doc2;
-    ASSERT_EQ(doc2.load(FileBytes(Goods(4)).section("TERR", 1).record(TerrainRecord("Desert", 4, "\x0A")).str()),
+    ASSERT_EQ(doc2.load(ByteBuilder(Goods(4)).header("TERR", 1).record(TerrainRecord("Desert", 4, "\x0A")).str()),
               SECTIONLOAD_END);
     Notify(doc2.sheet(), SIBMSG_RECORDDELETED, FOURCC_GOOD, 1);
     EXPECT_EQ(Allowed(doc2.sheet().m_pageTerrain.GetRecords()[0]), std::vector<int>{2});

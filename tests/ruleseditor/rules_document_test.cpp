@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "editor/document/orv3edit_doc.h"
 #include "ruleseditor/sheet/install_rules_sheet.h"
 #include "tests/ruleseditor/rules_test_support.h"
 #include "tests/support/alert_script.h"
-#include "tests/support/pcx_writer.h"
+#include "tests/support/team_palettes.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -21,11 +23,9 @@ class RulesDocumentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_oldCwd = std::filesystem::current_path();
-        std::string templ = (std::filesystem::temp_directory_path() / "orv3rules-doc-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        m_dir = templ;
-        std::filesystem::current_path(m_dir);
+        m_folder.emplace("orv3rules-doc");
+        ASSERT_TRUE(m_folder->ok());
+        m_dir = m_folder->path();
         WriteTeamPalettes();
         LinkRulesPageArt();
         InstallRulesSheet();
@@ -33,35 +33,15 @@ protected:
     void TearDown() override
     {
         SetRulesPartFactory({});
-        std::filesystem::current_path(m_oldCwd);
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
-
-    static void WriteTeamPalettes()
-    {
-        std::filesystem::create_directories("Art/Units/Palettes");
-        PcxImage image;
-        image.width = 2;
-        image.height = 2;
-        image.pixels.assign(4, 6);
-        image.palette = rampPalette();
-        const std::vector<uint8_t> bytes = encodePcx(image);
-        for (int i = 0; i < 32; ++i)
-        {
-            char name[64];
-            std::snprintf(name, sizeof name, "Art/Units/Palettes/ntp%02d.pcx", i);
-            std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-        }
+        m_folder.reset();
     }
 
     // "QSX ", a version section of major.minor, then the given sections.
-    static FileBytes Scenario(const std::string& sections, unsigned major = 3, unsigned minor = 8)
+    static ByteBuilder Scenario(const std::string& sections, unsigned major = 3, unsigned minor = 8)
     {
-        FileBytes file;
-        file.tag("QSX ").section("VER#", 1).record(
-            FileBytes().i32(1).i32(0).u32(major).u32(minor).text("", 640).text("", 64));
-        return file.bytes(sections);
+        ByteBuilder file;
+        file.magic().vers(major, minor, "", 1);
+        return file.raw(sections);
     }
     static void Write(const std::string& path, const std::string& bytes)
     {
@@ -94,7 +74,7 @@ protected:
     }
 
     std::filesystem::path m_dir;
-    std::filesystem::path m_oldCwd;
+    std::optional<WorkingFolder> m_folder;
 };
 
 TEST_F(RulesDocumentTest, ANewDocumentTakesTheDefaultRulesIntoTheSheet)
@@ -139,13 +119,13 @@ TEST_F(RulesDocumentTest, TerrainsReadBeforeTheirGoodsKeepTheirBitsThroughTheLoa
 {
     WriteDefaultRules();  // three goods
     // Five goods on the terrain, an unknown section, then the five goods; an older version.
-    FileBytes sections;
-    sections.section("TERR", 1).record(FileBytes().i32(5).bytes("\x12").text("Swamp", 32));
-    sections.section("ZZZZ", 2).record(FileBytes().bytes("abc")).record(FileBytes());
-    sections.section("GOOD", 5);
+    ByteBuilder sections;
+    sections.header("TERR", 1).record(ByteBuilder().i32(5).raw("\x12").text("Swamp", 32));
+    sections.header("ZZZZ", 2).record(ByteBuilder().raw("abc")).record(ByteBuilder());
+    sections.header("GOOD", 5);
     for (int i = 0; i < 5; ++i)
-        sections.record(FileBytes().text("Good", 24));
-    sections.section("ESPN", 1).record(FileBytes().text("", 128).text("Spy", 64));
+        sections.record(ByteBuilder().text("Good", 24));
+    sections.header("ESPN", 1).record(ByteBuilder().text("", 128).text("Spy", 64));
     Write(Path("order.qsx"), Scenario(sections.str(), 2, 9).str());
 
     COrv3EditDoc doc;
@@ -176,7 +156,7 @@ TEST_F(RulesDocumentTest, ASheetShownAndClosedWithoutAChangeLeavesNoUndoStep)
 TEST_F(RulesDocumentTest, AMalformedRulesSectionRefusesTheFile)
 {
     WriteDefaultRules();
-    Write(Path("bad.qsx"), Scenario(FileBytes().section("EXPR", -4).str()).str());
+    Write(Path("bad.qsx"), Scenario(ByteBuilder().header("EXPR", -4).str()).str());
     COrv3EditDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     ScriptedAlerts alerts;
@@ -191,18 +171,18 @@ TEST_F(RulesDocumentTest, ARefusedRulesSectionIsNamedByItsPaneWithTheReason)
     struct Case
     {
         const char* what;
-        FileBytes sections;
+        ByteBuilder sections;
         const char* why;
     };
     const Case cases[] = {
-        {"negative count", FileBytes().section("EXPR", -4),
+        {"negative count", ByteBuilder().header("EXPR", -4),
          "the Combat Experience section (EXPR) holds a negative number of records"},
-        {"count past the end", FileBytes().section("TERR", 0x7FFFFFFF),
+        {"count past the end", ByteBuilder().header("TERR", 0x7FFFFFFF),
          "the Terrain section (TERR) promises more records than the rest of the file holds"},
-        {"culture words cut short", FileBytes().tag("CULT").i32(0), "the Culture section (CULT) is cut short"},
-        {"unit record cut short", FileBytes().section("PRTO", 1).u32(1000).i32(0),
+        {"culture words cut short", ByteBuilder().tag("CULT").i32(0), "the Culture section (CULT) is cut short"},
+        {"unit record cut short", ByteBuilder().header("PRTO", 1).u32(1000).i32(0),
          "the Units section (PRTO) holds a record that cannot be read"},
-        {"second settings record past the end", FileBytes().section("RULE", 2).record(FileBytes()).u32(1000),
+        {"second settings record past the end", ByteBuilder().header("RULE", 2).record(ByteBuilder()).u32(1000),
          "the General Settings section (RULE) is cut short"},
     };
     for (const Case& c : cases)

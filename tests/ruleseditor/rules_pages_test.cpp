@@ -110,14 +110,14 @@ TEST(RulesPagesTest, ANewDocumentHoldsTheBuiltInRecords)
 TEST(RulesPagesTest, ALoadedSectionReplacesTheBuiltInsAndShortRecordsKeepTheirValues)
 {
     RulesDocument doc;
-    FileBytes file;
+    ByteBuilder file;
     // Two full levels into a page of four, then a world size section of seven records.
-    file.section("EXPR", 2)
-        .record(FileBytes().text("Green", 32).i32(6).i32(50))
-        .record(FileBytes().text("Grey", 32));  // the name only: the built-in values stay
-    file.section("WSIZ", 7);
+    file.header("EXPR", 2)
+        .record(ByteBuilder().text("Green", 32).i32(6).i32(50))
+        .record(ByteBuilder().text("Grey", 32));  // the name only: the built-in values stay
+    file.header("WSIZ", 7);
     for (int i = 0; i < 7; ++i)
-        file.record(FileBytes().i32(20 + i).i32(500).bytes(std::string(24, char(0xA0 + i))).text("W", 32).i32(60));
+        file.record(ByteBuilder().i32(20 + i).i32(500).raw(std::string(24, char(0xA0 + i))).text("W", 32).i32(60));
     ASSERT_EQ(doc.load(file.str()), SECTIONLOAD_END);
 
     const auto& levels = doc.sheet().m_pageExperience.GetRecords();
@@ -222,10 +222,10 @@ TEST(RulesPagesTest, DifficultyGatesRunByVersionAndByPosition)
     {
         RulesDocument doc;
         // Names in another order than the built-ins: the values go by position.
-        FileBytes file;
-        file.section("DIFF", 6);
+        ByteBuilder file;
+        file.header("DIFF", 6);
         for (const char* name : {"Deity", "Emperor", "Monarch", "Regent", "Warlord", "Chieftain"})
-            file.record(FileBytes().text(name, 64));
+            file.record(ByteBuilder().text(name, 64));
         ASSERT_EQ(doc.load(file.str(), c.major, c.minor), SECTIONLOAD_END);
         const auto& levels = doc.sheet().m_pageDifficulty.GetRecords();
         const std::string version = std::to_string(c.major) + "." + std::to_string(c.minor);
@@ -241,13 +241,13 @@ TEST(RulesPagesTest, DifficultyGatesRunByVersionAndByPosition)
 TEST(RulesPagesTest, GatesSetOnlyTheRecordsASectionHas)
 {
     RulesDocument doc;
-    FileBytes file;
-    file.section("DIFF", 4);
+    ByteBuilder file;
+    file.header("DIFF", 4);
     for (int i = 0; i < 4; ++i)
-        file.record(FileBytes().text("Level", 64));
-    file.section("ESPN", 5);
+        file.record(ByteBuilder().text("Level", 64));
+    file.header("ESPN", 5);
     for (int i = 0; i < 5; ++i)
-        file.record(FileBytes().text("", 128).text("Mission", 64));
+        file.record(ByteBuilder().text("", 128).text("Mission", 64));
     ASSERT_EQ(doc.load(file.str(), 2, 5), SECTIONLOAD_END);
     const auto& levels = doc.sheet().m_pageDifficulty.GetRecords();
     ASSERT_EQ(levels.GetSize(), 4);
@@ -271,11 +271,11 @@ TEST(RulesPagesTest, EspionageAndGeneralSettingsGatesRunBelowTheirVersionsOnly)
     for (const Case& c : cases)
     {
         RulesDocument doc;
-        FileBytes file;
-        file.section("ESPN", 9);
+        ByteBuilder file;
+        file.header("ESPN", 9);
         for (int i = 0; i < 9; ++i)
-            file.record(FileBytes().text("", 128).text("Mission", 64).text("", 32).u32(0).i32(7));
-        file.section("RULE", 1).record(FileBytes().text("Town", 96));
+            file.record(ByteBuilder().text("", 128).text("Mission", 64).text("", 32).u32(0).i32(7));
+        file.header("RULE", 1).record(ByteBuilder().text("Town", 96));
         ASSERT_EQ(doc.load(file.str(), c.major, c.minor), SECTIONLOAD_END);
         const std::string version = std::to_string(c.major) + "." + std::to_string(c.minor);
         const auto& missions = doc.sheet().m_pageEspionage.GetRecords();

@@ -13,54 +13,9 @@
 #include "platform/cocoa/nspopupbutton.h"
 #include "ruleseditor/sheet/install_rules_sheet.h"
 
-FileBytes& FileBytes::tag(const char (&s)[5])
-{
-    m_bytes.append(s, 4);
-    return *this;
-}
+TempFile::TempFile() : m_folder("orv3_rules_test"), m_path(m_folder.file("rules.qsx")) {}
 
-FileBytes& FileBytes::u32(uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        m_bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return *this;
-}
-
-FileBytes& FileBytes::bytes(const std::string& s)
-{
-    m_bytes += s;
-    return *this;
-}
-
-FileBytes& FileBytes::text(const char* s, size_t width)
-{
-    std::string field(width, '\0');
-    std::memcpy(field.data(), s, std::min(width, std::strlen(s)));
-    m_bytes += field;
-    return *this;
-}
-
-FileBytes& FileBytes::record(const FileBytes& payload)
-{
-    u32(static_cast<uint32_t>(payload.size()));
-    m_bytes += payload.str();
-    return *this;
-}
-
-TempFile::TempFile()
-{
-    char pattern[] = "/tmp/orv3_rules_test_XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
-        ADD_FAILURE() << "no temporary folder";
-    m_dir = pattern;
-    m_path = m_dir + "/rules.qsx";
-}
-
-TempFile::~TempFile()
-{
-    std::remove(m_path.c_str());
-    rmdir(m_dir.c_str());
-}
+TempFile::~TempFile() = default;
 
 void TempFile::write(const std::string& bytes) const
 {

@@ -9,26 +9,8 @@
 #include "framework/core/stdio_file.h"
 #include "framework/ui/combo_box.h"
 #include "ruleseditor/sheet/prop_sheet_rules.h"
-
-// Little-endian bytes of a file, appended piece by piece.
-class FileBytes
-{
-public:
-    FileBytes& tag(const char (&s)[5]);
-    FileBytes& u32(uint32_t v);
-    FileBytes& i32(int32_t v) { return u32(static_cast<uint32_t>(v)); }
-    FileBytes& bytes(const std::string& s);
-    FileBytes& text(const char* s, size_t width);  // zero-padded to the width
-    // A record: its payload's length word, then the payload.
-    FileBytes& record(const FileBytes& payload);
-    FileBytes& section(const char (&s)[5], int32_t count) { return tag(s).i32(count); }
-
-    const std::string& str() const { return m_bytes; }
-    size_t size() const { return m_bytes.size(); }
-
-private:
-    std::string m_bytes;
-};
+#include "tests/support/byte_builder.h"
+#include "tests/support/working_folder.h"
 
 // A file in a fresh temporary folder, removed with it.
 class TempFile
@@ -47,7 +29,7 @@ public:
     std::unique_ptr<CStdioFile> openForWriting() const;
 
 private:
-    std::string m_dir;
+    TestFolder m_folder;
     std::string m_path;
 };
 

@@ -36,7 +36,7 @@ std::string RecordBytes(const Proto& record)
 std::string ShortRecordBytes(const Proto& record, uint32_t nPayload)
 {
     std::string payload = RecordBytes(record).substr(4, nPayload);
-    return FileBytes().u32(nPayload).str() + payload;
+    return ByteBuilder().u32(nPayload).str() + payload;
 }
 
 struct SRecordSeen
@@ -120,7 +120,7 @@ TEST(UnitSectionTest, AShortRecordInheritsNothingFromTheRecordBeforeIt)
     const Proto b = Unit("B", 0);
     // Zone of control, name and Lex key only.
     const std::string bytes =
-        FileBytes().section("PRTO", 3).str() + RecordBytes(a) + RecordBytes(copy) + ShortRecordBytes(b, 4 + 32 + 32);
+        ByteBuilder().header("PRTO", 3).str() + RecordBytes(a) + RecordBytes(copy) + ShortRecordBytes(b, 4 + 32 + 32);
 
     RulesDocument doc;
     ASSERT_EQ(doc.load(bytes), SECTIONLOAD_END);
@@ -147,10 +147,10 @@ TEST(UnitSectionTest, ACopyNamingNoEarlierUnitTypeIsDropped)
         std::string copyBytes = RecordBytes(copy);
         // The mirrored index is the payload's last word but one.
         const size_t at = copyBytes.size() - 8;
-        const std::string index = FileBytes().i32(c.mirrored).str();
+        const std::string index = ByteBuilder().i32(c.mirrored).str();
         copyBytes.replace(at, 4, index);
 
-        const std::string bytes = FileBytes().section("PRTO", 2).str() + RecordBytes(Unit("A", 0x1)) + copyBytes;
+        const std::string bytes = ByteBuilder().header("PRTO", 2).str() + RecordBytes(Unit("A", 0x1)) + copyBytes;
         RulesDocument doc;
         ASSERT_EQ(doc.load(bytes), SECTIONLOAD_END) << c.why;
         const auto& loaded = doc.sheet().m_pageUnits.GetRecords();
@@ -165,8 +165,8 @@ TEST(UnitSectionTest, ASectionEndingInsideItsRecordsIsRefused)
 {
     const std::string one = RecordBytes(Unit("A", 0x1));
     RulesDocument doc;
-    EXPECT_EQ(doc.load(FileBytes().section("PRTO", 2).str() + one + one.substr(0, 20)), SECTIONLOAD_CORRUPT);
-    EXPECT_EQ(doc.load(FileBytes().section("PRTO", 3).str() + one), SECTIONLOAD_CORRUPT);
+    EXPECT_EQ(doc.load(ByteBuilder().header("PRTO", 2).str() + one + one.substr(0, 20)), SECTIONLOAD_CORRUPT);
+    EXPECT_EQ(doc.load(ByteBuilder().header("PRTO", 3).str() + one), SECTIONLOAD_CORRUPT);
 }
 
 // Files before 2.11 lack the derived air-mission bits; a file of 2.11 or later has them as saved.

@@ -289,7 +289,9 @@ TEST(SampleRules, TheFileKeepsTheInvariantsOfAPlayableSet)
         const int nUpgrade = unit.getUpgradeTo();
         EXPECT_TRUE(InList(nUpgrade, nUnits)) << i;
         if (nUpgrade >= 0)
+        {
             EXPECT_EQ(units.GetAt(nUpgrade).getTriad(), unit.getTriad()) << i;
+        }
         EXPECT_TRUE(sheet.m_pageUnits.IsUpgradeValid(i, nUpgrade)) << i;
     }
     EXPECT_EQ(classes.size(), 3u) << "land, sea and air unit types";

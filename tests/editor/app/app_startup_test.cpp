@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "editor/app/main_frame.h"
@@ -20,6 +21,7 @@
 #include "platform/cocoa/nstextfield.h"
 #include "platform/cocoa/nswindow.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/working_folder.h"
 
 namespace
 {
@@ -31,16 +33,16 @@ protected:
     void SetUp() override
     {
         m_oldCwd = fs::current_path();
-        std::string templ = (fs::temp_directory_path() / "orv3app-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        m_root = templ;
+        m_folder.emplace("orv3app-test");
+        ASSERT_TRUE(m_folder->ok());
+        m_root = m_folder->path();
     }
     void TearDown() override
     {
         COrv3EditApp::SetProgramFolderForTesting(CString());
+        // The tests start the program, which makes its folder the current one.
         fs::current_path(m_oldCwd);
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
+        m_folder.reset();
         MFC_ResetControllers();
     }
     // A program folder holding the default rules and the art, as an installation has them.
@@ -50,6 +52,7 @@ protected:
         std::ofstream(folder / "orv3mod.qsx") << "rules";
     }
 
+    std::optional<TestFolder> m_folder;
     fs::path m_root;
     fs::path m_oldCwd;
 };

@@ -79,7 +79,7 @@ TEST_F(DocFileTest, NewDocumentWithoutTheDefaultRulesFileStillExists)
 struct LoadCase
 {
     const char* name;
-    ScenarioBytes bytes;
+    ByteBuilder bytes;
     EScenarioLoad result;
     std::vector<std::string> alerts;
     Records terr;  // the terrain records afterwards
@@ -100,48 +100,48 @@ std::vector<LoadCase> LoadCases()
     const std::string notScenario = "ERROR: Not a valid Orv3 Scenario File.";
     const std::string badVersion = "ERROR: Incompatible Orv3 Scenario File version.";
     std::vector<LoadCase> cases;
-    cases.push_back({"saved order", ScenarioBytes().magic().vers().section("GOOD", G).section("TERR", T),
+    cases.push_back({"saved order", ByteBuilder().magic().vers().section("GOOD", G).section("TERR", T),
                      SCENARIOLOAD_OK, {}, T, G, true});
-    cases.push_back({"other order", ScenarioBytes().magic().vers().section("TERR", T).section("GOOD", G),
+    cases.push_back({"other order", ByteBuilder().magic().vers().section("TERR", T).section("GOOD", G),
                      SCENARIOLOAD_OK, {}, T, G, true});
     cases.push_back({"unknown section between",
-                     ScenarioBytes().magic().vers().section("TERR", T).section("ZZZZ", {{1, 2, 3}, {}}).section("GOOD", G),
+                     ByteBuilder().magic().vers().section("TERR", T).section("ZZZZ", {{1, 2, 3}, {}}).section("GOOD", G),
                      SCENARIOLOAD_OK, {}, T, G, true});
     cases.push_back({"CITY and UNIT skipped",
-                     ScenarioBytes().magic().vers().section("CITY", {{1}}).section("TERR", T).section("UNIT", {{2}, {3}})
+                     ByteBuilder().magic().vers().section("CITY", {{1}}).section("TERR", T).section("UNIT", {{2}, {3}})
                          .section("GOOD", G),
                      SCENARIOLOAD_OK, {}, T, G, true});
-    cases.push_back({"partial rules", ScenarioBytes().magic().vers().section("TERR", T), SCENARIOLOAD_OK, {}, T, defG,
+    cases.push_back({"partial rules", ByteBuilder().magic().vers().section("TERR", T), SCENARIOLOAD_OK, {}, T, defG,
                      true});
-    cases.push_back({"magic alone", ScenarioBytes().magic(), SCENARIOLOAD_OK, {}, defT, defG, false});
+    cases.push_back({"magic alone", ByteBuilder().magic(), SCENARIOLOAD_OK, {}, defT, defG, false});
     cases.push_back({"truncated skipped section",
-                     ScenarioBytes().magic().vers().section("TERR", T).section("ZZZZ", {{1, 2, 3, 4, 5}}).drop(3),
+                     ByteBuilder().magic().vers().section("TERR", T).section("ZZZZ", {{1, 2, 3, 4, 5}}).drop(3),
                      SCENARIOLOAD_OK, {}, T, defG, true});
     cases.push_back({"length past the end",
-                     ScenarioBytes().magic().vers().section("TERR", T).tag("ZZZZ").u32(1).u32(1000000).raw("ab"),
+                     ByteBuilder().magic().vers().section("TERR", T).tag("ZZZZ").u32(1).u32(1000000).raw("ab"),
                      SCENARIOLOAD_OK, {}, T, defG, true});
     for (int n = 1; n <= 3; ++n)
-        cases.push_back({"stray bytes", ScenarioBytes().magic().vers().section("TERR", T).raw(std::string(size_t(n), 'x')),
+        cases.push_back({"stray bytes", ByteBuilder().magic().vers().section("TERR", T).raw(std::string(size_t(n), 'x')),
                          SCENARIOLOAD_OK, {}, T, defG, true});
-    cases.push_back({"two version sections", ScenarioBytes().magic().vers(2, 1).vers(3, 8).section("TERR", T),
+    cases.push_back({"two version sections", ByteBuilder().magic().vers(2, 1).vers(3, 8).section("TERR", T),
                      SCENARIOLOAD_OK, {}, T, defG, true});
-    cases.push_back({"version 4", ScenarioBytes().magic().vers(4, 0).section("TERR", T), SCENARIOLOAD_BADVERSION,
+    cases.push_back({"version 4", ByteBuilder().magic().vers(4, 0).section("TERR", T), SCENARIOLOAD_BADVERSION,
                      {badVersion}, defT, defG, false});
-    cases.push_back({"version 1", ScenarioBytes().magic().vers(1, 9).section("TERR", T), SCENARIOLOAD_BADVERSION,
+    cases.push_back({"version 1", ByteBuilder().magic().vers(1, 9).section("TERR", T), SCENARIOLOAD_BADVERSION,
                      {badVersion}, defT, defG, false});
-    cases.push_back({"wrong magic", ScenarioBytes().raw("QSX!").vers().section("TERR", T), SCENARIOLOAD_BADMAGIC,
+    cases.push_back({"wrong magic", ByteBuilder().raw("QSX!").vers().section("TERR", T), SCENARIOLOAD_BADMAGIC,
                      {notScenario}, defT, defG, false});
-    cases.push_back({"empty file", ScenarioBytes(), SCENARIOLOAD_BADMAGIC, {notScenario}, defT, defG, false});
-    cases.push_back({"negative rules count", ScenarioBytes().magic().vers().tag("TERR").u32(0xFFFFFFFF),
+    cases.push_back({"empty file", ByteBuilder(), SCENARIOLOAD_BADMAGIC, {notScenario}, defT, defG, false});
+    cases.push_back({"negative rules count", ByteBuilder().magic().vers().tag("TERR").u32(0xFFFFFFFF),
                      SCENARIOLOAD_CORRUPT, {notScenario}, defT, defG, false});
-    cases.push_back({"rules record past the end", ScenarioBytes().magic().vers().tag("TERR").u32(2).u32(1).raw("a").u32(9),
+    cases.push_back({"rules record past the end", ByteBuilder().magic().vers().tag("TERR").u32(2).u32(1).raw("a").u32(9),
                      SCENARIOLOAD_CORRUPT, {notScenario}, defT, defG, false});
-    cases.push_back({"version section cut short", ScenarioBytes().magic().vers().drop(100), SCENARIOLOAD_CORRUPT,
+    cases.push_back({"version section cut short", ByteBuilder().magic().vers().drop(100), SCENARIOLOAD_CORRUPT,
                      {notScenario}, defT, defG, false});
-    cases.push_back({"version section of no record", ScenarioBytes().magic().tag("VER#").u32(0).section("TERR", T),
+    cases.push_back({"version section of no record", ByteBuilder().magic().tag("VER#").u32(0).section("TERR", T),
                      SCENARIOLOAD_CORRUPT, {notScenario}, defT, defG, false});
     cases.push_back({"version section of two records",
-                     ScenarioBytes().magic().tag("VER#").u32(2).u32(720).raw(std::string(8, '\0')).u32(3).u32(8)
+                     ByteBuilder().magic().tag("VER#").u32(2).u32(720).raw(std::string(8, '\0')).u32(3).u32(8)
                          .raw(std::string(704, '\0')).u32(2).raw("zz").section("TERR", T),
                      SCENARIOLOAD_OK, {}, T, defG, true});
     return cases;
@@ -165,7 +165,9 @@ TEST_P(DocLoadTable, LoadsTheFileAsItsSectionsSay)
     EXPECT_EQ(m_pRules->m_sections[TERR], c.terr);
     EXPECT_EQ(m_pRules->m_sections[GOOD], c.good);
     if (c.result != SCENARIOLOAD_CORRUPT)
+    {
         EXPECT_EQ(bool(doc.UsingDefaultRules()), !c.customRules);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DocLoadTable, ::testing::Range(0, int(LoadCases().size())));
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DocLoadTable, ::testing::Range(0, int(LoadCases(
 TEST_F(DocFileTest, RulesBeforeTheVersionSectionSeeThePreviousVersion)
 {
     COrv3EditDoc& doc = NewDoc();
-    ASSERT_TRUE(ScenarioBytes().magic().section("TERR", {{1}}).vers(2, 9).section("GOOD", {{2}}).write(Path("a.qsx")));
+    ASSERT_TRUE(ByteBuilder().magic().section("TERR", {{1}}).vers(2, 9).section("GOOD", {{2}}).write(Path("a.qsx")));
     m_pRules->m_readLog.clear();
     EXPECT_TRUE(doc.Load(CString(Path("a.qsx").c_str())));
     ASSERT_EQ(m_pRules->m_readLog.size(), 2u);
@@ -184,7 +186,7 @@ TEST_F(DocFileTest, RulesBeforeTheVersionSectionSeeThePreviousVersion)
 TEST_F(DocFileTest, ARulesSectionWhoseBitIsNotAskedForIsSkipped)
 {
     COrv3EditDoc& doc = NewDoc();
-    ASSERT_TRUE(ScenarioBytes().magic().vers().section("TERR", {{1}}).section("GOOD", {{2}}).write(Path("a.qsx")));
+    ASSERT_TRUE(ByteBuilder().magic().vers().section("TERR", {{1}}).section("GOOD", {{2}}).write(Path("a.qsx")));
     CScenarioChunk chunk(CScenarioChunk::SUBCHUNK_GOOD);
     EXPECT_EQ(doc.Load(CString(Path("a.qsx").c_str()), chunk), SCENARIOLOAD_OK);
     EXPECT_EQ(m_pRules->m_sections[TERR], (Records{{7, 7, 7}}));
@@ -194,10 +196,10 @@ TEST_F(DocFileTest, ARulesSectionWhoseBitIsNotAskedForIsSkipped)
 TEST_F(DocFileTest, OpeningAFailedFileKeepsTheDocumentsPath)
 {
     COrv3EditDoc& doc = NewDoc();
-    ASSERT_TRUE(ScenarioBytes().magic().vers(4, 0).write(Path("v4.qsx")));
-    ASSERT_TRUE(ScenarioBytes().raw("nope").write(Path("bad.qsx")));
-    ASSERT_TRUE(ScenarioBytes().write(Path("empty.qsx")));
-    ASSERT_TRUE(ScenarioBytes().magic().vers().tag("TERR").u32(0x7FFFFFFF).write(Path("corrupt.qsx")));
+    ASSERT_TRUE(ByteBuilder().magic().vers(4, 0).write(Path("v4.qsx")));
+    ASSERT_TRUE(ByteBuilder().raw("nope").write(Path("bad.qsx")));
+    ASSERT_TRUE(ByteBuilder().write(Path("empty.qsx")));
+    ASSERT_TRUE(ByteBuilder().magic().vers().tag("TERR").u32(0x7FFFFFFF).write(Path("corrupt.qsx")));
     for (const char* name : {"v4.qsx", "bad.qsx", "empty.qsx", "corrupt.qsx", "missing.qsx"})
     {
         SCOPED_TRACE(name);
@@ -216,8 +218,8 @@ TEST_F(DocFileTest, TilesThatFitNoMapRefuseTheFileWithTheWorldsReason)
     // end of the file or another part's section follows and the world hears only the load's end.
     const std::vector<uint8_t> plains = {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x00, 0x11, 0, 0,
                                          0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0};
-    ASSERT_TRUE(ScenarioBytes().magic().vers().section("TILE", {plains}).write(Path("tiles.qsx")));
-    ASSERT_TRUE(ScenarioBytes().magic().vers().section("TILE", {plains}).section("ZZZZ", {{1}}).write(Path("tiles2.qsx")));
+    ASSERT_TRUE(ByteBuilder().magic().vers().section("TILE", {plains}).write(Path("tiles.qsx")));
+    ASSERT_TRUE(ByteBuilder().magic().vers().section("TILE", {plains}).section("ZZZZ", {{1}}).write(Path("tiles2.qsx")));
     for (const char* name : {"tiles.qsx", "tiles2.qsx"})
     {
         SCOPED_TRACE(name);
@@ -235,7 +237,7 @@ TEST_F(DocFileTest, TilesThatFitNoMapRefuseTheFileWithTheWorldsReason)
 TEST_F(DocFileTest, ARefusedPlayerSectionIsNamedWithTheReason)
 {
     COrv3EditDoc& doc = NewDoc();
-    ASSERT_TRUE(ScenarioBytes().magic().vers().section("GAME", {}).write(Path("players.qsx")));
+    ASSERT_TRUE(ByteBuilder().magic().vers().section("GAME", {}).write(Path("players.qsx")));
     ScriptedAlerts alerts;
     alerts.press("OK");
     EXPECT_FALSE(doc.OnOpenDocument(Path("players.qsx").c_str()));
@@ -311,7 +313,7 @@ TEST_F(DocFileTest, SaveReloadSaveIsByteIdentical)
 TEST_F(DocFileTest, VersionWrittenIsAlways308)
 {
     COrv3EditDoc& doc = NewDoc();
-    ASSERT_TRUE(ScenarioBytes().magic().vers(2, 5).write(Path("old.qsx")));
+    ASSERT_TRUE(ByteBuilder().magic().vers(2, 5).write(Path("old.qsx")));
     ASSERT_TRUE(doc.Load(CString(Path("old.qsx").c_str())));
     EXPECT_EQ(doc.GetVersionInfo().getMajorVersion(), 2u);
     ASSERT_TRUE(doc.Save(CString(Path("new.qsx").c_str())));
@@ -336,7 +338,7 @@ protected:
     }
     void WriteOld(const char* name)
     {
-        ASSERT_TRUE(ScenarioBytes().magic().vers(3, 8, "old file").write(Path(name)));
+        ASSERT_TRUE(ByteBuilder().magic().vers(3, 8, "old file").write(Path(name)));
         m_old = ReadAll(Path(name));
     }
     std::vector<uint8_t> m_old;
@@ -455,7 +457,7 @@ TEST_F(DocFileTest, RestoringRulesThatCannotBeReadChangesNothing)
         if (*contents)
         {
             // A default file that breaks off inside a rules section after a good one.
-            ASSERT_TRUE(ScenarioBytes().magic().vers().section("TERR", {{1}}).tag("GOOD").u32(5).write("orv3mod.qsx"));
+            ASSERT_TRUE(ByteBuilder().magic().vers().section("TERR", {{1}}).tag("GOOD").u32(5).write("orv3mod.qsx"));
         }
         ScriptedAlerts alerts;
         alerts.pressAlways("OK");
@@ -495,7 +497,7 @@ uint32_t Adler32(const std::vector<uint8_t>& b)
 
 TEST_F(DocFileTest, AdlerOfAKnownText)
 {
-    ASSERT_TRUE(ScenarioBytes().raw("Wikipedia").write("w.txt"));
+    ASSERT_TRUE(ByteBuilder().raw("Wikipedia").write("w.txt"));
     uint32_t sum = 0;
     ASSERT_TRUE(COrv3EditDoc::Adler32OfFile("w.txt", &sum));
     EXPECT_EQ(sum, 0x11E60398u);
@@ -506,7 +508,7 @@ TEST_F(DocFileTest, SavingTheDefaultFileInAnyCaseWritesItsIdentity)
 {
     COrv3EditDoc& doc = NewDoc();
     ASSERT_TRUE(doc.OnOpenDocument(Path("orv3mod.qsx").c_str()));
-    ASSERT_TRUE(ScenarioBytes().raw("old!").write("orv3id.mb"));
+    ASSERT_TRUE(ByteBuilder().raw("old!").write("orv3id.mb"));
     for (const char* name : {"Orv3Mod.QSX", "orv3mod.qsx"})
     {
         SCOPED_TRACE(name);
@@ -515,7 +517,7 @@ TEST_F(DocFileTest, SavingTheDefaultFileInAnyCaseWritesItsIdentity)
         EXPECT_EQ(ReadAll("orv3id.mb"),
                   (std::vector<uint8_t>{uint8_t(sum >> 24), uint8_t(sum >> 16), uint8_t(sum >> 8), uint8_t(sum)}));
     }
-    ASSERT_TRUE(ScenarioBytes().raw("old!").write("orv3id.mb"));
+    ASSERT_TRUE(ByteBuilder().raw("old!").write("orv3id.mb"));
     ASSERT_TRUE(doc.OnSaveDocument(Path("other.qsx").c_str()));
     EXPECT_EQ(ReadAll("orv3id.mb"), (std::vector<uint8_t>{'o', 'l', 'd', '!'}));
 }
@@ -540,7 +542,7 @@ TEST_F(DocFileTest, AnIdentityFileThatNeverComesEndsTheWaitAsAFailure)
     COrv3EditDoc& doc = NewDoc();
     ScriptedAlerts alerts;
     alerts.pressAlways("OK");
-    ASSERT_TRUE(ScenarioBytes().raw("rules").write("orv3mod.qsx"));
+    ASSERT_TRUE(ByteBuilder().raw("rules").write("orv3mod.qsx"));
     EXPECT_FALSE(doc.CreateChecksum(CString(Path("orv3mod.qsx").c_str())));
     ASSERT_EQ(alerts.count(), 11u);
     EXPECT_EQ(alerts[0].message, "Please check out orv3id.mb and press OK to continue.");
@@ -575,7 +577,7 @@ TEST_F(DocFileTest, FifosAreRefusedAtOnceAndNotWaitedFor)
         ASSERT_EQ(alerts.count(), 1u);
         EXPECT_EQ(alerts[0].message, "ERROR: Could not open file for reading.");
     }
-    ASSERT_TRUE(ScenarioBytes().raw("rules").write("orv3mod.qsx"));
+    ASSERT_TRUE(ByteBuilder().raw("rules").write("orv3mod.qsx"));
     ASSERT_EQ(mkfifo("orv3id.mb", 0600), 0);
     {
         ScriptedAlerts alerts;
@@ -593,7 +595,7 @@ TEST_F(DocFileTest, FifosAreRefusedAtOnceAndNotWaitedFor)
 TEST_F(DocFileTest, AnUnreadableSavedFileWritesNoIdentity)
 {
     COrv3EditDoc& doc = NewDoc();
-    ASSERT_TRUE(ScenarioBytes().raw("old!").write("orv3id.mb"));
+    ASSERT_TRUE(ByteBuilder().raw("old!").write("orv3id.mb"));
     ScriptedAlerts alerts;
     alerts.press("OK");
     EXPECT_FALSE(doc.CreateChecksum(CString(Path("nothing-here.qsx").c_str())));

@@ -3,19 +3,20 @@
 // are looked up), the fake rules part installed, and helpers to read files back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/document/orv3edit_doc.h"
-#include "tests/editor/document/scenario_bytes.h"
+#include "tests/support/byte_builder.h"
 #include "tests/editor/document/section_rules_part.h"
 #include "tests/editor/mapview/sample_terrain_art.h"
-#include "tests/support/pcx_writer.h"
+#include "tests/support/team_palettes.h"
+#include "tests/support/working_folder.h"
 
 class DocTest : public ::testing::Test
 {
@@ -24,11 +25,9 @@ protected:
 
     void SetUp() override
     {
-        m_oldCwd = std::filesystem::current_path();
-        std::string templ = (std::filesystem::temp_directory_path() / "orv3doc-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        m_dir = templ;
-        std::filesystem::current_path(m_dir);
+        m_folder.emplace("orv3doc-test");
+        ASSERT_TRUE(m_folder->ok());
+        m_dir = m_folder->path();
         WriteTeamPalettes();
         LinkSampleTerrainArt();
         SetRulesPartFactory([this] {
@@ -42,34 +41,13 @@ protected:
     {
         m_doc.reset();
         SetRulesPartFactory({});
-        std::filesystem::current_path(m_oldCwd);
-        std::error_code ec;
-        std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(m_dir, ec);
-    }
-
-    // The player data's 32 team-colour palettes, so that a document's set-up finds its art.
-    static void WriteTeamPalettes()
-    {
-        std::filesystem::create_directories("Art/Units/Palettes");
-        PcxImage image;
-        image.width = 2;
-        image.height = 2;
-        image.pixels.assign(4, 6);
-        image.palette = rampPalette();
-        const std::vector<uint8_t> bytes = encodePcx(image);
-        for (int i = 0; i < 32; ++i)
-        {
-            char name[64];
-            std::snprintf(name, sizeof name, "Art/Units/Palettes/ntp%02d.pcx", i);
-            std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-        }
+        m_folder.reset();
     }
 
     // A default rules file with these sections (and a version section titled "defaults").
     void WriteDefaultRules(const std::map<uint32_t, SectionRulesPart::Records>& sections, uint32_t flag1 = 1)
     {
-        ScenarioBytes b;
+        ByteBuilder b;
         b.magic().vers(3, 8, "defaults", flag1);
         for (const auto& [code, recs] : sections)
         {
@@ -119,8 +97,8 @@ protected:
         return tags;
     }
 
+    std::optional<WorkingFolder> m_folder;
     std::filesystem::path m_dir;
-    std::filesystem::path m_oldCwd;
     std::map<uint32_t, SectionRulesPart::Records> m_builtIns = {
         {makeFourCC("TERR"), {{1, 2, 3}, {4}}},
         {makeFourCC("WSIZ"), {{5, 5}}},

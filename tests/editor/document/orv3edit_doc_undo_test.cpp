@@ -114,7 +114,7 @@ TEST_F(DocUndoTest, AnUnreadableSnapshotChangesNothing)
     COrv3EditDoc& doc = NewDoc();
     ASSERT_TRUE(doc.PrepareUndo(CString("Players"), true));
     doc.ToggleCustomPlayerData();
-    ASSERT_TRUE(ScenarioBytes().raw("junk").write(Slashed(doc.BuildUndoFilename(0)).string()));
+    ASSERT_TRUE(ByteBuilder().raw("junk").write(Slashed(doc.BuildUndoFilename(0)).string()));
     ScriptedAlerts alerts;
     alerts.press("OK");
     EXPECT_FALSE(doc.Undo());

@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/core/exceptions.h"
 #include "framework/core/shims.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/working_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -133,9 +135,9 @@ class UndoManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char base[] = "/tmp/orv3-undo-XXXXXX";
-        ASSERT_NE(mkdtemp(base), nullptr);
-        m_base = base;
+        m_folder.emplace("orv3-undo");
+        ASSERT_TRUE(m_folder->ok());
+        m_base = m_folder->path();
         // The program's own form of the name, as the document builds it.
         m_strFolder = (m_base.string() + "/TempUndo").c_str();
         m_doc = std::make_unique<CTestUndoDoc>();
@@ -144,8 +146,7 @@ protected:
     void TearDown() override
     {
         m_doc.reset();
-        std::error_code ec;
-        fs::remove_all(m_base, ec);
+        m_folder.reset();
     }
 
     fs::path folder() const { return m_base / "TempUndo"; }
@@ -176,6 +177,7 @@ protected:
 
     CTestUndoDoc& doc() { return *m_doc; }
 
+    std::optional<TestFolder> m_folder;
     fs::path m_base;
     CString m_strFolder;
     std::unique_ptr<CTestUndoDoc> m_doc;

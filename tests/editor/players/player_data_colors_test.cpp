@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "tests/editor/players/player_data_test_support.h"
 #include "tests/support/alert_script.h"
 #include "tests/support/pcx_writer.h"
+#include "tests/support/working_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -45,18 +47,12 @@ class TeamColors : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("team_colors_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
+        m_folder.emplace("team_colors");
+        ASSERT_TRUE(m_folder->ok());
+        m_dir = m_folder->path();
         fs::create_directories(m_dir / "Art" / "Units" / "Palettes");
-        m_previous = fs::current_path();
-        fs::current_path(m_dir);
     }
-    void TearDown() override
-    {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
-    }
+    void TearDown() override { m_folder.reset(); }
     void writePalettes(int from, int to) const
     {
         for (int i = from; i < to; ++i)
@@ -93,8 +89,8 @@ protected:
             }
     }
 
+    std::optional<WorkingFolder> m_folder;
     fs::path m_dir;
-    fs::path m_previous;
 };
 }  // namespace
 

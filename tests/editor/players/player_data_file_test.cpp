@@ -12,47 +12,12 @@
 
 #include "framework/core/stdio_file.h"
 #include "tests/editor/players/player_data_test_support.h"
+#include "tests/support/byte_builder.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-// Scenario bytes, little-endian, written by hand.
-struct Bytes
-{
-    Bytes& tag(const char* four)
-    {
-        data.insert(data.end(), four, four + 4);
-        return *this;
-    }
-    Bytes& i32(int32_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            data.push_back(uint8_t(uint32_t(v) >> (8 * i)));
-        return *this;
-    }
-    Bytes& text(const char* s, size_t width)
-    {
-        std::vector<uint8_t> field(width, 0);
-        std::memcpy(field.data(), s, std::strlen(s));
-        data.insert(data.end(), field.begin(), field.end());
-        return *this;
-    }
-    // A record: its payload's length, then the payload.
-    Bytes& record(const Bytes& payload)
-    {
-        i32(int32_t(payload.data.size()));
-        data.insert(data.end(), payload.data.begin(), payload.data.end());
-        return *this;
-    }
-    Bytes& append(const Bytes& more)
-    {
-        data.insert(data.end(), more.data.begin(), more.data.end());
-        return *this;
-    }
-    std::vector<uint8_t> data;
-};
-
 struct Leader
 {
     int32_t custom = 0, human = 0;
@@ -65,9 +30,9 @@ struct Leader
     int32_t difficulty = 6, era = 0, treasury = 0, government = -1, race = -3, color = 0;
 };
 
-Bytes leaderPayload(const Leader& l)
+ByteBuilder leaderPayload(const Leader& l)
 {
-    Bytes b;
+    ByteBuilder b;
     b.i32(l.custom).i32(l.human).text(l.name, 40);
     b.i32(l.unitCount == -100 ? int32_t(l.units.size()) : l.unitCount);
     for (const auto& [count, unit] : l.units)
@@ -80,10 +45,10 @@ Bytes leaderPayload(const Leader& l)
     return b;
 }
 
-Bytes gamePayload(int32_t defaultRules, int32_t defaultVictory, std::vector<int32_t> races, uint32_t options,
+ByteBuilder gamePayload(int32_t defaultRules, int32_t defaultVictory, std::vector<int32_t> races, uint32_t options,
                   int32_t raceCount = -100)
 {
-    Bytes b;
+    ByteBuilder b;
     b.i32(defaultRules).i32(defaultVictory).i32(raceCount == -100 ? int32_t(races.size()) : raceCount);
     for (int32_t r : races)
         b.i32(r);
@@ -91,14 +56,14 @@ Bytes gamePayload(int32_t defaultRules, int32_t defaultVictory, std::vector<int3
     return b;
 }
 
-Bytes gameSection(const Bytes& payload, int32_t count = 1)
+ByteBuilder gameSection(const ByteBuilder& payload, int32_t count = 1)
 {
-    return Bytes().tag("GAME").i32(count).record(payload);
+    return ByteBuilder().tag("GAME").i32(count).record(payload);
 }
 
-Bytes leadSection(const std::vector<Leader>& leaders, int32_t count = -100)
+ByteBuilder leadSection(const std::vector<Leader>& leaders, int32_t count = -100)
 {
-    Bytes b;
+    ByteBuilder b;
     b.tag("LEAD").i32(count == -100 ? int32_t(leaders.size()) : count);
     for (const Leader& l : leaders)
         b.record(leaderPayload(l));
@@ -106,9 +71,9 @@ Bytes leadSection(const std::vector<Leader>& leaders, int32_t count = -100)
 }
 
 // A section nobody reads, skipped by its lengths: tag, count, records.
-Bytes foreignSection(const char* tag)
+ByteBuilder foreignSection(const char* tag)
 {
-    return Bytes().tag(tag).i32(1).record(Bytes().i32(42));
+    return ByteBuilder().tag(tag).i32(1).record(ByteBuilder().i32(42));
 }
 
 constexpr uint32_t kGame = CScenarioChunk::SUBCHUNK_GAME;
@@ -125,10 +90,10 @@ protected:
     }
     void TearDown() override { fs::remove(m_path); }
 
-    void write(const Bytes& bytes) const
+    void write(const ByteBuilder& bytes) const
     {
         std::ofstream out(m_path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data.data()), std::streamsize(bytes.data.size()));
+        out.write(reinterpret_cast<const char*>(bytes.bytes().data()), std::streamsize(bytes.size()));
     }
     std::vector<uint8_t> read() const
     {
@@ -199,9 +164,9 @@ TEST_F(PlayerDataFile, SavedSectionsHoldTheRecordsByteByByteAndLoadBackIntoAnoth
     second.government = 3;
     second.race = 4;
     second.color = 17;
-    const Bytes expected =
-        Bytes().append(gameSection(gamePayload(0, 1, {3, 1}, 0x82))).append(leadSection({first, second}));
-    EXPECT_EQ(read(), expected.data);
+    const ByteBuilder expected =
+        ByteBuilder().raw(gameSection(gamePayload(0, 1, {3, 1}, 0x82))).raw(leadSection({first, second}));
+    EXPECT_EQ(read(), expected.bytes());
 
     PlayerDataDocument other;
     EXPECT_EQ(load(other.players), SECTIONLOAD_END);
@@ -241,7 +206,9 @@ TEST_F(PlayerDataFile, OnlyTheSectionsAskedForAreWritten)
         const size_t gameBytes = 8 + 4 + 16;
         EXPECT_EQ(bytes.size(), (c.game ? gameBytes : 0) + (c.lead ? 8 + 4 + 84 + 16 : 0)) << c.word;
         if (!bytes.empty())
+        {
             EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), c.game ? "GAME" : "LEAD");
+        }
     }
 }
 
@@ -249,31 +216,31 @@ TEST_F(PlayerDataFile, SectionsItDoesNotReadAreDeclinedAtTheirFirstByteAndNeverM
 {
     Leader l;
     l.treasury = 5;
-    const Bytes game = gameSection(gamePayload(1, 0, {}, 0));
-    const Bytes city = foreignSection("CITY");
-    const Bytes lead = leadSection({l, l});
-    const Bytes unit = foreignSection("UNIT");
-    write(Bytes().append(game).append(city).append(lead).append(unit));
+    const ByteBuilder game = gameSection(gamePayload(1, 0, {}, 0));
+    const ByteBuilder city = foreignSection("CITY");
+    const ByteBuilder lead = leadSection({l, l});
+    const ByteBuilder unit = foreignSection("UNIT");
+    write(ByteBuilder().raw(game).raw(city).raw(lead).raw(unit));
 
     PlayerDataDocument d;
     CStdioFile file;
     ASSERT_TRUE(open(file));
     d.players.ClearLoaded();
     EXPECT_EQ(d.players.Load(file, kAllPlayers), SECTIONLOAD_DECLINED);
-    EXPECT_EQ(file.GetPosition(), game.data.size());
+    EXPECT_EQ(file.GetPosition(), game.size());
     EXPECT_TRUE(d.players.Loaded(kGame));
     EXPECT_FALSE(d.players.Loaded(kLead | CScenarioChunk::SUBCHUNK_CITY));
     EXPECT_FALSE(d.players.GetGameInfo().m_bDefaultVictory);
 
     // The document skips the section by its lengths and offers the rest again.
-    file.Seek(LONGLONG(city.data.size()), CFile::current);
+    file.Seek(LONGLONG(city.size()), CFile::current);
     EXPECT_EQ(d.players.Load(file, kAllPlayers), SECTIONLOAD_DECLINED);
-    EXPECT_EQ(file.GetPosition(), game.data.size() + city.data.size() + lead.data.size());
+    EXPECT_EQ(file.GetPosition(), game.size() + city.size() + lead.size());
     EXPECT_TRUE(d.players.Loaded(kLead));
     ASSERT_EQ(d.players.GetPlayers().GetSize(), 2);
     EXPECT_EQ(d.player(1).m_nTreasury, 5);
 
-    file.Seek(LONGLONG(unit.data.size()), CFile::current);
+    file.Seek(LONGLONG(unit.size()), CFile::current);
     EXPECT_EQ(d.players.Load(file, kAllPlayers), SECTIONLOAD_END);
     EXPECT_FALSE(d.players.Loaded(CScenarioChunk::SUBCHUNK_CITY | CScenarioChunk::SUBCHUNK_UNIT));
     file.Close();
@@ -287,7 +254,7 @@ TEST_F(PlayerDataFile, SectionsItDoesNotReadAreDeclinedAtTheirFirstByteAndNeverM
 
 TEST_F(PlayerDataFile, TheEndOfTheFileEndsTheLoopAlsoInsideATag)
 {
-    for (const Bytes& bytes : {Bytes(), Bytes{{'G', 'A', 'M'}}})
+    for (const ByteBuilder& bytes : {ByteBuilder(), ByteBuilder().raw({'G', 'A', 'M'})})
     {
         write(bytes);
         PlayerDataDocument d;
@@ -304,9 +271,9 @@ TEST_F(PlayerDataFile, ALeadSectionResizesThePlayersAndShortRecordsKeepWhatTheyL
         d.player(i).m_nTreasury = 500 + i;
 
     // Records of two fields only: the custom and human flags.
-    Bytes lead = Bytes().tag("LEAD").i32(5);
+    ByteBuilder lead = ByteBuilder().tag("LEAD").i32(5);
     for (int i = 0; i < 5; ++i)
-        lead.record(Bytes().i32(0).i32(i == 4));
+        lead.record(ByteBuilder().i32(0).i32(i == 4));
     write(lead);
     EXPECT_EQ(load(d.players), SECTIONLOAD_END);
     ASSERT_EQ(d.players.GetPlayers().GetSize(), 5);
@@ -334,10 +301,10 @@ TEST_F(PlayerDataFile, MalformedSectionsRefuseTheFileAndLeaveTheRecordsAsTheyWer
     Leader manyUnits;  // a count past what the record holds: the units do not fit and are skipped
     manyUnits.unitCount = 100;
     manyUnits.techCount = -1;
-    const Bytes good = gameSection(gamePayload(1, 1, {}, 0));
-    Bytes cutRecord = leadSection({Leader{}});
-    cutRecord.data.resize(cutRecord.data.size() - 10);
-    Bytes longRecord = Bytes().tag("LEAD").i32(1).i32(1000).append(leaderPayload(Leader{}));
+    const ByteBuilder good = gameSection(gamePayload(1, 1, {}, 0));
+    ByteBuilder cutRecord = leadSection({Leader{}});
+    cutRecord.drop(10);
+    ByteBuilder longRecord = ByteBuilder().tag("LEAD").i32(1).i32(1000).raw(leaderPayload(Leader{}));
 
     // The refusal names the section and the reason.
     const std::string sLead = "the player section ";
@@ -347,7 +314,7 @@ TEST_F(PlayerDataFile, MalformedSectionsRefuseTheFileAndLeaveTheRecordsAsTheyWer
     struct Case
     {
         const char* what;
-        Bytes bytes;
+        ByteBuilder bytes;
         std::string why;
     };
     const Case cases[] = {
@@ -361,14 +328,14 @@ TEST_F(PlayerDataFile, MalformedSectionsRefuseTheFileAndLeaveTheRecordsAsTheyWer
         {"negative advances after skipped units", leadSection({manyUnits}), sLead + kNegative},
         {"record cut short", cutRecord, sLead + kCut},
         {"record longer than the file", longRecord, sLead + kCut},
-        {"LEAD header cut short", Bytes().tag("LEAD").append(Bytes{{2, 0}}), sLead + kCut},
-        {"no GAME record", gameSection(Bytes(), 0), sGame + "holds 0 records instead of one"},
-        {"two GAME records", Bytes().tag("GAME").i32(2).record(gamePayload(1, 1, {}, 0)).record(gamePayload(1, 1, {}, 0)),
+        {"LEAD header cut short", ByteBuilder().tag("LEAD").raw(ByteBuilder().raw({2, 0})), sLead + kCut},
+        {"no GAME record", gameSection(ByteBuilder(), 0), sGame + "holds 0 records instead of one"},
+        {"two GAME records", ByteBuilder().tag("GAME").i32(2).record(gamePayload(1, 1, {}, 0)).record(gamePayload(1, 1, {}, 0)),
          sGame + "holds 2 records instead of one"},
         {"negative playable races", gameSection(gamePayload(0, 0, {}, 0, -3)), sGame + kNegative},
-        {"GAME header cut short", Bytes().tag("GAME"), sGame + kCut},
-        {"GAME record cut short", Bytes().tag("GAME").i32(1).i32(20).i32(0), sGame + kCut},
-        {"good GAME, then a bad LEAD", Bytes().append(good).append(leadSection({negativeUnits})), sLead + kNegative},
+        {"GAME header cut short", ByteBuilder().tag("GAME"), sGame + kCut},
+        {"GAME record cut short", ByteBuilder().tag("GAME").i32(1).i32(20).i32(0), sGame + kCut},
+        {"good GAME, then a bad LEAD", ByteBuilder().raw(good).raw(leadSection({negativeUnits})), sLead + kNegative},
     };
     for (const Case& c : cases)
     {
@@ -388,7 +355,9 @@ TEST_F(PlayerDataFile, MalformedSectionsRefuseTheFileAndLeaveTheRecordsAsTheyWer
         EXPECT_EQ(d.player(1).m_nTreasury, 321) << c.what;
         EXPECT_EQ(freeUnits(d.player(1)), (std::vector<std::pair<int, int>>{{2, 5}})) << c.what;
         if (std::string(c.what).find("good GAME") == std::string::npos)
+        {
             EXPECT_EQ(game, gameBefore) << c.what;
+        }
         EXPECT_FALSE(d.players.Loaded(kLead)) << c.what;
     }
 }
@@ -400,7 +369,7 @@ TEST_F(PlayerDataFile, BoundaryCountsAndLargeButHonestListsLoad)
         many.techs.push_back(i);
     std::vector<Leader> thirty(30);
     thirty[29] = many;
-    write(Bytes().append(gameSection(gamePayload(1, 1, {0, 2}, 0))).append(leadSection(thirty)));
+    write(ByteBuilder().raw(gameSection(gamePayload(1, 1, {0, 2}, 0))).raw(leadSection(thirty)));
     PlayerDataDocument d;
     EXPECT_EQ(load(d.players), SECTIONLOAD_END);
     ASSERT_EQ(d.players.GetPlayers().GetSize(), 30);

@@ -84,7 +84,7 @@ TEST(PlayerDataReset, NewPlayersTakeTheRulesTreasuryWithinItsRangeAndTheStartUni
 
 TEST(PlayerDataReset, ACountOutsideOneToThirtyFailsACheckAndIsBroughtIntoRange)
 {
-    for (const auto [count, expected] : {std::pair{0, 1}, std::pair{-4, 1}, std::pair{31, 30}, std::pair{INT_MAX, 30}})
+    for (const auto& [count, expected] : {std::pair{0, 1}, std::pair{-4, 1}, std::pair{31, 30}, std::pair{INT_MAX, 30}})
     {
         AfxResetCheckAlerts();
         PlayerDataDocument d;
@@ -298,7 +298,9 @@ TEST(PlayerDataRenumbering, ADeletedRaceLeavesPlayersAndThePlayableListAnyAndRan
         EXPECT_EQ(playableRaces(game), c.expected);
         // An emptied list makes every race playable.
         if (c.expected.empty())
+        {
             EXPECT_TRUE(game.isRacePlayable(5));
+        }
     }
 }
 
@@ -345,8 +347,8 @@ TEST(PlayerDataRenumbering, AUnitTypeThatLeavesTheLandClassLeavesTheFreeUnits)
     AfxResetCheckAlerts();
     ScriptedAlerts alerts;
     alerts.pressAlways("OK");
-    for (const auto [code, unit, triad] : {std::tuple{FOURCC_PRTO, 4, 3}, std::tuple{FOURCC_PRTO, -1, 1},
-                                           std::tuple{FOURCC_TECH, 4, 1}})
+    for (const auto& [code, unit, triad] : {std::tuple{FOURCC_PRTO, 4, 3}, std::tuple{FOURCC_PRTO, -1, 1},
+                                            std::tuple{FOURCC_TECH, 4, 1}})
     {
         AfxResetCheckAlerts();
         alerts.clear();

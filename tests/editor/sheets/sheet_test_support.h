@@ -4,7 +4,6 @@
 // scripted modal run shows it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,11 +15,12 @@
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nsobject.h"
 #include "platform/cocoa/nswindow.h"
-#include "tests/editor/document/scenario_bytes.h"
+#include "tests/support/byte_builder.h"
 #include "tests/editor/mapview/sample_terrain_art.h"
 #include "tests/editor/world/world_test_support.h"
 #include "tests/support/alert_script.h"
-#include "tests/support/pcx_writer.h"
+#include "tests/support/team_palettes.h"
+#include "tests/support/working_folder.h"
 
 class SheetTest : public WorldTest
 {
@@ -29,17 +29,13 @@ protected:
     {
         // A private working folder with the team palettes, so that the document sets itself up
         // (with its undo folder) without an alert.
-        m_oldCwd = std::filesystem::current_path();
-        std::string templ = (std::filesystem::temp_directory_path() / "orv3sheet-test-XXXXXX").string();
-        if (mkdtemp(templ.data()) != nullptr)
+        if (m_folder.ok())
         {
-            m_dir = templ;
-            std::filesystem::current_path(m_dir);
-            writeTeamPalettes();
+            WriteTeamPalettes();
             LinkSampleTerrainArt();
             // A default rules file of a version section only: an undo that reloads the default
             // rules reads it, and the fake rules stay as they are.
-            ScenarioBytes bytes;
+            ByteBuilder bytes;
             bytes.magic().vers(3, 8, "defaults", 1);
             EXPECT_TRUE(bytes.write("orv3mod.qsx"));
         }
@@ -55,27 +51,6 @@ protected:
         MFC_ResetControllers();
         driver()->clear();
         NSAutoreleasePool::drainCurrent();
-        std::filesystem::current_path(m_oldCwd);
-        std::error_code ec;
-        if (!m_dir.empty())
-            std::filesystem::remove_all(m_dir, ec);
-    }
-
-    static void writeTeamPalettes()
-    {
-        std::filesystem::create_directories("Art/Units/Palettes");
-        PcxImage image;
-        image.width = 2;
-        image.height = 2;
-        image.pixels.assign(4, 6);
-        image.palette = rampPalette();
-        const std::vector<uint8_t> bytes = encodePcx(image);
-        for (int i = 0; i < 32; ++i)
-        {
-            char name[64];
-            std::snprintf(name, sizeof name, "Art/Units/Palettes/ntp%02d.pcx", i);
-            std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-        }
     }
 
     static NSScriptedModalDriver* driver() { return NSApp()->scriptedModalDriver(); }
@@ -94,6 +69,6 @@ protected:
         return p;
     }
 
-    std::filesystem::path m_dir;
-    std::filesystem::path m_oldCwd;
+    // Made before the constructor's body and left after the destructor's.
+    WorkingFolder m_folder{"orv3sheet-test"};
 };

@@ -69,7 +69,9 @@ TEST_F(WorldRiversTest, DeletingAVertexRemovesTheArmsToItAndTheMarksLeftAlone)
     for (int x = 4; x <= 8; ++x)
         for (int y = 3; y <= 7; ++y)
             if ((x + y) % 2 == 0)
+            {
                 EXPECT_EQ(tile(x, y)->getRiver() & (RIVER_NE | RIVER_SE | RIVER_SW | RIVER_NW), 0) << x << "," << y;
+            }
 }
 
 } // namespace

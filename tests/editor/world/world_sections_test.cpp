@@ -47,7 +47,7 @@ Bytes operator+(Bytes a, const Bytes& b)
 // The map record of a w x h map without goods.
 Bytes wmapRecord(int w, int h, int nFirstWater = -1)
 {
-    RecordBuilder r;
+    ByteBuilder r;
     r.i32(0).i32(nFirstWater).i32(h).i32(3).i32(4).i32(0).i32(0).i32(w);
     for (int p = 0; p < MAX_PLAYERS; ++p)
         r.i32(-1);
@@ -58,7 +58,7 @@ Bytes wmapRecord(int w, int h, int nFirstWater = -1)
 // A tile record: terrain and base type, territory, continent, river byte.
 Bytes tileRecord(int eTerrain, int eBase, int nTerritory = 0, int nCont = 0, uint8_t byRiver = 0)
 {
-    RecordBuilder r;
+    ByteBuilder r;
     r.u8(byRiver).u8(uint8_t(nTerritory)).i32(-1).u32(0);
     r.u32((uint32_t(eTerrain) << 12) | (uint32_t(eBase) << 8));
     r.i16(-1).i16(-1).i16(-1).i16(int16_t(nCont)).u8(0);
@@ -69,14 +69,14 @@ Bytes tiles(int n, const Bytes& record) { return section(FOURCC_TILE, n, std::ve
 
 Bytes contRecord(int nKind, int nSize)
 {
-    RecordBuilder r;
+    ByteBuilder r;
     r.i32(nKind).i32(nSize);
     return r.record();
 }
 
 Bytes wchrRecord(int nWorldSize)
 {
-    RecordBuilder r;
+    ByteBuilder r;
     for (int i = 0; i < 12; ++i)
         r.i32(0);
     r.i32(nWorldSize);

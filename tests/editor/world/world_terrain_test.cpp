@@ -127,9 +127,13 @@ TEST_F(WorldTerrainTest, GenerationChangesTerrainWithoutAlertsUndoStepsOrModifie
     {
         Tile* p = world().getTilePtr(i);
         if (p->getGood() != -1)
+        {
             EXPECT_TRUE(world().CanManuallyPlaceGoodAt(p, p->getGood(), false)) << i;
+        }
         if (p->isWater())
+        {
             EXPECT_FALSE(p->isRoad() || p->isRail() || p->isFort()) << i;
+        }
     }
 }
 

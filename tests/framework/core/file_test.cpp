@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include "framework/core/diagnostics.h"
 #include "framework/core/stdio_file.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -20,20 +22,11 @@ class FileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/orv3_file_test_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        m_dir = pattern;
-        char* previous = getcwd(nullptr, 0);
-        m_previous = previous;
-        free(previous);
-        ASSERT_EQ(0, chdir(m_dir.c_str()));
+        m_folder.emplace("orv3_file_test");
+        ASSERT_TRUE(m_folder->ok());
+        m_dir = m_folder->path().string();
     }
-    void TearDown() override
-    {
-        ASSERT_EQ(0, chdir(m_previous.c_str()));
-        std::string command = "rm -rf '" + m_dir + "'";
-        ASSERT_EQ(0, system(command.c_str()));
-    }
+    void TearDown() override { m_folder.reset(); }
 
     static void WriteFile(const std::string& path, const std::string& contents)
     {
@@ -53,8 +46,8 @@ protected:
         return stat(path.c_str(), &st) == 0;
     }
 
+    std::optional<WorkingFolder> m_folder;
     std::string m_dir;
-    std::string m_previous;
 };
 
 TEST_F(FileTest, OpenTurnsBackslashesAndMatchesLetterCase)

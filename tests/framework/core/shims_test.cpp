@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "framework/core/afx_string.h"
@@ -15,6 +16,7 @@
 #include "framework/core/stdio_file.h"
 #include "platform/cocoa/nsbundle.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/working_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -26,22 +28,15 @@ class TempFolder : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/orv3_shims_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = pattern;
-        m_previous = fs::current_path();
-        fs::current_path(m_root);
+        m_folder.emplace("orv3_shims");
+        ASSERT_TRUE(m_folder->ok());
+        m_root = m_folder->path();
     }
-    void TearDown() override
-    {
-        fs::current_path(m_previous);
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
+    void TearDown() override { m_folder.reset(); }
     static void touch(const fs::path& path) { std::ofstream(path) << "x"; }
 
+    std::optional<WorkingFolder> m_folder;
     fs::path m_root;
-    fs::path m_previous;
 };
 
 std::string homeFolder()

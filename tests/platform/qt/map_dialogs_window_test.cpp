@@ -68,7 +68,9 @@ TEST_F(QtMapDialogsTest, EveryMapDialogFitsTheSmallestScreenWithNothingCut)
         EXPECT_FALSE(qt->findChild<QScrollArea*>("contentArea")->verticalScrollBar()->isVisible());
         for (QLabel* label : qt->findChildren<QLabel*>())
             if (label->isVisible() && !label->text().isEmpty())
+            {
                 EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+            }
         if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
             qt->grab().save(QDir(dir).filePath(QString("map-%1.png").arg(name)));
         owner->close();

@@ -135,7 +135,9 @@ TEST_F(QtRulesRecordPanesTest, EachPaneFitsTheSmallestScreenWithItsSectionsSideB
             EXPECT_LT(in(qt, pane.left).right(), in(qt, pane.right).left());
             for (QLabel* label : qt->findChildren<QLabel*>())
                 if (label->isVisible() && !label->text().isEmpty())
+                {
                     EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+                }
             if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
                 qt->grab().save(QDir(dir).filePath(QString("rules-%1.png").arg(pane.prefix)));
         }

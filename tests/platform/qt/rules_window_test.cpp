@@ -210,7 +210,9 @@ TEST_F(QtRulesWindowTest, EveryBuiltPaneFitsTheSmallestScreen)
             for (QLabel* label : qt->findChildren<QLabel*>())
             {
                 if (label->isVisible() && !label->text().isEmpty())
+                {
                     EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+                }
             }
             if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
                 qt->grab().save(QDir(dir).filePath(QString("rules-%1-%2.png").arg(prefix).arg(pass)));

@@ -132,13 +132,17 @@ protected:
         for (QPushButton* button : qt->findChildren<QPushButton*>())
         {
             if (button->isVisible())
+            {
                 EXPECT_TRUE(qt->rect().contains(QRect(button->mapTo(qt, QPoint(0, 0)), button->size())))
                     << button->text().toStdString();
+            }
         }
         for (QLabel* label : qt->findChildren<QLabel*>())
         {
             if (label->isVisible() && !label->text().isEmpty())
+            {
                 EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+            }
         }
         if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
             qt->grab().save(QDir(dir).filePath(QString("%1.png").arg(picture)));

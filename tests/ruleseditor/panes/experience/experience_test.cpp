@@ -18,9 +18,9 @@ std::vector<std::string> Names(const CPropPageExperience& page)
     return names;
 }
 
-FileBytes Level(const char* name, int32_t hp, int32_t retreat)
+ByteBuilder Level(const char* name, int32_t hp, int32_t retreat)
 {
-    return FileBytes().text(name, 32).i32(hp).i32(retreat);
+    return ByteBuilder().text(name, 32).i32(hp).i32(retreat);
 }
 
 using RulesExperiencePaneTest = RulesWindowTest;
@@ -134,7 +134,7 @@ TEST_F(RulesExperiencePaneTest, PagesNotShownKeepTheirRecordsThroughTheSheetsOK)
 {
     show(S::PAGE_EXPERIENCE, [&] { choose("comb_Select", 3); });
     // A file read since then: the pane still shows the old list's fourth level.
-    FileBytes section = FileBytes().section("EXPR", 2);
+    ByteBuilder section = ByteBuilder().header("EXPR", 2);
     section.record(Level("Green", 7, 10)).record(Level("Hardened", 8, 20));
     ASSERT_EQ(m_pDoc->load(section.str()), SECTIONLOAD_END);
     // Another page is shown and OK runs every page's OK.

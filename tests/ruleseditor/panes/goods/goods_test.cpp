@@ -92,7 +92,9 @@ TEST_F(RulesGoodsPaneTest, TheIconNumberShowsItsCellAndANumberOffTheSheetShowsNo
     show(S::PAGE_GOODS, [&] {
         auto* picture = control<NSImageView>("rsrc_IconBox");
         if (sheet().m_pageGoods.GetIconSheet().IsValid())
+        {
             EXPECT_NE(picture->image(), nullptr);
+        }
         type("rsrc_Icon", "5000");
         EXPECT_EQ(picture->image(), nullptr);
         type("rsrc_Icon", "1");
