@@ -1,5 +1,5 @@
 #pragma once
-// NSWindowController_MFC: the base of the property sheets' window controllers (rules, scenario).
+// NSWindowController_MFC: the base of the property sheets' window controllers (SheetController).
 // Every hook is an empty default; `tab` and `tabSelect` answer the window's tab view and pane
 // pop-up (the outlets "_tab" and "_tabSelect"), and unhandled messages are written to standard
 // error.

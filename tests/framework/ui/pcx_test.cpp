@@ -16,6 +16,7 @@
 #include "tests/support/allocation_counter.h"
 #include "tests/support/outside_program.h"
 #include "tests/support/pcx_writer.h"
+#include "tests/support/working_folder.h"
 
 namespace
 {
@@ -281,23 +282,6 @@ std::vector<uint8_t> readAll(const std::string& path)
 
 namespace
 {
-// A temporary folder, removed with what it holds.
-struct TempFolder
-{
-    std::string path;
-    TempFolder()
-    {
-        char pattern[] = "/tmp/orv3pcxXXXXXX";
-        if (mkdtemp(pattern) != nullptr)
-            path = pattern;
-    }
-    ~TempFolder()
-    {
-        if (!path.empty())
-            std::filesystem::remove_all(path);
-    }
-};
-
 // Sets PATH while it lives.
 struct ScopedPath
 {
@@ -325,10 +309,10 @@ void crossCheckWithImageMagick()
     const FoundProgram convert = findImageMagickConvert();
     ASSERT_TRUE(convert.found()) << convert.error;
     std::printf("cross-check with %s (%s)\n", convert.path.c_str(), convert.identity.c_str());
-    TempFolder dir;
-    ASSERT_FALSE(dir.path.empty());
-    const std::string pcx = dir.path + "/a.pcx";
-    const std::string rgb = dir.path + "/a.rgb";
+    TestFolder dir("orv3pcx");
+    ASSERT_TRUE(dir.ok());
+    const std::string pcx = dir.path().string() + "/a.pcx";
+    const std::string rgb = dir.path().string() + "/a.rgb";
     const ProgramRun write =
         runProgram(convert.path, {"-size", "37x9", "gradient:red-blue", "-type", "Palette", "-colors", "200", "PCX:" + pcx});
     ASSERT_EQ(write.status, 0) << convert.path << ": " << write.output;
@@ -363,16 +347,16 @@ TEST(PcxDecoder, ReadsFilesWrittenByImageMagick)
 // A fresh machine may have another program named convert first in the PATH.
 TEST(PcxDecoder, CrossCheckPassesOverAnotherConvertFirstInThePath)
 {
-    TempFolder fake;
-    ASSERT_FALSE(fake.path.empty());
-    writeFakeConvert(fake.path);
+    TestFolder fake("orv3pcx");
+    ASSERT_TRUE(fake.ok());
+    writeFakeConvert(fake.path().string());
     const char* path = std::getenv("PATH");
-    ScopedPath scoped(fake.path + ":" + (path ? path : "/usr/bin:/bin"));
+    ScopedPath scoped(fake.path().string() + ":" + (path ? path : "/usr/bin:/bin"));
     const FoundProgram convert = findImageMagickConvert();
     if (convert.found())
-        EXPECT_NE(convert.path, fake.path + "/convert");
+        EXPECT_NE(convert.path, fake.path().string() + "/convert");
     else  // then the message names the impostor and what it said
-        EXPECT_NE(convert.error.find(fake.path + "/convert: not ImageMagick's convert (exit status 3, printed "
+        EXPECT_NE(convert.error.find(fake.path().string() + "/convert: not ImageMagick's convert (exit status 3, printed "
                                      "\"convert: a converter of another kind\")"),
                   std::string::npos)
             << convert.error;
@@ -381,27 +365,27 @@ TEST(PcxDecoder, CrossCheckPassesOverAnotherConvertFirstInThePath)
 
 TEST(PcxDecoder, AMissingOrWrongImageMagickIsNamedInTheFailure)
 {
-    TempFolder fake;
-    ASSERT_FALSE(fake.path.empty());
-    writeFakeConvert(fake.path);
+    TestFolder fake("orv3pcx");
+    ASSERT_TRUE(fake.ok());
+    writeFakeConvert(fake.path().string());
     ProgramIdentity id = imageMagickConvert();
-    id.packagePaths = {fake.path + "/no-such-convert"};
+    id.packagePaths = {fake.path().string() + "/no-such-convert"};
     {
-        ScopedPath scoped(fake.path);
+        ScopedPath scoped(fake.path().string());
         const FoundProgram convert = findProgram(id);
         EXPECT_FALSE(convert.found());
         EXPECT_EQ(convert.error,
                   "ImageMagick's convert was not found: no candidate answered 'convert -version' with a line beginning "
                   "\"Version: ImageMagick \".\n  " +
-                      fake.path + "/no-such-convert: not there\n  " + fake.path +
+                      fake.path().string() + "/no-such-convert: not there\n  " + fake.path().string() +
                       "/convert: not ImageMagick's convert (exit status 3, printed \"convert: a converter of another "
                       "kind\")\nscripts/setup installs it (Debian package imagemagick).");
     }
     {
-        ScopedPath scoped(fake.path + "/empty");
+        ScopedPath scoped(fake.path().string() + "/empty");
         const FoundProgram convert = findProgram(id);
         EXPECT_FALSE(convert.found());
-        EXPECT_NE(convert.error.find("no-such-convert: not there\n  no other convert in the PATH (" + fake.path +
+        EXPECT_NE(convert.error.find("no-such-convert: not there\n  no other convert in the PATH (" + fake.path().string() +
                                      "/empty)"),
                   std::string::npos)
             << convert.error;

@@ -5,14 +5,15 @@
 #include <fstream>
 
 #include "platform/cocoa/nsfilemanager.h"
+#include "tests/support/working_folder.h"
 
 namespace fs = std::filesystem;
 
 TEST(NSFileManager, FoldersAndTheCurrentFolder)
 {
-    char pattern[] = "/tmp/orv3_fm_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    fs::path root = pattern;
+    TestFolder folder("orv3_fm");
+    ASSERT_TRUE(folder.ok());
+    const fs::path root = folder.path();
     fs::path previous = fs::current_path();
     NSFileManager* fm = NSFileManager::defaultManager();
 
