@@ -4,6 +4,7 @@
 #include "editor/mapview/sprite_pcx.h"
 #include "framework/core/diagnostics.h"
 #include "framework/core/file.h"
+#include "framework/core/shims.h"
 #include "framework/core/string_array.h"
 
 namespace
@@ -109,7 +110,7 @@ void COrv3EditView::loadSprites()
     auto path = [this](const char* file) {
         if (m_strArtFolder.IsEmpty())
             return CString(file);
-        return m_strArtFolder + "\\" + file;
+        return AfxJoinProgramPath(m_strArtFolder, file);
     };
     // A file that is not there is not handed to the sheet, which would report each one: a
     // missing art folder would be one alert per file. What is missing is told once, below.
@@ -205,7 +206,7 @@ void COrv3EditView::ReportMissingArt(const CStringArray& missing, int nFiles) co
     else if (nMissing == nFiles)
         strWhat.Format("the art folder %s", static_cast<const char*>(
                                                 m_strArtFolder.IsEmpty() ? CString("Art\\Terrain")
-                                                                         : m_strArtFolder + "\\Art\\Terrain"));
+                                                                         : AfxJoinProgramPath(m_strArtFolder, "Art\\Terrain")));
     else
         strWhat.Format("%s and %d other art files", static_cast<const char*>(missing.GetAt(0)), nMissing - 1);
     CString strText;

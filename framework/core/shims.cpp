@@ -274,14 +274,22 @@ CString AfxSlashPath(const char* lpszPath)
     return CString(withSlashes(lpszPath).c_str());
 }
 
-CString AfxResolvePath(const char* lpszPath)
-{
-    std::string path = withSlashes(lpszPath);
-    // Absolute paths are a user's or the system's: used as they are. An existing name needs no search.
-    if (path.empty() || path[0] == '/' || existsNoFollow(path))
-        return CString(path.c_str());
+namespace {
 
-    std::string resolved;
+std::string joined(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The slash form of a program path, each missing component matched without case in the folder
+// above it, starting from base (the current folder when empty), which is used as it is.
+std::string resolveUnder(const std::string& base, const std::string& path)
+{
+    if (existsNoFollow(joined(base, path)))
+        return joined(base, path);
+    std::string resolved = base;
     size_t start = 0;
     while (start <= path.size())
     {
@@ -292,7 +300,7 @@ CString AfxResolvePath(const char* lpszPath)
         start = end + 1;
         if (component.empty())
             continue;
-        std::string candidate = resolved.empty() ? component : resolved + "/" + component;
+        std::string candidate = joined(resolved, component);
         if (!existsNoFollow(candidate))
         {
             std::string found;
@@ -300,14 +308,34 @@ CString AfxResolvePath(const char* lpszPath)
             {
                 // Nothing of that name: the rest as given, under the folders found so far (a
                 // file about to be made keeps its own name).
-                std::string rest = path.substr(start - component.size() - 1);
-                return CString((resolved.empty() ? rest : resolved + "/" + rest).c_str());
+                return joined(resolved, path.substr(start - component.size() - 1));
             }
-            candidate = resolved.empty() ? found : resolved + "/" + found;
+            candidate = joined(resolved, found);
         }
         resolved = candidate;
     }
     if (!path.empty() && path.back() == '/')
         resolved += '/';
-    return CString(resolved.c_str());
+    return resolved;
+}
+
+}  // namespace
+
+CString AfxResolvePath(const char* lpszPath)
+{
+    const std::string path = withSlashes(lpszPath);
+    // Absolute paths are a user's or the system's: used as they are.
+    if (path.empty() || path[0] == '/')
+        return CString(path.c_str());
+    return CString(resolveUnder(std::string(), path).c_str());
+}
+
+CString AfxJoinProgramPath(const char* lpszFolder, const char* lpszName)
+{
+    const std::string folder = lpszFolder != nullptr ? lpszFolder : "";
+    std::string name = lpszName != nullptr ? lpszName : "";
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (folder.empty() || (!name.empty() && name[0] == '/'))
+        return AfxResolvePath(name.c_str());
+    return CString(resolveUnder(folder, name).c_str());
 }

@@ -55,5 +55,10 @@ int stricmp(const char* string1, const char* string2);
 // system). Without a match the slash form is answered. Paths a user chose must not go through it.
 CString AfxResolvePath(const char* lpszPath);
 
+// A name the program made itself ("Art\Terrain\xhills.pcx") inside a folder a user or the
+// program chose, relative or absolute: the folder as it is, the name resolved inside it as
+// AfxResolvePath does. An empty folder is the current one.
+CString AfxJoinProgramPath(const char* lpszFolder, const char* lpszName);
+
 // The path with every '\' turned into '/'.
 CString AfxSlashPath(const char* lpszPath);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -400,6 +401,36 @@ TEST(MapViewDrawing, EmptySheetsAndNoGoodsSheetDrawNothingAndSayNothing)
     context->release();
     pView->release();
 }
+
+// --- the art folder
+
+#ifdef ORV3_SAMPLEDATA_DIR
+// The art folder, given absolute or relative to the current folder, finds every sheet of the
+// sample art (the art's own names are joined to it, not written after a backslash).
+TEST(MapViewArt, AnAbsoluteOrRelativeArtFolderFindsEverySheet)
+{
+    const std::filesystem::path absolute = std::filesystem::absolute(ORV3_SAMPLEDATA_DIR);
+    const std::filesystem::path relative = std::filesystem::relative(absolute);
+    ASSERT_TRUE(absolute.is_absolute());
+    ASSERT_FALSE(relative.is_absolute());
+    CWorld world;
+    world.setWidth(8);
+    world.setHeight(8);
+    ASSERT_EQ(world.initWorld(), 0);
+    for (const std::filesystem::path& folder : {absolute, relative})
+    {
+        ScriptedAlerts alerts;
+        COrv3EditView view;
+        view.SetArtFolder(CString(folder.string().c_str()));
+        view.InitView(&world);
+        int valid = 0;
+        for (int n = 0; n < V::NUM_SHEETS; ++n)
+            valid += view.GetSheet(n).IsValid() ? 1 : 0;
+        EXPECT_EQ(valid, V::NUM_SHEETS) << folder;
+        EXPECT_EQ(alerts.count(), 0u) << folder;
+    }
+}
+#endif
 
 // --- the renderer
 

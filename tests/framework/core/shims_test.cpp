@@ -253,6 +253,35 @@ TEST_F(TempFolder, ResolvePathMatchesMissingNamesWithoutCase)
     EXPECT_STREQ(AfxSlashPath("a\\b/c"), "a/b/c");
 }
 
+// The art folder may be given relative or absolute; the program's own names inside it are found
+// the same way in both, letter case and all, and the folder itself is left as it was given.
+TEST_F(TempFolder, JoinProgramPathResolvesTheNameInsideARelativeOrAbsoluteFolder)
+{
+    fs::create_directories("Data/Art/Terrain");
+    touch("Data/Art/Terrain/XHills.PCX");
+    const std::string abs = m_root.string() + "/Data";
+    const struct
+    {
+        std::string folder, name, expected;
+    } cases[] = {
+        {"Data", "Art\\Terrain\\xhills.pcx", "Data/Art/Terrain/XHills.PCX"},
+        {"Data/", "Art\\Terrain\\xhills.pcx", "Data/Art/Terrain/XHills.PCX"},
+        {abs, "Art\\Terrain\\xhills.pcx", abs + "/Art/Terrain/XHills.PCX"},
+        {abs + "/", "art\\terrain\\XHILLS.pcx", abs + "/Art/Terrain/XHills.PCX"},
+        {abs, "Art\\Terrain\\missing.pcx", abs + "/Art/Terrain/missing.pcx"},
+        {abs, "Art\\Terrain", abs + "/Art/Terrain"},
+        {"", "art\\terrain\\x.pcx", "art/terrain/x.pcx"},
+        {"Data", "/elsewhere/x.pcx", "/elsewhere/x.pcx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(AfxJoinProgramPath(c.folder.c_str(), c.name.c_str()), c.expected.c_str()) << c.folder << " " << c.name;
+    // A user's folder keeps its backslashes: they are part of its name on Linux.
+    fs::create_directories("We\\ird/Art");
+    touch("We\\ird/Art/a.pcx");
+    const std::string odd = m_root.string() + "/We\\ird";
+    EXPECT_STREQ(AfxJoinProgramPath(odd.c_str(), "ART\\A.PCX"), (odd + "/Art/a.pcx").c_str());
+}
+
 TEST_F(TempFolder, ResolvePathPrefersTheExactNameThenTheSmallest)
 {
     fs::create_directory("Dir");
