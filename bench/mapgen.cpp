@@ -10,6 +10,7 @@
 #include "gamedata/terraininfo.h"
 #include "gamedata/worldmap.h"
 #include "bench/bench_world_host.h"
+#include "bench/support/bench_checks.h"
 #include "gamedata/worldmap_build.h"
 
 namespace {
@@ -106,16 +107,19 @@ void generate(benchmark::State& state, int width, int height, int landmass)
 {
     BenchWorld world(width, height, landmass);
     uint32_t seed = 1000;
+    long built = 0;
     for (auto _ : state)
     {
         world.progressCalls = 0;
         world.buildWorld(seed);
         benchmark::DoNotOptimize(world.getStartLoc(1));
+        built += world.getNumConts() > 0 ? 1 : 0;
         seed += 7919;
     }
     state.counters["continents"] = double(world.getNumConts());
     // Height fields built by the continents phase, per map (one to sixteen tries).
     state.counters["landTries"] = benchmark::Counter(double(world.landTries), benchmark::Counter::kAvgIterations);
+    benchDidItsWork(state, "maps with continents", double(built), double(state.iterations()));
 }
 
 // The continents phase alone on a 100 x 100 continents map, for a seed whose second try leaves the
@@ -137,6 +141,7 @@ void continentsPhase(benchmark::State& state, uint32_t seed)
     }
     world.keepTriesIn(nullptr);
     state.counters["landTries"] = double(tries.landHeights.size());
+    benchDidItsWork(state, "height fields built", double(tries.landHeights.size()));
 }
 
 void BM_Map100x100(benchmark::State& state) { generate(state, 100, 100, WorldCharacteristics::eLANDMASS_CONTINENTS); }

@@ -18,6 +18,7 @@
 #include "gamedata/terraininfo.h"
 #include "gamedata/worldmap.h"
 #include "bench/bench_generated_map.h"
+#include "bench/support/bench_checks.h"
 #include "gamedata/worldpainter.h"
 
 // Every heap allocation of the program is counted, so a paint that allocates shows. The
@@ -155,6 +156,10 @@ void paint(benchmark::State& state, tagRECT rect)
     state.counters["positions"] = double(painter.positions) / double(paints);
     state.counters["hooks"] = double(painter.hooks) / double(paints);
     state.counters["allocs"] = double(allocations) / double(paints);
+    // The first paint's positions, every paint the same walk.
+    const long perPaint = painter.positions / paints;
+    if (benchDidItsWork(state, "positions walked", double(painter.positions), double(perPaint * paints)))
+        benchDidItsWork(state, "hooks called", double(painter.hooks));
 }
 
 // A full-screen view in the middle of the map.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bench/support/bench_checks.h"
 #include "gamedata/random.h"
 #include "gamedata/utils.h"
 
@@ -25,6 +26,22 @@ static void BM_SweepSortStartSites(benchmark::State& state)
         sort(n, payload.data(), keys.data(), true);
         benchmark::DoNotOptimize(payload.data());
     }
+    // Once more, checked: every payload item once, their keys descending.
+    std::vector<int> keys = keys0, payload = payload0;
+    sort(n, payload.data(), keys.data(), true);
+    std::vector<bool> seen(size_t(n), false);
+    int prev = 0x7FFFFFFF;
+    long inOrder = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        const int p = payload[size_t(i)];
+        if (p < 0 || p >= n || seen[size_t(p)] || keys0[size_t(p)] > prev)
+            break;
+        seen[size_t(p)] = true;
+        prev = keys0[size_t(p)];
+        ++inOrder;
+    }
     state.SetItemsProcessed(int64_t(state.iterations()) * n);
+    benchDidItsWork(state, "items sorted", double(inOrder), double(n));
 }
 BENCHMARK(BM_SweepSortStartSites)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/document/orv3edit_doc.h"
+#include "bench/support/bench_checks.h"
 #include "editor/world/world.h"
 #include "tests/editor/document/fake_rules_part.h"
 
@@ -71,16 +72,21 @@ void build(benchmark::State& state, int width, int height)
     world.getWorldCharacteristics().setWorldSize(2);
     world.OnNewDocument();
     uint32_t seed = 1000;
+    long built = 0;
     for (auto _ : state)
     {
         world.buildWorld(seed);
         benchmark::DoNotOptimize(world.getStartLoc(1));
+        built += world.getNumConts() > 0 ? 1 : 0;
         seed += 7919;
     }
     FakeRulesPart& rules = FakeRulesPart::of(*doc);
     state.counters["continents"] = double(world.getNumConts());
     state.counters["queries/iter"] = double(rules.offered.size()) / double(state.iterations());
+    const double queries = double(rules.offered.size());
     rules.offered.clear();
+    if (benchDidItsWork(state, "maps with continents", double(built), double(state.iterations())))
+        benchDidItsWork(state, "rules queries", queries);
 }
 
 void BM_WorldBuild100x100(benchmark::State& state) { build(state, 100, 100); }

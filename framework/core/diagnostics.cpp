@@ -18,6 +18,7 @@ namespace {
 char checkBuffer[512];
 
 int drawingDepth = 0;
+unsigned failedChecks = 0;
 bool showingCheckAlert = false;
 std::set<std::pair<std::string, int>>& alertedChecks()
 {
@@ -100,6 +101,7 @@ BOOL AfxAssertFailedLine(const char* lpszFileName, int nLine)
 {
     if (lpszFileName == nullptr)
         lpszFileName = "(unknown)";
+    ++failedChecks;
     snprintf(checkBuffer, sizeof checkBuffer, "Assertion failed, file: %s, line: %d\n", lpszFileName, nLine);
     fputs(checkBuffer, stderr);
     fflush(stderr);
@@ -115,6 +117,11 @@ BOOL AfxAssertFailedLine(const char* lpszFileName, int nLine)
         return TRUE;
     showCheckAlert(checkBuffer);
     return TRUE;
+}
+
+unsigned AfxFailedCheckCount()
+{
+    return failedChecks;
 }
 
 CAfxDrawingScope::CAfxDrawingScope()

@@ -16,6 +16,9 @@ class CObject;
 
 // Reports a failed check; returns TRUE.
 BOOL AfxAssertFailedLine(const char* lpszFileName, int nLine);
+// How many checks have failed in this run, shown or not (a benchmark that drew with a failing
+// check measured something else than it meant to).
+unsigned AfxFailedCheckCount();
 
 // Checks name their source file without the folders it was built in: the report is shown to the
 // user, and the build machine's paths mean nothing there.

@@ -77,6 +77,8 @@ public:
     virtual void setTitle(const std::string& title) {}
 
     // Whether the user can reach the view from the keyboard (table views answer isEnabled).
+    // A view that paints every pixel of what it is asked to draw: nothing behind it need be drawn.
+    virtual bool isOpaque() const { return false; }
     virtual bool acceptsFirstResponder() const { return false; }
     virtual bool becomeFirstResponder() { return true; }
     virtual bool resignFirstResponder() { return true; }
