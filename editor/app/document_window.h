@@ -99,6 +99,8 @@ public:
     DocumentWindow* owner() const { return m_pOwner; }
 
     bool acceptsFirstResponder() const override { return true; }
+    // The map's frame covers all it is asked to draw.
+    bool isOpaque() const override { return true; }
     void mouseDown(const NSEvent& event) override;
     void mouseUp(const NSEvent& event) override;
     void mouseMoved(const NSEvent& event) override;

@@ -199,6 +199,13 @@ void COrv3EditView::Line(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF crCo
 {
     if (!AFX_CHECK(pDC != nullptr))
         return;
+    if (m_bFrameActive && nWidth <= 1)
+    {
+        // Into the frame, as the stroke would be drawn: a view point (x, y) from the top lies on
+        // the pixel row above it once the drawing model turns it upward.
+        m_Frame.DrawLine(x1, y1 - 1, x2, y2 - 1, crColor);
+        return;
+    }
     FlushFrame(pDC);
     CPen pen(PS_SOLID, nWidth, crColor);
     CPen* pOld = pDC->SelectObject(&pen);

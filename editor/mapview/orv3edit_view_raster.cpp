@@ -1,6 +1,7 @@
 #include "editor/mapview/orv3edit_view_raster.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "editor/mapview/sprite.h"
@@ -10,7 +11,7 @@
 namespace
 {
 
-// Source-over of a premultiplied pixel onto another, both as RGBA bytes in one word: each
+// Source-over of a premultiplied pixel onto another, both as words with alpha on top: each
 // channel of the destination is scaled by 255 - alpha (rounded), two channels per multiply.
 inline uint32_t blendOver(uint32_t s, uint32_t d)
 {
@@ -22,11 +23,18 @@ inline uint32_t blendOver(uint32_t s, uint32_t d)
     return s + (rb | ag);
 }
 
+// An RGBA byte pixel of a sheet as a premultiplied word of the frame's layout.
 inline uint32_t premultiplied(const unsigned char* p)
 {
     const uint32_t a = p[3];
     auto mul = [a](uint32_t c) { return (c * a + 127u) / 255u; };
-    return mul(p[0]) | (mul(p[1]) << 8) | (mul(p[2]) << 16) | (a << 24);
+    return mul(p[2]) | (mul(p[1]) << 8) | (mul(p[0]) << 16) | (a << 24);
+}
+
+// Red and blue swapped: a frame word as RGBA bytes in a word and back.
+inline uint32_t swapRedBlue(uint32_t w)
+{
+    return (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16);
 }
 
 }  // namespace
@@ -47,8 +55,11 @@ BOOL CMapFrame::Begin(const CRect& rcArea, uint32_t crBackground)
     const int h = rcArea.Height();
     if (!m_pRep || m_pRep->pixelsWide() != w || m_pRep->pixelsHigh() != h)
     {
-        // Three samples in 32 bits: the front shows it as an opaque picture, with no blending.
-        NSBitmapImageRep* pRep = NSBitmapImageRep::create(w, h, 8, 3, false, false, NSDeviceRGBColorSpace, 0, 32);
+        // Three samples in a 32-bit word, the layout of the window system's own surfaces: the
+        // front shows it as an opaque picture, with no blending and no conversion.
+        NSBitmapImageRep* pRep =
+            NSBitmapImageRep::create(w, h, 8, 3, false, false, NSDeviceRGBColorSpace,
+                                     NSBitmapFormatThirtyTwoBitLittleEndian | NSBitmapFormatAlphaFirst, 0, 32);
         if (!pRep)
             return FALSE;
         if (m_pRep)
@@ -58,7 +69,7 @@ BOOL CMapFrame::Begin(const CRect& rcArea, uint32_t crBackground)
     m_rcArea = rcArea;
     m_nStride = int(m_pRep->bytesPerRow() / 4);
     m_pPixels = reinterpret_cast<uint32_t*>(m_pRep->bitmapData());
-    const uint32_t fill = (crBackground & 0x00FFFFFFu) | 0xFF000000u;
+    const uint32_t fill = swapRedBlue(crBackground & 0x00FFFFFFu) | 0xFF000000u;
     for (int y = 0; y < h; ++y)
         std::fill_n(Row(y), w, fill);
     return TRUE;
@@ -68,7 +79,35 @@ uint32_t CMapFrame::PixelAt(int x, int y) const
 {
     if (!m_pPixels || !m_rcArea.PtInRect(CPoint(x, y)))
         return 0;
-    return Row(y - m_rcArea.top)[x - m_rcArea.left];
+    return swapRedBlue(Row(y - m_rcArea.top)[x - m_rcArea.left]);
+}
+
+void CMapFrame::DrawLine(int x0, int y0, int x1, int y1, uint32_t crColour)
+{
+    if (!m_pPixels)
+        return;
+    const uint32_t colour = swapRedBlue(crColour & 0x00FFFFFFu) | 0xFF000000u;
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (int guard = 0; guard <= dx - dy; ++guard)
+    {
+        if (m_rcArea.PtInRect(CPoint(x0, y0)))
+            Row(y0 - m_rcArea.top)[x0 - m_rcArea.left] = colour;
+        if (x0 == x1 && y0 == y1)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy)
+        {
+            err += dy;
+            x0 += stepX;
+        }
+        if (e2 <= dx)
+        {
+            err += dx;
+            y0 += stepY;
+        }
+    }
 }
 
 void CSheetRaster::Clear()

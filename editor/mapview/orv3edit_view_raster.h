@@ -3,7 +3,7 @@
 // rectangle, which then reaches the screen as one picture.
 //
 // A sheet is prepared once, when its art is loaded: its pixels are converted to premultiplied
-// 32-bit RGBA (bytes red, green, blue, alpha) and every cell's rows are cut into spans of opaque
+// 32-bit words of the frame's layout (alpha in the top byte, then red, green, blue) and every cell's rows are cut into spans of opaque
 // pixels, copied as they are, and edge pixels, blended; fully transparent pixels are left out.
 // Most of a diamond sprite is either opaque or transparent, so a blit moves few bytes.
 #include <cstdint>
@@ -14,7 +14,8 @@
 class CSprite;
 class NSBitmapImageRep;
 
-// The frame: opaque pixels (bytes red, green, blue, 255) of a rectangle of view points.
+// The frame: opaque pixels of a rectangle of view points, each a word 0xFFRRGGBB (the layout of
+// the window system's 32-bit surfaces, so the front shows it without conversion).
 class CMapFrame
 {
 public:
@@ -31,10 +32,13 @@ public:
     int GetHeight() const { return m_rcArea.Height(); }
     uint32_t* Row(int y) { return m_pPixels + size_t(y) * size_t(m_nStride); }
     const uint32_t* Row(int y) const { return m_pPixels + size_t(y) * size_t(m_nStride); }
+    // A one-pixel line in a COLORREF from pixel (x0, y0) to pixel (x1, y1), both ends drawn, the
+    // steps chosen as the drawing model's own rendering of a stroke chooses them; clipped.
+    void DrawLine(int x0, int y0, int x1, int y1, uint32_t crColour);
     // The pixel at view point (x, y) as RGBA bytes in one word (red in the low byte); 0 outside.
     uint32_t PixelAt(int x, int y) const;
 
-    // The representation the frame lives in (rows from the top, 32 bits, no alpha sample), for
+    // The representation the frame lives in (rows from the top, 32-bit words, no alpha), for
     // compositing onto a view; kept between frames of the same size.
     NSBitmapImageRep* GetRep() const { return m_pRep; }
 
@@ -76,7 +80,7 @@ private:
     int m_nCellW = 0;
     int m_nCellH = 0;
     int m_nCells = 0;
-    std::vector<uint32_t> m_pixels;   // premultiplied RGBA, the kept pixels of every span
+    std::vector<uint32_t> m_pixels;   // premultiplied words, the kept pixels of every span
     std::vector<Span> m_spans;
     std::vector<uint32_t> m_rowStart; // per cell and row, the first span; one more at the end
     const void* m_pSource = nullptr;

@@ -8,6 +8,18 @@ NSBitmapImageRep* NSBitmapImageRep::create(NSInteger pixelsWide, NSInteger pixel
                                            const std::string& colorSpaceName, NSInteger bytesPerRow,
                                            NSInteger bitsPerPixel)
 {
+    return create(pixelsWide, pixelsHigh, bitsPerSample, samplesPerPixel, hasAlpha, isPlanar, colorSpaceName, 0,
+                  bytesPerRow, bitsPerPixel);
+}
+
+NSBitmapImageRep* NSBitmapImageRep::create(NSInteger pixelsWide, NSInteger pixelsHigh, NSInteger bitsPerSample,
+                                           NSInteger samplesPerPixel, bool hasAlpha, bool isPlanar,
+                                           const std::string& colorSpaceName, unsigned bitmapFormat,
+                                           NSInteger bytesPerRow, NSInteger bitsPerPixel)
+{
+    constexpr unsigned kWord = NSBitmapFormatThirtyTwoBitLittleEndian | NSBitmapFormatAlphaFirst;
+    if (bitmapFormat != 0 && (bitmapFormat != kWord || bitsPerPixel != 32 || samplesPerPixel < 3))
+        return nullptr;
     if (pixelsWide < 1 || pixelsHigh < 1 || pixelsWide > kMaxPixelsPerSide || pixelsHigh > kMaxPixelsPerSide)
         return nullptr;
     if (isPlanar || bitsPerSample != 8 || samplesPerPixel < 1 || samplesPerPixel > 4)
@@ -36,6 +48,7 @@ NSBitmapImageRep* NSBitmapImageRep::create(NSInteger pixelsWide, NSInteger pixel
     rep->m_bitsPerPixel = bitsPerPixel;
     rep->m_bytesPerRow = bytesPerRow;
     rep->m_hasAlpha = hasAlpha;
+    rep->m_bitmapFormat = bitmapFormat;
     rep->m_colorSpaceName = colorSpaceName;
     rep->m_pixels.assign(size_t(bytes), 0);
     return rep;
@@ -48,6 +61,15 @@ NSPixelRGBA NSBitmapImageRep::pixelAt(NSInteger x, NSInteger yFromTop) const
     const unsigned char* p = m_pixels.data() + size_t(yFromTop) * size_t(m_bytesPerRow) +
                              size_t(x) * size_t(m_bitsPerPixel / 8);
     NSPixelRGBA pixel;
+    if (m_bitmapFormat != 0)
+    {
+        const uint32_t word = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+        pixel.blue = uint8_t(word);
+        pixel.green = uint8_t(word >> 8);
+        pixel.red = uint8_t(word >> 16);
+        pixel.alpha = m_hasAlpha ? uint8_t(word >> 24) : 255;
+        return pixel;
+    }
     if (m_samplesPerPixel >= 3)
     {
         pixel.red = p[0];

@@ -18,6 +18,16 @@ struct NSPixelRGBA
     bool operator==(const NSPixelRGBA&) const = default;
 };
 
+// The layout flags of a representation's pixels (Cocoa's values). Without flags the samples are
+// bytes in the order red, green, blue, alpha. ThirtyTwoBitLittleEndian with AlphaFirst holds each
+// pixel as one 32-bit word, alpha (or the unused byte) in the top byte and blue in the low one:
+// on a little-endian machine the layout a window system's own 32-bit surfaces use.
+enum NSBitmapFormat : unsigned
+{
+    NSBitmapFormatAlphaFirst = 1u << 0,
+    NSBitmapFormatThirtyTwoBitLittleEndian = 1u << 9,
+};
+
 class NSBitmapImageRep : public NSObject
 {
 public:
@@ -33,6 +43,12 @@ public:
                                     NSInteger samplesPerPixel, bool hasAlpha, bool isPlanar,
                                     const std::string& colorSpaceName, NSInteger bytesPerRow,
                                     NSInteger bitsPerPixel);
+    // The same with a layout (NSBitmapFormat flags): the 32-bit word layout is taken for 32 bits
+    // per pixel of three or four samples; any other combination of flags answers nil.
+    static NSBitmapImageRep* create(NSInteger pixelsWide, NSInteger pixelsHigh, NSInteger bitsPerSample,
+                                    NSInteger samplesPerPixel, bool hasAlpha, bool isPlanar,
+                                    const std::string& colorSpaceName, unsigned bitmapFormat,
+                                    NSInteger bytesPerRow, NSInteger bitsPerPixel);
 
     // A new 32-bit RGBA representation holding the pixels of a rectangle of source given in
     // bottom-up coordinates (what Cocoa reads from a focused image). Pixels of the rectangle that
@@ -49,6 +65,9 @@ public:
     NSInteger bytesPerRow() const { return m_bytesPerRow; }
     bool hasAlpha() const { return m_hasAlpha; }
     bool isPlanar() const { return false; }
+    unsigned bitmapFormat() const { return m_bitmapFormat; }
+    // One 32-bit word per pixel, alpha (or nothing) in the top byte, blue in the low one.
+    bool isWordARGB() const { return m_bitmapFormat != 0; }
     const std::string& colorSpaceName() const { return m_colorSpaceName; }
     NSSize size() const { return NSMakeSize(CGFloat(m_width), CGFloat(m_height)); }
 
@@ -68,6 +87,7 @@ private:
     NSInteger m_bitsPerPixel = 32;
     NSInteger m_bytesPerRow = 0;
     bool m_hasAlpha = true;
+    unsigned m_bitmapFormat = 0;
     std::string m_colorSpaceName;
     std::vector<unsigned char> m_pixels;
 };

@@ -8,11 +8,30 @@
 #include <cmath>
 
 #include "framework/core/diagnostics.h"
+#include "platform/cocoa/nsbitmapimagerep.h"
 #include "platform/cocoa/nsgraphicscontext.h"
 #include "platform/cocoa/nsview.h"
 #include "platform/cocoa/nswindow.h"
 #include "platform/qt/qt_front.h"
 #include "platform/qt/qt_painter.h"
+
+namespace
+{
+// Whether the first operation is an opaque picture over the whole dirty rectangle.
+bool coversWhole(const std::vector<NSDrawOperation>& operations, NSRect dirty)
+{
+    if (operations.empty() || operations.front().kind != NSDrawOperation::Image || !operations.front().image)
+        return false;
+    const NSDrawOperation& op = operations.front();
+    const NSBitmapImageRep& rep = *op.image.get();
+    return !rep.hasAlpha() && op.fraction >= 1 && op.origin.x <= dirty.origin.x && op.origin.y <= dirty.origin.y &&
+           op.origin.x + op.source.size.width >= dirty.origin.x + dirty.size.width &&
+           op.origin.y + op.source.size.height >= dirty.origin.y + dirty.size.height &&
+           op.source.origin.x >= 0 && op.source.origin.y >= 0 &&
+           op.source.origin.x + op.source.size.width <= rep.pixelsWide() &&
+           op.source.origin.y + op.source.size.height <= rep.pixelsHigh();
+}
+}  // namespace
 
 unsigned qtCocoaModifiers(Qt::KeyboardModifiers modifiers)
 {
@@ -30,7 +49,8 @@ unsigned qtCocoaModifiers(Qt::KeyboardModifiers modifiers)
 
 QtCanvas::QtCanvas(NSView* view, QWidget* parent) : QWidget(parent), m_view(NSRetain(view))
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // An opaque view's frame covers the exposed part: nothing is drawn under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent, view->isOpaque());
     setMouseTracking(true);
     setFocusPolicy(view->acceptsFirstResponder() ? Qt::StrongFocus : Qt::ClickFocus);
     const NSSize size = view->frame().size;
@@ -93,6 +113,8 @@ void QtCanvas::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.setClipRect(exposed);
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && !coversWhole(context->operations(), dirty))
+        painter.fillRect(exposed, palette().window());  // drawn nothing (no map yet): no stale pixels
     qtPaintOperations(painter, context->operations(), bounds);
     painter.end();
     context->release();

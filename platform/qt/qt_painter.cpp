@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <bit>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -26,6 +27,13 @@ QImage qtImageOverRep(const NSBitmapImageRep& rep)
     const qsizetype stride = qsizetype(rep.bytesPerRow());
     if (!bits || w <= 0 || h <= 0 || rep.bitsPerSample() != 8)
         return QImage();
+    if (rep.isWordARGB())
+    {
+        // The word layout is the native one of Qt's 32-bit formats on a little-endian machine.
+        if constexpr (std::endian::native != std::endian::little)
+            return QImage();
+        return QImage(bits, w, h, stride, rep.hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    }
     if (rep.bitsPerPixel() == 32 && rep.samplesPerPixel() == 4)
         return QImage(bits, w, h, stride, rep.hasAlpha() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
     if (rep.bitsPerPixel() == 32 && rep.samplesPerPixel() == 3)
@@ -120,9 +128,17 @@ void qtPaintOperations(QPainter& painter, const std::vector<NSDrawOperation>& op
             if (painter.hasClipping() && !painter.clipBoundingRect().intersects(QRectF(topLeft, QSizeF(inside.size()))))
                 break;  // outside the exposed part
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.setOpacity(std::clamp(double(op.fraction), 0.0, 1.0));
-            painter.drawImage(topLeft, image.copy(inside));
-            painter.setOpacity(1.0);
+            const bool whole = op.fraction >= 1;
+            if (!whole)
+                painter.setOpacity(std::clamp(double(op.fraction), 0.0, 1.0));
+            // The painter's own 32-bit formats are drawn from where they are, with no copy (an
+            // opaque one is a plain copy of rows onto the widget's surface).
+            if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied)
+                painter.drawImage(topLeft, image, inside);
+            else
+                painter.drawImage(topLeft, image.copy(inside));
+            if (!whole)
+                painter.setOpacity(1.0);
             break;
         }
         }

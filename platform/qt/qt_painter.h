@@ -19,7 +19,8 @@ void qtPaintOperations(QPainter& painter, const std::vector<NSDrawOperation>& op
 
 // A QImage over the representation's own pixels (no copy): valid while the representation lives
 // and is not changed. 32-bit representations with alpha are RGBA8888, without it RGBX8888, 24-bit
-// ones RGB888; other layouts give a null image.
+// ones RGB888; the 32-bit word layout is ARGB32_Premultiplied with alpha, RGB32 without it; other
+// layouts give a null image.
 QImage qtImageOverRep(const NSBitmapImageRep& rep);
 // The first representation of an NSImage (or a representation itself) as a QImage copy; null for
 // nil or another object.

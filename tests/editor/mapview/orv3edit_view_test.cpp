@@ -518,6 +518,7 @@ class ArtView : public COrv3EditView
 {
 public:
     bool viaSheets = false;
+    void showGrid(bool bOn) { m_bShowGrid = bOn; }
     void loadSprites() override
     {
         // Every sheet: cells of its own size in a colour of its own, a transparent corner each.
@@ -599,24 +600,33 @@ TEST(MapRenderer, TheFrameMatchesTheSheetsOwnDrawing)
         context->release();
         return std::make_pair(picture, ops);
     };
-    auto [viaFrame, frameOps] = paint(false);
-    auto [viaSheets, sheetOps] = paint(true);
-    EXPECT_EQ(frameOps, 1u);
-    EXPECT_GT(sheetOps, 100u);
-    int differing = 0, coloured = 0;
-    for (int y = int(total.cy - 390); y < int(total.cy - 90); ++y)
-        for (int x = 100; x < 600; ++x)
-        {
-            const NSPixelRGBA a = viaFrame->pixelAt(x, y), b = viaSheets->pixelAt(x, y);
-            if (a.red != b.red || a.green != b.green || a.blue != b.blue)
-                ++differing;
-            if (a.red || a.green || a.blue)
-                ++coloured;
-        }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(coloured, 500 * 300 / 2);
-    viaFrame->release();
-    viaSheets->release();
+    // The grid's lines go into the frame too, on the pixels the strokes would cover.
+    for (const bool bGrid : {false, true})
+    {
+        view.showGrid(bGrid);
+        auto [viaFrame, frameOps] = paint(false);
+        auto [viaSheets, sheetOps] = paint(true);
+        EXPECT_EQ(frameOps, 1u) << bGrid;
+        EXPECT_GT(sheetOps, 100u);
+        int differing = 0, coloured = 0, grid = 0;
+        for (int y = int(total.cy - 390); y < int(total.cy - 90); ++y)
+            for (int x = 100; x < 600; ++x)
+            {
+                const NSPixelRGBA a = viaFrame->pixelAt(x, y), b = viaSheets->pixelAt(x, y);
+                if (a.red != b.red || a.green != b.green || a.blue != b.blue)
+                    ++differing;
+                if (a.red || a.green || a.blue)
+                    ++coloured;
+                if (a.red == 0x60 && a.green == 0x60 && a.blue == 0x60)
+                    ++grid;
+            }
+        EXPECT_EQ(differing, 0) << bGrid;
+        EXPECT_GT(coloured, 500 * 300 / 2);
+        if (bGrid)
+            EXPECT_GT(grid, 2000);
+        viaFrame->release();
+        viaSheets->release();
+    }
     pView->release();
     EXPECT_EQ(alerts.count(), 0u);
 }

@@ -40,6 +40,30 @@ TEST(BitmapImageRep, RefusesSizesAndFormatsItCannotHold)
     rgb->release();
 }
 
+// The 32-bit word layout (blue in the low byte, alpha or nothing in the top one) reads back as the
+// same colours; other flags, or the layout with another pixel size, are refused.
+TEST(BitmapImageRep, WordLayoutReadsItsPixelsAsColours)
+{
+    constexpr unsigned kWord = NSBitmapFormatThirtyTwoBitLittleEndian | NSBitmapFormatAlphaFirst;
+    EXPECT_EQ(NSBitmapImageRep::create(2, 2, 8, 3, false, false, NSDeviceRGBColorSpace, kWord, 0, 24), nullptr);
+    EXPECT_EQ(NSBitmapImageRep::create(2, 2, 8, 3, false, false, NSDeviceRGBColorSpace, NSBitmapFormatAlphaFirst, 0, 32),
+              nullptr);
+    for (const bool bAlpha : {false, true})
+    {
+        NSBitmapImageRep* rep =
+            NSBitmapImageRep::create(2, 1, 8, bAlpha ? 4 : 3, bAlpha, false, NSDeviceRGBColorSpace, kWord, 0, 32);
+        ASSERT_NE(rep, nullptr);
+        EXPECT_TRUE(rep->isWordARGB());
+        const uint32_t words[2] = {0x80102030u, 0x00FFFFFFu};
+        for (int i = 0; i < 2; ++i)
+            for (int b = 0; b < 4; ++b)
+                rep->bitmapData()[i * 4 + b] = uint8_t(words[i] >> (8 * b));
+        EXPECT_EQ(rep->pixelAt(0, 0), (NSPixelRGBA{0x10, 0x20, 0x30, uint8_t(bAlpha ? 0x80 : 255)}));
+        EXPECT_EQ(rep->pixelAt(1, 0), (NSPixelRGBA{255, 255, 255, uint8_t(bAlpha ? 0 : 255)}));
+        rep->release();
+    }
+}
+
 TEST(BitmapImageRep, CopyOfRectTurnsBottomUpIntoTopDownAndClipsOutside)
 {
     NSBitmapImageRep* sheet = rgba(4, 4);

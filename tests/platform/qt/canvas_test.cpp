@@ -158,6 +158,49 @@ TEST_F(CanvasTest, OnlyTheExposedRectangleIsAskedForInTheViewsCoordinates)
     EXPECT_EQ(dirtyRects[0], NSMakeRect(2, kHeight - 3 - 5, 10, 5));
 }
 
+// An opaque view's canvas draws nothing under the view's picture; where the view drew nothing
+// (no map yet) the exposed part is filled, so no stale pixels show. A frame in the word layout is
+// shown as it is.
+TEST_F(CanvasTest, AnOpaqueViewsFrameIsShownAsItIsAndNothingIsLeftUnpainted)
+{
+    struct OpaqueView : NSView
+    {
+        using NSView::NSView;
+        bool isOpaque() const override { return true; }
+    };
+    NSView* opaque = new OpaqueView(NSMakeRect(0, 0, kWidth, kHeight));
+    NSBitmapImageRep* frame = NSBitmapImageRep::create(kWidth, kHeight, 8, 3, false, false, NSDeviceRGBColorSpace,
+                                                       NSBitmapFormatThirtyTwoBitLittleEndian | NSBitmapFormatAlphaFirst,
+                                                       0, 32);
+    auto* words = reinterpret_cast<uint32_t*>(frame->bitmapData());
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        words[i] = 0xFF000000u | uint32_t(i % kWidth) << 16 | uint32_t(i / kWidth) << 8 | 0x40u;
+    bool bDraw = true;
+    opaque->setDrawHandler([&](NSView*, NSRect) {
+        if (bDraw)
+            NSGraphicsContext::currentContext()->compositeImage(frame, NSMakeRect(0, 0, kWidth, kHeight),
+                                                                NSMakePoint(0, 0));
+    });
+    {
+        QtCanvas canvas(opaque);
+        EXPECT_TRUE(canvas.testAttribute(Qt::WA_OpaquePaintEvent));
+        canvas.resize(kWidth, kHeight);
+        EXPECT_EQ(qtImageOverRep(*frame).format(), QImage::Format_RGB32);
+        QImage grabbed = canvas.grab().toImage().convertToFormat(QImage::Format_RGBA8888);
+        for (const auto& [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {7, kHeight - 1}, {13, 11}})
+            EXPECT_EQ(pixelOf(grabbed, x, y), (NSPixelRGBA{uint8_t(x), uint8_t(y), 0x40, 255})) << x << "," << y;
+        bDraw = false;
+        grabbed = canvas.grab().toImage().convertToFormat(QImage::Format_RGBA8888);
+        const QColor window = canvas.palette().window().color();
+        EXPECT_EQ(pixelOf(grabbed, 13, 11),
+                  (NSPixelRGBA{uint8_t(window.red()), uint8_t(window.green()), uint8_t(window.blue()), 255}));
+    }
+    QtCanvas plain(view);
+    EXPECT_FALSE(plain.testAttribute(Qt::WA_OpaquePaintEvent));
+    frame->release();
+    opaque->release();
+}
+
 TEST_F(CanvasTest, TextIsDrawnAboveItsLowerLeftCorner)
 {
     view->setDrawHandler([](NSView*, NSRect) {
