@@ -120,21 +120,36 @@ NSImage* CreateDIB_PCX(void* pcxData, unsigned long size)
         return nullptr;
     }
 
-    // Scan lines are read from the header's end up to the palette marker, and never beyond.
+    // Each palette entry as the four bytes of its decoded pixel, stored in one go.
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i)
+    {
+        const unsigned char pixel[4] = {palette[i * 3 + 0], palette[i * 3 + 1], palette[i * 3 + 2],
+                                        static_cast<unsigned char>((i == 254 || i == 255) ? 0 : 255)};
+        std::memcpy(&colours[i], pixel, 4);
+    }
+
+    // Scan lines are read from the header's end up to the palette marker, and never beyond. A run
+    // is written as one fill; what lies past the image's width in a line is read and dropped.
     const unsigned char* in = data + kHeaderSize;
     const unsigned char* const end = palette - 1;
-    std::vector<unsigned char> line(static_cast<size_t>(lineLength));
-    int runCount = 0;
-    unsigned char runValue = 0;
+    const size_t lineBytes = static_cast<size_t>(lineLength);
     const size_t visible = size_t(std::min<int64_t>(lineLength, width));
+    size_t runCount = 0;
+    uint32_t runColour = 0;
     for (int y = 0; y < height; ++y)
     {
-        for (size_t filled = 0; filled < line.size();)
+        auto* out = reinterpret_cast<uint32_t*>(rep->bitmapData() + size_t(y) * size_t(rep->bytesPerRow()));
+        size_t filled = 0;
+        while (filled < lineBytes)
         {
             if (runCount > 0)
             {
-                line[filled++] = runValue;
-                --runCount;
+                const size_t n = std::min(runCount, lineBytes - filled);
+                if (filled < visible)
+                    std::fill_n(out + filled, std::min(n, visible - filled), runColour);
+                filled += n;
+                runCount -= n;
                 continue;
             }
             if (in >= end)
@@ -144,33 +159,25 @@ NSImage* CreateDIB_PCX(void* pcxData, unsigned long size)
                 return nullptr;
             }
             const unsigned char code = *in++;
-            if ((code & 0xC0) == 0xC0)
+            if ((code & 0xC0) != 0xC0)
             {
-                if (in >= end)
-                {
-                    rep->release();
-                    logError("Error: pcx data ends before the image is complete!");
-                    return nullptr;
-                }
-                runCount = code & 0x3F;
-                runValue = *in++;
+                if (filled < visible)
+                    out[filled] = colours[code];
+                ++filled;
+                continue;
             }
-            else
+            if (in >= end)
             {
-                runCount = 1;
-                runValue = code;
+                rep->release();
+                logError("Error: pcx data ends before the image is complete!");
+                return nullptr;
             }
-        }
-        unsigned char* out = rep->bitmapData() + size_t(y) * size_t(rep->bytesPerRow());
-        for (size_t x = 0; x < visible; ++x)
-        {
-            const unsigned char index = line[x];
-            out[x * 4 + 0] = palette[index * 3 + 0];
-            out[x * 4 + 1] = palette[index * 3 + 1];
-            out[x * 4 + 2] = palette[index * 3 + 2];
-            out[x * 4 + 3] = (index == 254 || index == 255) ? 0 : 255;
+            runCount = code & 0x3F;
+            runColour = colours[*in++];
         }
         // Pixels past a line shorter than the image stay transparent black.
+        if (visible < size_t(width))
+            std::fill(out + visible, out + width, 0u);
     }
 
     auto* image = new NSImage(rep->size());
