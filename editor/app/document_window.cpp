@@ -253,6 +253,10 @@ void DocumentWindow::windowControllerDidLoadNib(NSWindowController* wc)
     }
     updateTitle();
     updateToolbarIcons(0, 0);
+    // The map opens at its upper-left corner: placed before the window first shows, so the first
+    // paint is of that corner and not of the part a scroll view shows by default.
+    if (m_pScrollView)
+        m_pScrollView->positionAtUpperLeftOnce();
     if (COrv3EditApp* pApp = Orv3Edit_App())
         pApp->CloseSplash();
 }
@@ -598,16 +602,20 @@ void Orv3EditScrollView::scrollToUpperLeft()
     pScroll->reflectScrolledClipView(pClip);
 }
 
+void Orv3EditScrollView::positionAtUpperLeftOnce()
+{
+    if (m_bDidPosition || !enclosingScrollView())
+        return;
+    scrollToUpperLeft();
+    m_bDidPosition = true;
+}
+
 void Orv3EditScrollView::drawRect(NSRect dirtyRect)
 {
     COrv3EditDoc* pDoc = scenario();
     if (!pDoc)
         return;
-    if (!m_bDidPosition)
-    {
-        scrollToUpperLeft();
-        m_bDidPosition = true;
-    }
+    positionAtUpperLeftOnce();
     if (COrv3EditView* pView = pDoc->GetView())
         pView->DrawRect(this, dirtyRect);
 }

@@ -111,6 +111,8 @@ public:
 
     // The clip view shows the map's upper-left corner.
     void scrollToUpperLeft();
+    // The same, the first time only (the window's opening, or else its first paint).
+    void positionAtUpperLeftOnce();
     // An event's place as the map code sees it: from the view's top-left corner.
     struct MapPoint
     {
