@@ -58,8 +58,8 @@ BOOL CMapFrame::Begin(const CRect& rcArea, uint32_t crBackground)
         // Three samples in a 32-bit word, the layout of the window system's own surfaces: the
         // front shows it as an opaque picture, with no blending and no conversion.
         NSBitmapImageRep* pRep =
-            NSBitmapImageRep::create(w, h, 8, 3, false, false, NSDeviceRGBColorSpace,
-                                     NSBitmapFormatThirtyTwoBitLittleEndian | NSBitmapFormatAlphaFirst, 0, 32);
+            NSBitmapImageRep::createToOverwrite(w, h, 8, 3, false, NSDeviceRGBColorSpace,
+                                                NSBitmapFormatThirtyTwoBitLittleEndian | NSBitmapFormatAlphaFirst, 0, 32);
         if (!pRep)
             return FALSE;
         if (m_pRep)

@@ -113,7 +113,7 @@ NSImage* CreateDIB_PCX(void* pcxData, unsigned long size)
     ASSERT(palette[-1] != 0xC0);
 
     NSBitmapImageRep* rep =
-        NSBitmapImageRep::create(width, height, 8, 4, true, false, NSDeviceRGBColorSpace, 0, 32);
+        NSBitmapImageRep::createToOverwrite(width, height, 8, 4, true, NSDeviceRGBColorSpace, 0, 0, 32);
     if (!rep)
     {
         logError("Error: pcx image is too large!");

@@ -17,6 +17,25 @@ NSBitmapImageRep* NSBitmapImageRep::create(NSInteger pixelsWide, NSInteger pixel
                                            const std::string& colorSpaceName, unsigned bitmapFormat,
                                            NSInteger bytesPerRow, NSInteger bitsPerPixel)
 {
+    return make(pixelsWide, pixelsHigh, bitsPerSample, samplesPerPixel, hasAlpha, isPlanar, colorSpaceName,
+                bitmapFormat, bytesPerRow, bitsPerPixel, true);
+}
+
+NSBitmapImageRep* NSBitmapImageRep::createToOverwrite(NSInteger pixelsWide, NSInteger pixelsHigh,
+                                                      NSInteger bitsPerSample, NSInteger samplesPerPixel,
+                                                      bool hasAlpha, const std::string& colorSpaceName,
+                                                      unsigned bitmapFormat, NSInteger bytesPerRow,
+                                                      NSInteger bitsPerPixel)
+{
+    return make(pixelsWide, pixelsHigh, bitsPerSample, samplesPerPixel, hasAlpha, false, colorSpaceName,
+                bitmapFormat, bytesPerRow, bitsPerPixel, false);
+}
+
+NSBitmapImageRep* NSBitmapImageRep::make(NSInteger pixelsWide, NSInteger pixelsHigh, NSInteger bitsPerSample,
+                                         NSInteger samplesPerPixel, bool hasAlpha, bool isPlanar,
+                                         const std::string& colorSpaceName, unsigned bitmapFormat,
+                                         NSInteger bytesPerRow, NSInteger bitsPerPixel, bool bClear)
+{
     constexpr unsigned kWord = NSBitmapFormatThirtyTwoBitLittleEndian | NSBitmapFormatAlphaFirst;
     if (bitmapFormat != 0 && (bitmapFormat != kWord || bitsPerPixel != 32 || samplesPerPixel < 3))
         return nullptr;
@@ -50,7 +69,10 @@ NSBitmapImageRep* NSBitmapImageRep::create(NSInteger pixelsWide, NSInteger pixel
     rep->m_hasAlpha = hasAlpha;
     rep->m_bitmapFormat = bitmapFormat;
     rep->m_colorSpaceName = colorSpaceName;
-    rep->m_pixels.assign(size_t(bytes), 0);
+    if (bClear)
+        rep->m_pixels.assign(size_t(bytes), 0);
+    else
+        rep->m_pixels.resize(size_t(bytes));
     return rep;
 }
 

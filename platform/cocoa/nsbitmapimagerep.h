@@ -3,7 +3,9 @@
 // of the image down. The framework makes 32-bit RGBA representations for decoded art and 24-bit RGB
 // ones for colour swatches.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cocoa/nsgeometry.h"
@@ -43,6 +45,11 @@ public:
                                     NSInteger samplesPerPixel, bool hasAlpha, bool isPlanar,
                                     const std::string& colorSpaceName, NSInteger bytesPerRow,
                                     NSInteger bitsPerPixel);
+    // The same as create, its pixels not cleared first: for a caller that writes every byte of them
+    // at once (a decoder), so that the memory is not written twice.
+    static NSBitmapImageRep* createToOverwrite(NSInteger pixelsWide, NSInteger pixelsHigh, NSInteger bitsPerSample,
+                                               NSInteger samplesPerPixel, bool hasAlpha, const std::string& colorSpaceName,
+                                               unsigned bitmapFormat, NSInteger bytesPerRow, NSInteger bitsPerPixel);
     // The same with a layout (NSBitmapFormat flags): the 32-bit word layout is taken for 32 bits
     // per pixel of three or four samples; any other combination of flags answers nil.
     static NSBitmapImageRep* create(NSInteger pixelsWide, NSInteger pixelsHigh, NSInteger bitsPerSample,
@@ -89,7 +96,30 @@ private:
     bool m_hasAlpha = true;
     unsigned m_bitmapFormat = 0;
     std::string m_colorSpaceName;
-    std::vector<unsigned char> m_pixels;
+    // Bytes that a resize leaves as they are (assign clears them).
+    struct UninitialisedAllocator : std::allocator<unsigned char>
+    {
+        template <class U>
+        struct rebind
+        {
+            using other = UninitialisedAllocator;
+        };
+        template <class U>
+        void construct(U* p) noexcept
+        {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args)
+        {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    static NSBitmapImageRep* make(NSInteger pixelsWide, NSInteger pixelsHigh, NSInteger bitsPerSample,
+                                  NSInteger samplesPerPixel, bool hasAlpha, bool isPlanar,
+                                  const std::string& colorSpaceName, unsigned bitmapFormat, NSInteger bytesPerRow,
+                                  NSInteger bitsPerPixel, bool bClear);
+    std::vector<unsigned char, UninitialisedAllocator> m_pixels;
 };
 
 constexpr const char* NSDeviceRGBColorSpace = "NSDeviceRGBColorSpace";
