@@ -109,11 +109,12 @@ NSInteger NSApplication::runModalForWindow(NSWindow* window)
     NSWindowController* controller = window->windowController();
     window->retain();
     NSRetain(controller);
-    window->makeKeyAndOrderFront(nullptr);
-
+    // The session exists before the window comes up, so that a front showing it knows it is to
+    // come up modal (a window shown first and made modal after races the window manager).
     NSModalSession session;
     session.window = window;
     m_sessions.push_back(&session);
+    window->makeKeyAndOrderFront(nullptr);
     modalDriver()->runModalSession(*this, session);
     m_sessions.pop_back();
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nsview.h"
 #include "platform/cocoa/nswindow.h"
 #include "platform/qt/binders/binder.h"
@@ -21,7 +22,9 @@
 #include "platform/qt/qt_front.h"
 #include "platform/qt/qt_layout.h"
 #include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_modal_block.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_mapping.h"
 
 namespace
 {
@@ -185,7 +188,8 @@ void QtWindow::syncWindow()
     const bool visible = m_window->isVisible();
     // Showing and hiding move the focus: a field that loses it then was not left by the person.
     const QtSyncScope scope;
-    if (visible && !isVisible() && m_modalDepth == 0)
+    // A window whose modal run is about to start is shown by that run, modal from the start.
+    if (visible && !isVisible() && m_modalDepth == 0 && !NSApp()->isRunningModalForWindow(m_window))
     {
         m_shown = true;
         show();
@@ -293,13 +297,18 @@ int QtWindow::runModal()
 {
     ++m_modalDepth;
     m_shown = true;
-    // A window already up becomes modal only by being shown again.
-    if (isVisible())
-    {
-        const QtSyncScope scope;
-        hide();
-    }
-    const int code = exec();
+    m_modalStopped = false;
+    // Hiding a window to show it again modal races the window manager, which may then never map
+    // it: a window already up stays up and runs modal where it is.
+    const bool comesUp = !isVisible();
+    std::optional<QtModalBlock> block;
+    if (!comesUp)
+        block.emplace(this);
+    setWindowModality(Qt::ApplicationModal);
+    qtShowAndWaitUntilMapped(this, m_modalStopped);
+    const int code = m_modalStopped ? result() : exec();
+    // Shown again later without a run, it is an ordinary window.
+    setWindowModality(Qt::NonModal);
     --m_modalDepth;
     return code;
 }
@@ -311,6 +320,7 @@ void QtWindow::stopModal(int code)
         // The model has ended the session: the focus leaving a field as the dialog goes is no
         // end of the person's editing (Escape would otherwise send the field's action after Cancel).
         const QtSyncScope scope;
+        m_modalStopped = true;
         done(code);
     }
 }

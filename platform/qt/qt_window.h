@@ -124,6 +124,7 @@ private:
     std::vector<std::unique_ptr<QtBinder>> m_binders;
     std::map<const NSObject*, QWidget*> m_widgets;
     int m_modalDepth = 0;
+    bool m_modalStopped = false;  // the model ended the run before its loop began
     bool m_placed = false;
     NSRect m_appliedFrame{};
     int m_appliedCenterCount = 0;

@@ -48,6 +48,76 @@ TEST_F(ModalTest, TypingAndOkEndTheRealLoopWithTheControllersCode)
     EXPECT_EQ(NSApp()->modalWindow(), nullptr);
 }
 
+// What a window went through on the screen: its shows and hides, and whether it was modal at
+// each show.
+class ShowRecorder : public QObject
+{
+public:
+    explicit ShowRecorder(NSWindow* window) : m_window(window) { qApp->installEventFilter(this); }
+    ~ShowRecorder() override { qApp->removeEventFilter(this); }
+    std::vector<std::string> events;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* qt = qobject_cast<QtWindow*>(object);
+        if (qt && qt->modelWindow() == m_window)
+        {
+            if (event->type() == QEvent::Show)
+                events.push_back(qt->windowModality() == Qt::ApplicationModal ? "show modal" : "show");
+            else if (event->type() == QEvent::Hide)
+                events.push_back("hide");
+        }
+        return false;
+    }
+
+private:
+    NSWindow* m_window;
+};
+
+TEST_F(ModalTest, AModalWindowComesUpModalOnceAndIsNeverHiddenToBeShownAgain)
+{
+    // Hidden first, and already up: neither is hidden to be shown again (which races a window
+    // manager into never mapping it).
+    for (const bool alreadyUp : {false, true})
+    {
+        SCOPED_TRACE(alreadyUp ? "already up" : "hidden");
+        controller = new SampleController;
+        NSWindow* window = controller->window();
+        if (alreadyUp)
+            showSample();
+        ShowRecorder recorder(window);
+        // Another window of the program: the run keeps the person's clicks from it (Qt does for
+        // a window it shows modal; the run itself for a window that was up before).
+        QPushButton other("Other window");
+        other.show();
+        bool otherClicked = false;
+        QObject::connect(&other, &QPushButton::clicked, [&] { otherClicked = true; });
+        bool up = false;
+        bool modalToQt = false;
+        inLoop([&] {
+            QtWindow* qt = QtFront::existingWindow(window);
+            ASSERT_NE(qt, nullptr);
+            up = qt->isVisible();
+            modalToQt = QApplication::activeModalWidget() == qt;
+            if (alreadyUp)
+                QTest::mouseClick(&other, Qt::LeftButton);
+            QTest::keyClick(qt, Qt::Key_Return);
+        });
+        EXPECT_EQ(NSApp()->runModalForWindow(window), 1);
+        EXPECT_TRUE(up);
+        EXPECT_EQ(modalToQt, !alreadyUp);
+        EXPECT_FALSE(otherClicked);
+        const std::vector<std::string> expected =
+            alreadyUp ? std::vector<std::string>{"hide"} : std::vector<std::string>{"show modal", "hide"};
+        EXPECT_EQ(recorder.events, expected);
+        NSRelease(controller);
+        controller = nullptr;
+        NSApp()->endOfEvent();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(ModalTest, NestedSessionsEndInnermostFirst)
 {
     controller = new SampleController;
