@@ -10,6 +10,7 @@
 #include "editor/dialogs/about_dlg.h"
 #include "editor/dialogs/splash_dlg.h"
 #include "editor/document/orv3edit_doc.h"
+#include "editor/document/undo_run_folder.h"
 #include "editor/mapview/orv3edit_view.h"
 #include "framework/core/diagnostics.h"
 #include "framework/core/shims.h"
@@ -101,6 +102,8 @@ BOOL COrv3EditApp::InitInstance()
     if (strFolder.IsEmpty())
         GetCurrentDirectory(strFolder);
     SetWorkingFolder(strFolder);
+    // Runs that crashed or were killed left their snapshots behind; nobody else will remove them.
+    UndoRunFolder::RemoveFoldersOfEndedRuns(UndoRunFolder::Base());
     LoadStdProfileSettings(4);
     AddDocTemplate(new CSingleDocTemplate(kIdrDocTemplate, &gScenarioDocumentClass, RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(COrv3EditView)));
@@ -111,6 +114,8 @@ BOOL COrv3EditApp::InitInstance()
 int COrv3EditApp::ExitInstance()
 {
     CloseSplash();
+    m_pMainWnd = nullptr;
+    CMainFrame::DeleteAll();
     return CWinApp::ExitInstance();
 }
 

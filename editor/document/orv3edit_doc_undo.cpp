@@ -1,11 +1,11 @@
 // The document's side of undo: the hooks after an undo and a redo (the way back to the state of
 // the file last opened or saved), and the snapshot folder of this run.
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "editor/document/orv3edit_doc.h"
+#include "editor/document/undo_run_folder.h"
 #include "framework/core/trace.h"
 
 namespace {
@@ -53,18 +53,15 @@ BOOL COrv3EditDoc::MakePrivateUndoFolder()
         return TRUE;
     // One folder per run, readable by its user alone: two editors never share snapshots, and a
     // read-only installation still has undo.
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec || base.empty())
-        base = "/tmp";
-    std::string strTemplate = (base / "orv3edit-XXXXXX").string();
-    if (mkdtemp(strTemplate.data()) == nullptr)
+    const std::string base = UndoRunFolder::Base();
+    const std::string folder = UndoRunFolder::Make(base);
+    if (folder.empty())
     {
         TRACE("Undo: no folder for the snapshots could be made under %s.\n", base.c_str());
         return FALSE;
     }
-    m_strPrivateFolder = strTemplate.c_str();
-    const std::string strUndo = strTemplate + "/" + kUndoFolderName;
+    m_strPrivateFolder = folder.c_str();
+    const std::string strUndo = folder + "/" + kUndoFolderName;
     SetTempFolder(CString(strUndo.c_str()));
     return TRUE;
 }
@@ -79,7 +76,7 @@ void COrv3EditDoc::RemovePrivateUndoFolder()
     std::error_code ec;
     const std::string strFolder(m_strPrivateFolder);
     std::filesystem::remove(std::filesystem::path(strFolder) / kUndoFolderName, ec);
-    std::filesystem::remove(std::filesystem::path(strFolder), ec);
+    UndoRunFolder::Release(strFolder);
     m_strPrivateFolder.Empty();
     // The manager's own clean-up has nothing left to remove.
     m_strTempFolder.Empty();

@@ -2,6 +2,8 @@
 // from, however long the folder's path), the file handed over by the desktop is read before
 // that, the document template is registered, and the about box shows both versions.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 
 #include "editor/app/main_frame.h"
 #include "editor/app/orv3edit_app.h"
+#include "editor/document/undo_run_folder.h"
 #include "editor/dialogs/about_dlg.h"
 #include "editor/dialogs/splash_dlg.h"
 #include "framework/bridge/resource.h"
@@ -95,6 +98,40 @@ TEST_F(AppStartTest, TheFramesOfTheRunEndWithTheApplication)
         EXPECT_EQ(CMainFrame::Count(), 2);
     }
     EXPECT_EQ(CMainFrame::Count(), 0);
+}
+
+TEST_F(AppStartTest, TheStartRemovesTheUndoFolderOfARunThatWasKilled)
+{
+    const fs::path tmp = m_root / "tmp";
+    fs::create_directories(tmp);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const std::string folder = UndoRunFolder::Make(tmp.string());
+        fs::create_directory(folder + "/TempUndo");
+        std::ofstream(folder + "/TempUndo/undo0.tmp") << "snapshot";
+        kill(getpid(), SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_FALSE(fs::is_empty(tmp));
+
+    const char* old = std::getenv("TMPDIR");
+    const std::string oldTmpdir = old ? old : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    Install(m_root);
+    COrv3EditApp::SetProgramFolderForTesting(m_root.c_str());
+    {
+        COrv3EditApp app;
+        EXPECT_TRUE(app.InitInstance());
+    }
+    if (old)
+        setenv("TMPDIR", oldTmpdir.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 TEST_F(AppStartTest, AProgramFolderOfAnyLengthBecomesTheWorkingFolder)

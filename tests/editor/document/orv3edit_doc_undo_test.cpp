@@ -1,5 +1,12 @@
 // The document's side of undo: the snapshot folder of the run, the way back to the state of the
 // last open or save, and snapshots that cannot be read.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "editor/document/undo_run_folder.h"
 #include "framework/core/shims.h"
 #include "tests/editor/document/orv3edit_doc_test_support.h"
 #include "tests/support/alert_script.h"
@@ -168,3 +175,107 @@ TEST_F(DocUndoTest, TheRulesSheetRunsWithAPendingEditRulesStep)
 }
 
 }  // namespace
+
+// The snapshot folders that runs which crashed or were killed left in the temporary folder: a
+// later start removes those of this user's runs that are gone, and nothing else.
+class UndoRunFolderTest : public DocUndoTest
+{
+protected:
+    void SetUp() override
+    {
+        DocUndoTest::SetUp();
+        m_tmp = m_dir / "tmp";
+        fs::create_directory(m_tmp);
+        const char* old = std::getenv("TMPDIR");
+        m_hadTmpdir = old != nullptr;
+        m_oldTmpdir = old ? old : "";
+        setenv("TMPDIR", m_tmp.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_hadTmpdir)
+            setenv("TMPDIR", m_oldTmpdir.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        DocUndoTest::TearDown();
+    }
+    // The run folders in the temporary folder.
+    std::vector<std::string> RunFolders() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_tmp))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // A run that took a snapshot and was then killed, as a crash ends it: its folder's name.
+    std::string KilledRun()
+    {
+        const std::vector<std::string> before = RunFolders();
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            auto* doc = new COrv3EditDoc;
+            if (doc->OnNewDocument() && doc->PrepareUndo(CString("Edit"), true))
+                kill(getpid(), SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        for (const std::string& name : RunFolders())
+        {
+            if (std::find(before.begin(), before.end(), name) == before.end())
+                return name;
+        }
+        ADD_FAILURE() << "the killed run left no folder";
+        return std::string();
+    }
+
+    fs::path m_tmp;
+    bool m_hadTmpdir = false;
+    std::string m_oldTmpdir;
+};
+
+TEST_F(UndoRunFolderTest, AStartRemovesTheFoldersOfGoneRunsAndNothingElse)
+{
+    const std::string gone = KilledRun();
+    ASSERT_FALSE(gone.empty());
+    ASSERT_TRUE(fs::exists(m_tmp / gone / "TempUndo" / "undo0.tmp"));
+    const std::string goneWithMore = KilledRun();
+    std::ofstream(m_tmp / goneWithMore / "TempUndo" / "notes.txt") << "not ours";
+
+    // A run still going (this one), a folder named as ours without the mark, and a link.
+    COrv3EditDoc& live = NewDoc();
+    ASSERT_TRUE(live.PrepareUndo(CString("Edit"), true));
+    const fs::path liveFolder = Slashed(live.GetTempFolder()).parent_path();
+    fs::create_directories(m_tmp / "orv3edit-nomark" / "TempUndo");
+    std::ofstream(m_tmp / "orv3edit-nomark" / "TempUndo" / "undo0.tmp") << "x";
+    fs::create_directory_symlink(m_tmp / gone, m_tmp / "orv3edit-link00");
+    std::vector<std::string> kept = {liveFolder.filename().string(), "orv3edit-nomark", "orv3edit-link00",
+                                     goneWithMore};
+    // Another user's folder, marked as a gone run's would be.
+    if (geteuid() == 0)
+    {
+        const fs::path other = m_tmp / "orv3edit-others";
+        fs::create_directories(other / "TempUndo");
+        std::ofstream(other / ".run") << "1\n";
+        std::ofstream(other / "TempUndo" / "undo0.tmp") << "x";
+        for (const fs::path& p : {other, other / ".run", other / "TempUndo", other / "TempUndo" / "undo0.tmp"})
+            ASSERT_EQ(lchown(p.c_str(), 4321, 4321), 0);
+        kept.push_back("orv3edit-others");
+    }
+
+    EXPECT_EQ(UndoRunFolder::RemoveFoldersOfEndedRuns(m_tmp.string()), 1);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(RunFolders(), kept);
+    EXPECT_TRUE(fs::exists(Slashed(live.BuildUndoFilename(0))));
+    // What was not the run's own stays with its folder; the snapshots go.
+    EXPECT_TRUE(fs::exists(m_tmp / goneWithMore / "TempUndo" / "notes.txt"));
+    EXPECT_FALSE(fs::exists(m_tmp / goneWithMore / "TempUndo" / "undo0.tmp"));
+    EXPECT_TRUE(fs::exists(m_tmp / "orv3edit-nomark" / "TempUndo" / "undo0.tmp"));
+
+    // The live run's own end removes its folder.
+    m_doc.reset();
+    EXPECT_FALSE(fs::exists(liveFolder));
+}
