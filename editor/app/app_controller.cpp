@@ -1,6 +1,7 @@
 #include "editor/app/app_controller.h"
 
 #include <iterator>
+#include <vector>
 
 #include "editor/app/command_ids.h"
 #include "editor/app/document_window.h"
@@ -290,6 +291,34 @@ void AppController::quit()
         pDoc->SetModifiedFlag(FALSE);
     }
     NSApp()->terminate(this);
+}
+
+void AppController::endWithoutQuestion()
+{
+    if (COrv3EditDoc* pDoc = currentScenario())
+        pDoc->SetModifiedFlag(FALSE);
+    NSApp()->terminate(this);
+}
+
+void AppController::applicationWillTerminate()
+{
+    if (NSDocumentController* pController = NSDocumentController::existingSharedDocumentController())
+    {
+        // Closing takes each document out of the list: work on a copy.
+        const std::vector<NSDocument*> documents = pController->documents();
+        for (NSDocument* pDocument : documents)
+        {
+            if (auto* pShell = nsCast<DocumentWindow>(pDocument))
+            {
+                if (COrv3EditDoc* pDoc = pShell->ScenarioDocument())
+                    pDoc->SetModifiedFlag(FALSE);
+            }
+            pDocument->close();
+        }
+    }
+    NSApp()->endOfEvent();
+    if (COrv3EditApp* pApp = Orv3Edit_App())
+        pApp->ExitInstance();
 }
 
 void AppController::menu_App(NSMenuItem* item)

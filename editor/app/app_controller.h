@@ -46,6 +46,13 @@ public:
 
     // Quit: asks about unsaved changes, then ends the program; nothing while a modal window is up.
     void quit();
+    // The end when nobody is there to answer (the session has gone): unsaved changes are
+    // dropped unasked and nothing is written; then the program ends as a quit ends it.
+    void endWithoutQuestion();
+    // The end of the run, once the event loop has ended and before anything static goes: closes
+    // every document (their undo folders go with them; the question was asked by quit), then the
+    // application object's ExitInstance deletes the frames.
+    void applicationWillTerminate();
     // The command id of a menu's tag, or 0 when the tag has none.
     static UINT CommandForTag(const SEL& action, NSInteger tag);
 

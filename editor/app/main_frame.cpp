@@ -6,10 +6,12 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 namespace
 {
+// Never destroyed: the application object that deletes the frames is itself a static, and the
+// list must outlive it whatever the order of the program's end.
 std::vector<CMainFrame*>& Frames()
 {
-    static std::vector<CMainFrame*> frames;
-    return frames;
+    static auto* frames = new std::vector<CMainFrame*>;
+    return *frames;
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "editor/app/editor_windows.h"
 #include "editor/app/orv3edit_app.h"
 #include "platform/cocoa/nsapplication.h"
+#include "platform/qt/qt_end_signals.h"
 #include "platform/qt/qt_front.h"
 #include "ruleseditor/sheet/install_rules_sheet.h"
 #include "ruleseditor/window/rules_windows.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     InstallRulesSheet();
 
     AppController* controller = AppController::shared();
+    // A SIGTERM or SIGHUP from here on waits for the event loop, which ends the run as a quit does.
+    QtEndSignals::install([controller] { controller->quit(); }, [controller] { controller->endWithoutQuestion(); });
     NSApp()->setDelegate(controller);
     NSApp()->setMainMenu(controller->mainMenu());
     controller->applicationWillFinishLaunching();
@@ -40,8 +43,9 @@ int main(int argc, char** argv)
     controller->openInitialDocument(file);
 
     const int code = app.exec();
-    theApp.ExitInstance();
+    controller->applicationWillTerminate();
     QtFront::uninstall();
+    QtEndSignals::uninstall();
     NSApp()->endOfEvent();
     return code;
 }

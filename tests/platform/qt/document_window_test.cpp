@@ -17,11 +17,13 @@
 #include "editor/app/app_controller.h"
 #include "editor/app/document_window.h"
 #include "editor/app/editor_windows.h"
+#include "editor/app/main_frame.h"
 #include "editor/app/orv3edit_app.h"
 #include "editor/document/orv3edit_doc.h"
 #include "editor/mapview/orv3edit_view.h"
 #include "editor/world/world.h"
 #include "framework/bridge/resource.h"
+#include "framework/core/shims.h"
 #include "gamedata/tile.h"
 #include "platform/cocoa/nsdocumentcontroller.h"
 #include "platform/cocoa/nsscrollview.h"
@@ -122,6 +124,20 @@ protected:
     DocumentWindow* m_shell = nullptr;
     QtWindow* m_window = nullptr;
 };
+
+TEST_F(DocumentWindowTest, TheEndOfTheRunClosesTheDocumentWithItsUndoFolderAndDeletesTheFrames)
+{
+    const fs::path undo = fs::path(std::string(AfxSlashPath(doc().GetTempFolder()))).parent_path();
+    ASSERT_TRUE(fs::is_directory(undo));
+    ASSERT_GT(CMainFrame::Count(), 0);
+    AppController::shared()->quit();
+    EXPECT_TRUE(NSApp()->terminateRequested());
+    // What the program does once its loop has ended, before its statics go.
+    AppController::shared()->applicationWillTerminate();
+    EXPECT_TRUE(NSDocumentController::sharedDocumentController()->documents().empty());
+    EXPECT_EQ(CMainFrame::Count(), 0);
+    EXPECT_FALSE(fs::exists(undo));
+}
 
 TEST_F(DocumentWindowTest, OpensWithMenusToolbarStatusBarAndTheMap)
 {
