@@ -116,7 +116,8 @@ TEST_F(DocumentSaveTest, MirrorFileReportsTheTargetAndAbortLeavesItAlone)
     EXPECT_EQ(std::string(file.GetFileName()), "map.qsx");
     file.Write("new", 3);
     EXPECT_EQ(ReadFile(path), "old");
-    EXPECT_EQ(FolderEntries().size(), 2u);
+    // The temporary shows in the folder only where the file system cannot leave it unnamed.
+    EXPECT_EQ(FolderEntries().size(), file.GetMirrorName().IsEmpty() ? 1u : 2u);
     file.Abort();
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"map.qsx"}));
