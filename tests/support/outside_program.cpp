@@ -39,7 +39,25 @@ std::string quoted(const std::string& text)
 }
 }  // namespace
 
-ProgramRun runProgram(const std::string& path, const std::vector<std::string>& args, int timeoutSeconds)
+std::vector<std::string> environmentWith(const std::vector<std::string>& entries)
+{
+    std::vector<std::string> env;
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    for (char** e = environ; e && *e; ++e)
+    {
+        const std::string entry = *e;
+        bool replaced = false;
+        for (const std::string& other : entries)
+            replaced = replaced || nameOf(other) == nameOf(entry);
+        if (!replaced)
+            env.push_back(entry);
+    }
+    env.insert(env.end(), entries.begin(), entries.end());
+    return env;
+}
+
+ProgramRun runProgram(const std::string& path, const std::vector<std::string>& args, int timeoutSeconds,
+                      const std::vector<std::string>& environment)
 {
     ProgramRun run;
     int fds[2];
@@ -62,7 +80,12 @@ ProgramRun runProgram(const std::string& path, const std::vector<std::string>& a
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    std::vector<std::string> envStore = environmentWith(environment);
+    std::vector<char*> envp;
+    for (std::string& e : envStore)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (spawned != 0)
@@ -149,7 +172,8 @@ FoundProgram findProgram(const ProgramIdentity& identity)
         }
         const ProgramRun run = runProgram(candidate, identity.identityArgs, 60);
         const std::string line = firstLine(run.output);
-        if (run.status == 0 && line.rfind(identity.identityPrefix, 0) == 0)
+        if (run.status == 0 && line.rfind(identity.identityPrefix, 0) == 0 &&
+            run.output.find(identity.identityMarker) != std::string::npos)
         {
             found.path = candidate;
             found.identity = line;
@@ -178,5 +202,43 @@ ProgramIdentity imageMagickConvert()
     id.identityArgs = {"-version"};
     id.identityPrefix = "Version: ImageMagick ";
     id.installHint = "scripts/setup installs it (Debian package imagemagick).";
+    return id;
+}
+
+ProgramIdentity xvfbServer()
+{
+    ProgramIdentity id;
+    id.description = "the virtual frame buffer X server Xvfb";
+    id.name = "Xvfb";
+    id.packagePaths = {"/usr/bin/Xvfb"};
+    // It has no version option: its usage names the X server and its own frame buffer options.
+    id.identityArgs = {"-help"};
+    id.identityPrefix = "use: X ";
+    id.identityMarker = "-fbdir directory";
+    id.installHint = "scripts/setup installs it (Debian package xvfb).";
+    return id;
+}
+
+ProgramIdentity openboxWindowManager()
+{
+    ProgramIdentity id;
+    id.description = "the window manager Openbox";
+    id.name = "openbox";
+    id.packagePaths = {"/usr/bin/openbox"};
+    id.identityArgs = {"--version"};
+    id.identityPrefix = "Openbox ";
+    id.installHint = "scripts/setup installs it (Debian package openbox).";
+    return id;
+}
+
+ProgramIdentity xdotoolInput()
+{
+    ProgramIdentity id;
+    id.description = "xdotool";
+    id.name = "xdotool";
+    id.packagePaths = {"/usr/bin/xdotool"};
+    id.identityArgs = {"--version"};
+    id.identityPrefix = "xdotool version ";
+    id.installHint = "scripts/setup installs it (Debian package xdotool).";
     return id;
 }

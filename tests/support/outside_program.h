@@ -21,8 +21,13 @@ struct ProgramRun
 };
 
 // Runs the program at path with args, with no shell between (no argument is read as a command),
-// and stops it after timeoutSeconds.
-ProgramRun runProgram(const std::string& path, const std::vector<std::string>& args, int timeoutSeconds = 120);
+// and stops it after timeoutSeconds. environment: "NAME=value" entries that replace or add to
+// this process's environment.
+ProgramRun runProgram(const std::string& path, const std::vector<std::string>& args, int timeoutSeconds = 120,
+                      const std::vector<std::string>& environment = {});
+
+// This process's environment with the "NAME=value" entries replacing or added.
+std::vector<std::string> environmentWith(const std::vector<std::string>& entries);
 
 // An outside program found by its identity, or why none was.
 struct FoundProgram
@@ -44,6 +49,9 @@ struct ProgramIdentity
     std::vector<std::string> identityArgs;
     std::string identityPrefix;
     std::string installHint;  // how to install it, for the message when it is not found
+    // Text the answer must hold besides, where its first line is not the program's own (empty:
+    // none).
+    std::string identityMarker;
 };
 
 // The first candidate that names itself as the identity says: the package's paths, then each
@@ -53,3 +61,9 @@ FoundProgram findProgram(const ProgramIdentity& identity);
 // ImageMagick's convert as the Debian package installs it.
 ProgramIdentity imageMagickConvert();
 inline FoundProgram findImageMagickConvert() { return findProgram(imageMagickConvert()); }
+
+// The X server without a screen (xvfb), the window manager (openbox) and the tool that sends
+// input events and finds windows (xdotool), as their Debian packages install them.
+ProgramIdentity xvfbServer();
+ProgramIdentity openboxWindowManager();
+ProgramIdentity xdotoolInput();
