@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/working_folder.h"
 #include "tests/support/x_session.h"
 
 namespace
@@ -32,9 +33,8 @@ class RealWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string templ = (fs::temp_directory_path() / "orv3real-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        m_dir = templ;
+        ASSERT_TRUE(m_folder.ok());
+        m_dir = m_folder.path();
         for (const char* sub : {"tmp", "home", "runtime"})
             fs::create_directory(m_dir / sub);
         chmod((m_dir / "runtime").c_str(), 0700);
@@ -46,8 +46,6 @@ protected:
             waitForExit(m_pid, 0);
         if (HasFailure())
             std::cerr << "the program's output:\n" << Log() << "\n";
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
     }
 
     // Starts the program with its own temporary, home and runtime folders; its main window's id.
@@ -121,6 +119,7 @@ protected:
         return !m_x.waitForWindow(m_pid, kRulesTitle, kWindowWait).empty();
     }
 
+    TestFolder m_folder{"orv3real-test"};
     fs::path m_dir;
     XSession m_x;
     pid_t m_pid = -1;

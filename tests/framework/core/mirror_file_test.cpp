@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/working_folder.h"
+
 namespace
 {
 namespace fs = std::filesystem;
@@ -24,18 +26,12 @@ class MirrorFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string templ = (fs::temp_directory_path() / "orv3mirror-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        m_dir = templ;
-        m_target = (m_dir / "map.qsx").string();
+        ASSERT_TRUE(m_folder.ok());
+        m_dir = m_folder.path();
+        m_target = m_folder.file("map.qsx");
         std::ofstream(m_target) << "old contents";
     }
-    void TearDown() override
-    {
-        CMirrorFile::SetUnnamedTemporariesForTesting(true);
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
+    void TearDown() override { CMirrorFile::SetUnnamedTemporariesForTesting(true); }
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> names;
@@ -50,6 +46,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    TestFolder m_folder{"orv3mirror-test"};
     fs::path m_dir;
     std::string m_target;
 };
