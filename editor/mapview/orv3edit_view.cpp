@@ -5,6 +5,7 @@
 #include "editor/document/message_data.h"
 #include "editor/document/orv3edit_doc.h"
 #include "editor/document/sibling_messages.h"
+#include "editor/document/undo_step.h"
 #include "editor/world/world.h"
 #include "framework/core/diagnostics.h"
 #include "framework/ui/dc.h"

@@ -23,7 +23,7 @@
 #include "framework/ui/view.h"
 #include "gamedata/worldpainter.h"
 
-class CAfxDrawingScope;
+class CUndoStep;
 class CStringArray;
 class CCmdUI;
 class COrv3EditDoc;
@@ -155,6 +155,8 @@ public:
     void OnBeginPaintMode();
     void OnEndPaintMode();
     void PaintBrush(CPoint tile, CPoint vertex, bool bBeep);
+    // One step of the stroke; one that throws ends the stroke before the exception goes on.
+    void PaintStrokeStep(CPoint tile, CPoint vertex, bool bBeep);
     void PlaceTerrain(CPoint tile);
     void PlaceGood(CPoint tile, bool bBeep);
     void PlaceOverlay(CPoint tile, CPoint vertex, bool bBeep);
@@ -183,7 +185,8 @@ public:
     void OnMapTerrainBrushSizeRadius1() { SetTerrainBrushSize(1); }
     void OnMapTerrainBrushSizeRadius2() { SetTerrainBrushSize(2); }
     void OnMapTerrainBrushSizeRadius3() { SetTerrainBrushSize(3); }
-    bool HasStrokeChanged() const { return m_bStrokeChanged; }
+    // The stroke under way changed the map.
+    bool HasStrokeChanged() const;
     // The options dialog's bonus-grassland setting (on by default) until that dialog exists.
     void SetBonusGrasslandRandomized(bool b) { m_bRandomizeBonusGrassland = b; }
     bool IsBonusGrasslandRandomized() const { return m_bRandomizeBonusGrassland; }
@@ -291,7 +294,6 @@ protected:
 
     signed char m_nRedrawMarginAfter = 5;
     signed char m_nRedrawMarginBefore = 3;
-    bool m_bStrokeChanged = false;
     BOOL m_bCleanMap = FALSE;
     BOOL m_bShowGridCoords = FALSE;
     BOOL m_bShowTuftsAndRocks = FALSE;
@@ -318,7 +320,6 @@ protected:
     CSheetRaster m_Rasters[NUM_SHEETS + 1];
     CMapFrame m_Frame;
     bool m_bFrameActive = false;
-    // Held from a stroke's start when its undo snapshot failed, so that the failure is shown
-    // once the stroke ends instead of in the middle of the press.
-    std::unique_ptr<CAfxDrawingScope> m_pStrokeAlerts;
+    // The undo step of the stroke under way, from the press to the end of painting.
+    std::unique_ptr<CUndoStep> m_pStrokeStep;
 };

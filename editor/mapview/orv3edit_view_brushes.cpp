@@ -4,6 +4,7 @@
 
 #include "editor/document/orv3edit_doc.h"
 #include "editor/document/sibling_messages.h"
+#include "editor/document/undo_step.h"
 #include "editor/mapview/orv3edit_view.h"
 #include "editor/world/world.h"
 #include "framework/core/diagnostics.h"
@@ -110,7 +111,12 @@ void COrv3EditView::SetTerrainBrushSize(unsigned long nSize)
 void COrv3EditView::SetMode(EBrushModes eMode)
 {
     if (m_eBrushMode == MODE_PAINTING && eMode != MODE_PAINTING)
+    {
+        // The stroke's step ends with the stroke, however it ends (a release, a right click,
+        // a failed step), after the world is made whole again.
+        const std::unique_ptr<CUndoStep> pStep = std::move(m_pStrokeStep);
         OnEndPaintMode();
+    }
     const bool bEntering = m_eBrushMode != MODE_PAINTING && eMode == MODE_PAINTING;
     m_eBrushMode = eMode;
     if (bEntering)

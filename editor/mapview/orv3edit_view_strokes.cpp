@@ -2,6 +2,7 @@
 // pointer crosses gets the current brush under the world's placement rules, and the release
 // keeps the step when something changed or drops it.
 #include "editor/document/orv3edit_doc.h"
+#include "editor/document/undo_step.h"
 #include "editor/mapview/orv3edit_view.h"
 #include "editor/world/world.h"
 #include "framework/core/afx_string.h"
@@ -36,16 +37,11 @@ void COrv3EditView::OnLButtonDown(UINT, CPoint point)
     {
         CString strLabel;
         strLabel.Format(MFC_GetString(IDS_PLACE_BRUSH), static_cast<const char*>(GetBrushName()));
-        // A snapshot that cannot be written reports itself; the report waits for the end of
-        // the stroke, so that no alert comes up under the pressed button.
-        auto pAlerts = std::make_unique<CAfxDrawingScope>();
-        if (!pDoc->PrepareUndo(strLabel, false))
-            m_pStrokeAlerts = std::move(pAlerts);
+        m_pStrokeStep = std::make_unique<CUndoStep>(*pDoc, strLabel, CUndoStep::EFailureReport::WhenEnded);
     }
-    m_bStrokeChanged = false;
     SetMode(MODE_PAINTING);
     SetCapture();
-    PaintBrush(tile, PixelToVertex(point), true);
+    PaintStrokeStep(tile, PixelToVertex(point), true);
 }
 
 void COrv3EditView::OnMouseMove(UINT, CPoint point)
@@ -60,7 +56,7 @@ void COrv3EditView::OnMouseMove(UINT, CPoint point)
         const CPoint tile = PixelToTile(point);
         // Without a client rectangle (no window yet) the map's own bounds decide.
         if ((frame.IsRectEmpty() || frame.PtInRect(point)) && m_pWorld->onMap(tile.x, tile.y))
-            PaintBrush(tile, PixelToVertex(point), false);
+            PaintStrokeStep(tile, PixelToVertex(point), false);
     }
     else if (m_eBrushMode == MODE_CONTEXT_MENU)
         SetMode(MODE_IDLE);
@@ -70,18 +66,22 @@ void COrv3EditView::OnLButtonUp(UINT, CPoint point)
 {
     m_ptLastMouse = point;
     m_bMouseKnown = true;
-    if (m_eBrushMode != MODE_PAINTING)
-        return;
-    SetMode(MODE_IDLE);
-    if (COrv3EditDoc* pDoc = GetDocument())
+    if (m_eBrushMode == MODE_PAINTING)
+        SetMode(MODE_IDLE);
+}
+
+void COrv3EditView::PaintStrokeStep(CPoint tile, CPoint vertex, bool bBeep)
+{
+    try
     {
-        if (m_bStrokeChanged)
-            pDoc->CommitUndo();
-        else
-            pDoc->DiscardUndo();
+        PaintBrush(tile, vertex, bBeep);
     }
-    // The snapshot's failure, if any, is shown now.
-    m_pStrokeAlerts.reset();
+    catch (...)
+    {
+        // A step that failed half-way ends the stroke: what it changed keeps its undo step.
+        SetMode(MODE_IDLE);
+        throw;
+    }
 }
 
 void COrv3EditView::PaintBrush(CPoint tile, CPoint vertex, bool bBeep)
@@ -95,9 +95,15 @@ void COrv3EditView::PaintBrush(CPoint tile, CPoint vertex, bool bBeep)
     }
 }
 
+bool COrv3EditView::HasStrokeChanged() const
+{
+    return m_pStrokeStep && m_pStrokeStep->HasChanged();
+}
+
 void COrv3EditView::MarkMapChanged()
 {
-    m_bStrokeChanged = true;
+    if (m_pStrokeStep)
+        m_pStrokeStep->MarkChanged();
     if (COrv3EditDoc* pDoc = GetDocument())
         pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
 }

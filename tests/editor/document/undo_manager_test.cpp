@@ -1,4 +1,5 @@
 #include "editor/document/undo_manager.h"
+#include "editor/document/undo_step.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -321,6 +323,94 @@ TEST_F(UndoManagerTest, APendingStepKeepsTheRedoStepsUntilItIsCommitted)
     EXPECT_FALSE(doc().CanRedo());
     EXPECT_EQ(doc().undoLabels(), (Labels{"Place Road"}));
     EXPECT_EQ(files(), (Strings{"undo0.tmp"}));
+}
+
+TEST_F(UndoManagerTest, AScopedStepIsKeptWhenItChangedSomethingAndDroppedOtherwiseOnEveryWayOut)
+{
+    enum class Out
+    {
+        End,
+        Scope,
+        Exception,
+    };
+    struct Case
+    {
+        Out eOut;
+        bool bChanged;
+    };
+    for (const Case& c : {Case{Out::End, false}, Case{Out::End, true}, Case{Out::Scope, false},
+                          Case{Out::Scope, true}, Case{Out::Exception, false}, Case{Out::Exception, true}})
+    {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.eOut) << " changed " << c.bChanged);
+        doc().Init();
+        doc().m_strState = "start";
+        edit("Clear Map", "s1");
+        ASSERT_TRUE(doc().Undo());
+        ASSERT_EQ(doc().GetRedoCount(), 1);
+        try
+        {
+            CUndoStep step(doc(), CString("Place Road"));
+            EXPECT_TRUE(step.IsOpen());
+            // While it is open the redo step stays.
+            EXPECT_EQ(doc().GetRedoCount(), 1);
+            if (c.bChanged)
+            {
+                doc().m_strState = "road";
+                step.MarkChanged();
+            }
+            if (c.eOut == Out::End)
+            {
+                step.End();
+                EXPECT_FALSE(step.IsOpen());
+                step.End();  // once only: a second end drops no earlier step
+            }
+            if (c.eOut == Out::Exception)
+                throw std::runtime_error("edit failed");
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+        if (c.bChanged)
+        {
+            EXPECT_EQ(doc().undoLabels(), (Labels{"Place Road"}));
+            EXPECT_FALSE(doc().CanRedo());
+            EXPECT_EQ(files(), (Strings{"undo0.tmp"}));
+        }
+        else
+        {
+            EXPECT_FALSE(doc().CanUndo());
+            EXPECT_EQ(doc().redoLabels(), (Labels{"Clear Map"}));
+            EXPECT_EQ(files(), (Strings{"redo0.tmp"}));
+        }
+    }
+}
+
+TEST_F(UndoManagerTest, AScopedStepWhoseSnapshotFailsReportsAtOnceOrWhenItEnds)
+{
+    using F = CTestUndoDoc::SaveFault;
+    using R = CUndoStep::EFailureReport;
+    for (R eReport : {R::AtOnce, R::WhenEnded})
+    {
+        SCOPED_TRACE(static_cast<int>(eReport));
+        doc().Init();
+        doc().m_strState = "start";
+        edit("Clear Map", "s1");
+        doc().failSaves("undo1", F::Throws);
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        {
+            CUndoStep step(doc(), CString("Place Road"), eReport);
+            EXPECT_EQ(alerts.count(), eReport == R::AtOnce ? 1u : 0u);
+            doc().m_strState = "road";
+            step.MarkChanged();
+        }
+        EXPECT_EQ(alerts.count(), 1u);
+        // Nothing was recorded: the earlier step is the only one, and it still undoes.
+        EXPECT_EQ(doc().undoLabels(), (Labels{"Clear Map"}));
+        doc().failSaves("", F::None);
+        ASSERT_TRUE(doc().Undo());
+        EXPECT_EQ(doc().m_strState, "start");
+    }
 }
 
 TEST_F(UndoManagerTest, ACommandAfterTwoUndosDropsBothRedoSnapshots)
