@@ -6,6 +6,7 @@
 #include "editor/document/orv3edit_doc.h"
 #include "editor/document/sibling_messages.h"
 #include "editor/document/undo_step.h"
+#include "editor/mapview/map_tools.h"
 #include "editor/world/world.h"
 #include "framework/core/diagnostics.h"
 #include "framework/ui/dc.h"
@@ -27,6 +28,10 @@ COrv3EditView::COrv3EditView()
 {
     m_arOverlayNames.FillFromResource(IDS_OVERLAY_NAMES);
     m_arSpecialTerrainNames.FillFromResource(IDS_SPECIAL_TERRAIN_NAMES);
+    IMapToolHost& host = *this;
+    m_pTools[BRUSH_TERRAIN] = std::make_unique<CTerrainTool>(host, m_Brushes[BRUSH_TERRAIN]);
+    m_pTools[BRUSH_GOOD] = std::make_unique<CGoodTool>(host, m_Brushes[BRUSH_GOOD]);
+    m_pTools[BRUSH_OVERLAY] = std::make_unique<COverlayTool>(host, m_Brushes[BRUSH_OVERLAY]);
 }
 
 COrv3EditView::~COrv3EditView() = default;

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "editor/mapview/brush.h"
+#include "editor/mapview/map_tool.h"
 #include "editor/mapview/orv3edit_view_raster.h"
 #include "editor/mapview/sprite.h"
 #include "framework/core/geometry.h"
@@ -31,7 +32,7 @@ class CWorld;
 class NSView;
 struct NSRect;
 
-class COrv3EditView : public CScrollView, public WorldPainter
+class COrv3EditView : public CScrollView, public WorldPainter, private IMapToolHost
 {
     DECLARE_DYNCREATE(COrv3EditView)
 public:
@@ -153,13 +154,10 @@ public:
     void SetMode(EBrushModes eMode);
     EBrushModes GetMode() const { return m_eBrushMode; }
     void OnBeginPaintMode();
-    void OnEndPaintMode();
-    void PaintBrush(CPoint tile, CPoint vertex, bool bBeep);
-    // One step of the stroke; one that throws ends the stroke before the exception goes on.
-    void PaintStrokeStep(CPoint tile, CPoint vertex, bool bBeep);
-    void PlaceTerrain(CPoint tile);
-    void PlaceGood(CPoint tile, bool bBeep);
-    void PlaceOverlay(CPoint tile, CPoint vertex, bool bBeep);
+    // The stroke's tool is told whether the button was let go or the stroke cut short.
+    void OnEndPaintMode(bool bReleased);
+    // The tool of the current brush: it does the stroke's work.
+    CMapTool& CurrentTool();
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
@@ -289,8 +287,19 @@ protected:
     // One alert for the art files that are there but no picture ("file (why)" each).
     void ReportDamagedArt(const CStringArray& damaged) const;
     void Beep();
-    // A brush step changed the map: the stroke keeps its undo step, the map part is modified.
-    void MarkMapChanged();
+    // Leaving the painting mode ends the stroke: released, or cut short by any other way out.
+    void ChangeMode(EBrushModes eMode, bool bReleased);
+    // One step of the stroke; one that throws ends the stroke before the exception goes on.
+    void PaintStrokeStep(CPoint tile, CPoint vertex, bool bFirst);
+
+    // What the tools ask of the view (orv3edit_view_strokes.cpp).
+    CWorld* ToolWorld() override { return m_pWorld; }
+    // The stroke keeps its undo step, the map part is modified.
+    void ToolChangedMap() override;
+    void ToolRedraw(CPoint tile, int nRadius) override { paintRadius(tile, nRadius); }
+    void ToolRefused() override { Beep(); }
+    bool ToolRandomizesBonusGrassland() const override { return m_bRandomizeBonusGrassland; }
+    int ToolRuleGoods() const override;
 
     signed char m_nRedrawMarginAfter = 5;
     signed char m_nRedrawMarginBefore = 3;
@@ -298,6 +307,8 @@ protected:
     BOOL m_bShowGridCoords = FALSE;
     BOOL m_bShowTuftsAndRocks = FALSE;
     CMapBrush m_Brushes[NUM_BRUSH_TYPES];
+    // One tool a brush, over that brush.
+    std::unique_ptr<CMapTool> m_pTools[NUM_BRUSH_TYPES];
     CPoint m_ptLastMouse{0, 0};
     // No coordinates to show until the pointer has been over the map once.
     bool m_bMouseKnown = false;

@@ -110,12 +110,17 @@ void COrv3EditView::SetTerrainBrushSize(unsigned long nSize)
 
 void COrv3EditView::SetMode(EBrushModes eMode)
 {
+    ChangeMode(eMode, false);
+}
+
+void COrv3EditView::ChangeMode(EBrushModes eMode, bool bReleased)
+{
     if (m_eBrushMode == MODE_PAINTING && eMode != MODE_PAINTING)
     {
         // The stroke's step ends with the stroke, however it ends (a release, a right click,
         // a failed step), after the world is made whole again.
         const std::unique_ptr<CUndoStep> pStep = std::move(m_pStrokeStep);
-        OnEndPaintMode();
+        OnEndPaintMode(bReleased);
     }
     const bool bEntering = m_eBrushMode != MODE_PAINTING && eMode == MODE_PAINTING;
     m_eBrushMode = eMode;
@@ -128,13 +133,16 @@ void COrv3EditView::OnBeginPaintMode()
     AFX_CHECK(m_eBrushMode == MODE_PAINTING);
 }
 
-void COrv3EditView::OnEndPaintMode()
+void COrv3EditView::OnEndPaintMode(bool bReleased)
 {
     AFX_CHECK(m_eBrushMode == MODE_PAINTING);
-    if (m_eCurrentBrushType != BRUSH_TERRAIN || !m_pWorld)
-        return;
-    // Once per terrain stroke, not per step: the continents, then the painted tiles' marks go.
-    const CWaitCursor wait;
-    m_pWorld->findContinents();
-    m_pWorld->unfixTiles();
+    if (bReleased)
+        CurrentTool().Release();
+    else
+        CurrentTool().Cancel();
+}
+
+CMapTool& COrv3EditView::CurrentTool()
+{
+    return *m_pTools[m_eCurrentBrushType];
 }

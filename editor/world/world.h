@@ -85,6 +85,19 @@ public:
     // One grassland in three (rand()) may carry a shield; never a tile with a good.
     bool CanRandomlyPlaceShieldOnTile(Tile* pTile);
 
+    // --- the map edited by hand (world_hand_edits.cpp): each edit applies the placement rules
+    // and answers whether it changed the map
+    // The terrain brush's value (0..11 a terrain type, 12.. the special terrains below) over the
+    // tiles within nRadius (0..3) of the centre, across the seams the map wraps; the painted
+    // tiles stay as painted through the fix-ups until EndTerrainStroke.
+    bool PaintTerrain(CPoint centre, int nRadius, int nTerrain, bool bRandomizeBonusGrassland);
+    // Once a terrain stroke: the continents found again and the painted tiles' marks gone.
+    void EndTerrainStroke();
+    // A good the rules have (0..nRuleGoods - 1) on a tile without one where its terrain allows.
+    bool PlaceGood(CPoint tile, int nGood, int nRuleGoods);
+    // An overlay (0..9) on the tile, a river on the vertex.
+    bool PlaceOverlay(CPoint tile, CPoint vertex, int nOverlay);
+
     // --- special terrain: 0..11 the terrain types, 12 bonus grassland, 13 snow-capped
     // mountains, 14 pine forest
     enum ESpecialTerrain : int

@@ -1,0 +1,70 @@
+#include "editor/mapview/map_tools.h"
+
+#include <algorithm>
+
+#include "editor/mapview/brush.h"
+#include "editor/world/world.h"
+#include "framework/core/shims.h"
+#include "framework/core/string_table.h"
+#include "framework/ui/dc.h"
+
+namespace
+{
+constexpr UINT IDS_PLACE_BRUSH = 1799;
+}  // namespace
+
+CString CMapTool::UndoLabel() const
+{
+    CString strLabel;
+    strLabel.Format(MFC_GetString(IDS_PLACE_BRUSH), static_cast<const char*>(m_brush.GetName()));
+    return strLabel;
+}
+
+void CMapTool::Refused(bool bFirst)
+{
+    if (bFirst)
+        m_host.ToolRefused();
+}
+
+void CTerrainTool::Apply(CPoint tile, CPoint, bool)
+{
+    CWorld* pWorld = m_host.ToolWorld();
+    if (!pWorld)
+        return;
+    const int nRadius = int(std::min(m_brush.m_nSize, 3ul));
+    if (!pWorld->PaintTerrain(tile, nRadius, m_brush.m_nIndex, m_host.ToolRandomizesBonusGrassland()))
+        return;
+    m_host.ToolChangedMap();
+    m_host.ToolRedraw(tile, nRadius);
+}
+
+void CTerrainTool::Release()
+{
+    CWorld* pWorld = m_host.ToolWorld();
+    if (!pWorld)
+        return;
+    const CWaitCursor wait;
+    pWorld->EndTerrainStroke();
+}
+
+void CGoodTool::Apply(CPoint tile, CPoint, bool bFirst)
+{
+    CWorld* pWorld = m_host.ToolWorld();
+    if (!pWorld)
+        return;
+    if (!pWorld->PlaceGood(tile, m_brush.m_nIndex, m_host.ToolRuleGoods()))
+        return Refused(bFirst);
+    m_host.ToolChangedMap();
+    m_host.ToolRedraw(tile, 0);
+}
+
+void COverlayTool::Apply(CPoint tile, CPoint vertex, bool bFirst)
+{
+    CWorld* pWorld = m_host.ToolWorld();
+    if (!pWorld)
+        return;
+    if (!pWorld->PlaceOverlay(tile, vertex, m_brush.m_nIndex))
+        return Refused(bFirst);
+    m_host.ToolChangedMap();
+    m_host.ToolRedraw(tile, 0);
+}
