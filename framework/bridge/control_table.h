@@ -14,7 +14,7 @@ struct MFCControlTableRow
     int32_t cellTag;  // -1 for every control but a radio button
 };
 
-// The rows, sorted by id.
+// The rows, sorted by id: the framework's own and those registered by the layers above.
 std::span<const MFCControlTableRow> MFC_ControlTable();
 // The row of a control id, or nullptr.
 const MFCControlTableRow* MFC_FindControlRow(int nID);
@@ -27,3 +27,10 @@ struct MFCControlKindCount
     int count;
 };
 std::span<const MFCControlKindCount> MFC_ExpectedControlKinds(MFCControllerKind controller);
+
+// A layer above the framework (the rules editor) brings the rows of its own controller, and the
+// figures its window must match, at start. Registering a controller's rows again replaces them;
+// rows naming another controller are ignored. Pointers from the lookups above stay valid until
+// the next registration.
+void MFC_RegisterControlRows(MFCControllerKind controller, std::span<const MFCControlTableRow> rows,
+                             std::span<const MFCControlKindCount> expected);

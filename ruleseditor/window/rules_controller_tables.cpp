@@ -64,7 +64,6 @@ constexpr SRulesAction kActions[] = {
     RULES_LIST_ACTIONS(Terraform, PAGE_TERRAFORM, m_pageTerraform),
     RULES_MODIFIED("work", PAGE_TERRAFORM, m_pageTerraform, CPropPageTerraform),
     RULES_LIST_ACTIONS(Worldsize, PAGE_WORLD_SIZE, m_pageWorldSize),
-    RULES_MODIFIED("wsiz", PAGE_WORLD_SIZE, m_pageWorldSize, CPropPageWorldSize),
 };
 
 #define RULES_TEXT(outlet, member, type) {outlet, &Modified<type, &S::member>}
@@ -125,12 +124,6 @@ constexpr SRulesTextField kTextFields[] = {
     RULES_TEXT("terr_BonusFood", m_pageTerrain, CPropPageTerrain),
     RULES_TEXT("terr_BonusShields", m_pageTerrain, CPropPageTerrain),
     RULES_TEXT("terr_BonusComm", m_pageTerrain, CPropPageTerrain),
-    RULES_TEXT("wsiz_Width", m_pageWorldSize, CPropPageWorldSize),
-    RULES_TEXT("wsiz_Height", m_pageWorldSize, CPropPageWorldSize),
-    RULES_TEXT("wsiz_NumOrvs", m_pageWorldSize, CPropPageWorldSize),
-    RULES_TEXT("wsiz_OrvDist", m_pageWorldSize, CPropPageWorldSize),
-    RULES_TEXT("wsiz_NumCities", m_pageWorldSize, CPropPageWorldSize),
-    RULES_TEXT("wsiz_TechRate", m_pageWorldSize, CPropPageWorldSize),
 };
 
 constexpr const char* kCitizensSteppers[] = {"citzLuxuries", "citzResearch", "citzTaxes"};
@@ -148,8 +141,6 @@ constexpr const char* kTerrainSteppers[] = {"terr_MovementCost", "terr_DefBonus"
                                             "terr_Shields",      "terr_Comm",      "terr_BonusFood",
                                             "terr_BonusShields", "terr_BonusComm"};
 constexpr const char* kTerraformSteppers[] = {"work_Turns"};
-constexpr const char* kWorldSizeSteppers[] = {"wsiz_Width",   "wsiz_Height",    "wsiz_NumOrvs",
-                                              "wsiz_OrvDist", "wsiz_NumCities", "wsiz_TechRate"};
 
 const SRulesStepperFields kSteppers[] = {
     {S::PAGE_CITIZENS, kCitizensSteppers},
@@ -160,7 +151,6 @@ const SRulesStepperFields kSteppers[] = {
     {S::PAGE_ESPIONAGE, kEspionageSteppers},
     {S::PAGE_TERRAIN, kTerrainSteppers},
     {S::PAGE_TERRAFORM, kTerraformSteppers},
-    {S::PAGE_WORLD_SIZE, kWorldSizeSteppers},
 };
 }  // namespace
 
@@ -175,7 +165,7 @@ struct SJoinedTables
     SJoinedTables()
     {
         for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments, &RulesTablesAdvances, &RulesTablesRaces,
-                                                  &RulesTablesUnits, &RulesTablesImprovements})
+                                                  &RulesTablesUnits, &RulesTablesImprovements, &RulesTablesWorldSizes})
         {
             const SRulesPageTables page = pfnTables();
             actions.insert(actions.end(), page.actions.begin(), page.actions.end());

@@ -3,7 +3,9 @@
 // keep theirs beside their pane (panes/<pane>/<pane>_actions.cpp); the window's tables join them to the
 // common ones.
 #include <span>
+#include <vector>
 
+#include "framework/bridge/control_table.h"
 #include "ruleseditor/sheet/prop_sheet_rules.h"
 #include "ruleseditor/window/rules_controller_tables.h"
 
@@ -20,6 +22,10 @@ SRulesPageTables RulesTablesAdvances();
 SRulesPageTables RulesTablesRaces();
 SRulesPageTables RulesTablesUnits();
 SRulesPageTables RulesTablesImprovements();
+SRulesPageTables RulesTablesWorldSizes();
+
+// The control-id rows of the panes that make theirs from their field tables.
+void RulesAppendControlRowsWorldSizes(std::vector<MFCControlTableRow>& rows);
 
 // Typing, or a control without a handler of its own: a plain change report.
 template <class Page, Page CPropSheetRules::*pPage>

@@ -27,10 +27,12 @@ void RegisterRulesWindows()
 {
     NSRegisterWindowDescription(&RulesWindowDescription());
     NSRegisterWindowDescription(&kAddRenameWindow);
+    RegisterRulesControlRows();
 }
 
 void InstallRulesControllers()
 {
+    RegisterRulesControlRows();
     MFC_SetControllerFactory(MFCControllerKind::Rules, [] { return new RulesController(); });
     MFC_SetControllerFactory(MFCControllerKind::AddRename, [] { return new AddRenameController(); });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/bridge/control_table.h"
 #include "framework/bridge/resource.h"
 #include "platform/cocoa/window_description.h"
 
@@ -48,6 +49,13 @@ TEST(ControlKindsTest, CheckFindsMissingOutletsWrongKindsAndMissingCells)
     EXPECT_TRUE(contains(check.problems, "1 rows name an NSButton, the table wants none"));
     NSUnregisterWindowDescription("About");
 
+    // The rules editor brings the rules controller's rows; two of a radio group's cells stand in.
+    static constexpr MFCControlTableRow rulesRows[] = {
+        {1586, MFCControllerKind::Rules, "orv_Male", 0},
+        {1587, MFCControllerKind::Rules, "orv_Male", 1},
+    };
+    static constexpr MFCControlKindCount rulesKinds[] = {{"NSMatrix", 27}};
+    MFC_RegisterControlRows(MFCControllerKind::Rules, rulesRows, rulesKinds);
     static constexpr NSControlDescription rules[] = {
         {.kind = K::RadioGroup, .name = "orv_Male", .items = "Male"},
     };
@@ -61,4 +69,5 @@ TEST(ControlKindsTest, CheckFindsMissingOutletsWrongKindsAndMissingCells)
     EXPECT_TRUE(all.found);
     EXPECT_EQ(all.problems.size(), check.problems.size());
     NSUnregisterWindowDescription("O3EditRules");
+    MFC_RegisterControlRows(MFCControllerKind::Rules, {}, {});
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/bridge/control_table.h"
 #include "framework/bridge/resource.h"
 #include "framework/ui/cocoa_bridge.h"
 #include "platform/cocoa/nsapplication.h"
@@ -21,6 +22,12 @@ constexpr NSControlDescription kRulesControls[] = {
     {.kind = K::Stepper, .name = "rule_RiotChanceSpin"},
 };
 constexpr NSWindowDescription kRulesWindow{.name = "BridgeTestRules", .controls = kRulesControls};
+// Their rows of the control-id table, as the rules editor registers them.
+constexpr MFCControlTableRow kRulesRows[] = {
+    {1005, MFCControllerKind::Rules, "rule_RiotChanceSpin", -1}, {1310, MFCControllerKind::Rules, "govt_CorrMinimal", 0},
+    {1311, MFCControllerKind::Rules, "govt_CorrMinimal", 1},     {1312, MFCControllerKind::Rules, "govt_CorrMinimal", 2},
+    {1313, MFCControllerKind::Rules, "govt_CorrMinimal", 3},     {1314, MFCControllerKind::Rules, "govt_CorrMinimal", 4},
+};
 
 class TestController : public MFCWindowController
 {
@@ -48,6 +55,7 @@ protected:
     void SetUp() override
     {
         NSRegisterWindowDescription(&kRulesWindow);
+        MFC_RegisterControlRows(MFCControllerKind::Rules, kRulesRows, {});
         gMade = 0;
         MFC_SetControllerFactory(274, [] {
             ++gMade;

@@ -1,5 +1,6 @@
 #include "tests/framework/ui/test_windows.h"
 
+#include "framework/bridge/control_table.h"
 #include "framework/bridge/resource.h"
 #include "framework/ui/ddx.h"
 #include "platform/cocoa/nsapplication.h"
@@ -81,6 +82,30 @@ MFCWindowController* MakeTile() { return new TileLikeController(); }
 MFCWindowController* MakeAddRename() { return new DialogController("F2AddRename"); }
 MFCWindowController* MakeAbout() { return new DialogController("F2About", true, false); }
 MFCWindowController* MakeProgress() { return new DialogController("F2Progress", false, false); }
+// The rules controller's rows of the control-id table these windows use (the rules editor
+// brings the real ones with its windows).
+constexpr MFCControlTableRow kRulesRows[] = {
+    {1005, MFCControllerKind::Rules, "rule_RiotChanceSpin", -1},
+    {1006, MFCControllerKind::Rules, "rule_RiotChance", -1},
+    {1008, MFCControllerKind::Rules, "rule_MinPop", -1},
+    {1053, MFCControllerKind::Rules, "rule_Treasury", -1},
+    {1054, MFCControllerKind::Rules, "rule_TreasurySpin", -1},
+    {1130, MFCControllerKind::Rules, "wsiz_WidthSpin", -1},
+    {1144, MFCControllerKind::Rules, "adv_Icon", -1},
+    {1160, MFCControllerKind::Rules, "adv_Diplomats", -1},
+    {1188, MFCControllerKind::Rules, "comb_Select", -1},
+    {1233, MFCControllerKind::Rules, "unit_AvailableTo", -1},
+    {1281, MFCControllerKind::Rules, "govt_GroupBox", -1},
+    {1310, MFCControllerKind::Rules, "govt_CorrMinimal", 0},
+    {1311, MFCControllerKind::Rules, "govt_CorrMinimal", 1},
+    {1312, MFCControllerKind::Rules, "govt_CorrMinimal", 2},
+    {1313, MFCControllerKind::Rules, "govt_CorrMinimal", 3},
+    {1314, MFCControllerKind::Rules, "govt_CorrMinimal", 4},
+    {1609, MFCControllerKind::Rules, "orv_CityNames", -1},
+    {1646, MFCControllerKind::Rules, "orv_Aggression", -1},
+    {1798, MFCControllerKind::Rules, "diff_CorruptionLabel", -1},
+    {11473, MFCControllerKind::Rules, "citzDefault", -1},
+};
 }  // namespace
 
 void RegisterTestWindows()
@@ -88,6 +113,7 @@ void RegisterTestWindows()
     for (const NSWindowDescription* d :
          {&kKindsWindow, &kRulesWindow, &kTileWindow, &kAddRenameWindow, &kAboutWindow, &kProgressWindow})
         NSRegisterWindowDescription(d);
+    MFC_RegisterControlRows(MFCControllerKind::Rules, kRulesRows, {});
 }
 
 DialogController::DialogController(const std::string& nib, bool hasOK, bool hasCancel)
