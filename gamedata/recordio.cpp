@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "gamedata/trace.h"
@@ -77,79 +78,88 @@ size_t fwrite_int_array(const int* ptr, size_t size, size_t nmemb, FILE* pfiFile
 RecordWriter::RecordWriter(FILE* pfiFile) : m_pfiFile(pfiFile)
 {
     GD_CHECK(pfiFile != NULL);
-    m_nStart = ftello(pfiFile);
-    if (m_nStart < 0)
-        m_bFailed = true;
-    const uint32_t dwPlaceholder = 0;
-    m_bFailed |= std::fwrite(&dwPlaceholder, 1, 4, pfiFile) != 4;
 }
 
-void RecordWriter::account(size_t nWritten, size_t nWanted)
+unsigned char* RecordWriter::extend(size_t nMore)
 {
-    m_dwLength += uint32_t(nWritten);
-    if (nWritten != nWanted)
-        m_bFailed = true;
+    const size_t nUsed = 4 + size_t(m_dwLength);
+    if (nUsed + nMore > m_nCapacity)
+    {
+        size_t nCapacity = m_nCapacity * 2;
+        while (nCapacity < nUsed + nMore)
+            nCapacity *= 2;
+        if (m_heap.empty())
+        {
+            m_heap.resize(nCapacity);
+            std::memcpy(m_heap.data(), m_inline, nUsed);
+        }
+        else
+        {
+            m_heap.resize(nCapacity);
+        }
+        m_pBytes = m_heap.data();
+        m_nCapacity = nCapacity;
+    }
+    unsigned char* p = m_pBytes + nUsed;
+    m_dwLength += uint32_t(nMore);
+    return p;
 }
 
 void RecordWriter::writeInt(int32_t nValue)
 {
-    const int n = nValue;
-    account(fwrite_int(&n, 1, sizeof n, m_pfiFile), 4);
+    putLE32(extend(4), uint32_t(nValue));
 }
 
 void RecordWriter::writeUint(uint32_t nValue)
 {
-    const unsigned int n = nValue;
-    account(fwrite_uint(&n, 1, sizeof n, m_pfiFile), 4);
+    putLE32(extend(4), nValue);
 }
 
 void RecordWriter::writeBool(BOOL_WIN32 bValue)
 {
-    account(fwrite_BOOL(&bValue, 1, sizeof bValue, m_pfiFile), 4);
+    putLE32(extend(4), uint32_t(bValue));
 }
 
 void RecordWriter::writeShort(int16_t nValue)
 {
-    const short n = nValue;
-    account(fwrite_short(&n, 1, sizeof n, m_pfiFile), 2);
+    unsigned char* p = extend(2);
+    p[0] = uint8_t(uint16_t(nValue));
+    p[1] = uint8_t(uint16_t(nValue) >> 8);
 }
 
 void RecordWriter::writeByte(uint8_t nValue)
 {
-    account(std::fwrite(&nValue, 1, 1, m_pfiFile), 1);
+    *extend(1) = nValue;
 }
 
 void RecordWriter::writeIntArray(const int32_t* pn, size_t nCount)
 {
     if (nCount == 0)
         return;
-    account(fwrite_int_array(pn, 1, nCount * 4, m_pfiFile), nCount * 4);
+    GD_CHECK(pn != 0);
+    unsigned char* p = extend(nCount * 4);
+    for (size_t i = 0; i < nCount; ++i)
+        putLE32(p + i * 4, uint32_t(pn[i]));
 }
 
 void RecordWriter::writeBytes(const void* pv, size_t nBytes)
 {
     if (nBytes == 0)
         return;
-    account(std::fwrite(pv, 1, nBytes, m_pfiFile), nBytes);
+    std::memcpy(extend(nBytes), pv, nBytes);
 }
 
 int RecordWriter::finish()
 {
     GD_CHECK(!m_bFinished);
     m_bFinished = true;
-    const long long nEnd = ftello(m_pfiFile);
-    if (m_nStart < 0 || nEnd < 0)
+    putLE32(m_pBytes, m_dwLength);
+    const size_t nBytes = 4 + size_t(m_dwLength);
+    if (std::fwrite(m_pBytes, 1, nBytes, m_pfiFile) != nBytes)
         return -1;
-    int nResult = fseeko(m_pfiFile, off_t(m_nStart), SEEK_SET);
-    if (nResult == 0 && write32(m_dwLength, 1, 4, m_pfiFile) != 4)
-        m_bFailed = true;
-    // A stream in append mode writes the length at the end instead of over the placeholder.
-    if (nResult == 0 && ftello(m_pfiFile) != m_nStart + 4)
-        m_bFailed = true;
-    nResult |= fseeko(m_pfiFile, off_t(nEnd), SEEK_SET);
-    if (std::ferror(m_pfiFile))
-        m_bFailed = true;
-    return nResult != 0 ? nResult : (m_bFailed ? -1 : 0);
+    if (std::fflush(m_pfiFile) != 0 || std::ferror(m_pfiFile))
+        return -1;
+    return 0;
 }
 
 // --- RecordReader ---------------------------------------------------------------------------
@@ -164,7 +174,18 @@ RecordReader::RecordReader(FILE* pfiFile, uint32_t& dwRemaining) : m_pfiFile(pfi
         // Not even the length word is there: a record of length 0.
         m_dwRemaining = 0;
         m_bTruncated = true;
+        return;
     }
+    if (m_dwRemaining > 0 && m_dwRemaining <= kAheadBytes) {
+        m_nAhead = std::fread(m_ahead, 1, m_dwRemaining, pfiFile);
+        m_bReadAhead = true;
+    }
+}
+
+RecordReader::~RecordReader()
+{
+    if (!m_bFinished && aheadBytes() > 0)
+        fseeko(m_pfiFile, -off_t(aheadBytes()), SEEK_CUR);
 }
 
 bool RecordReader::take(void* pv, size_t nBytes)
@@ -173,6 +194,20 @@ bool RecordReader::take(void* pv, size_t nBytes)
         return false;
     if (nBytes == 0)
         return true;
+    if (m_bReadAhead) {
+        // What the stream did not hold when the record was read ahead it never will.
+        const size_t nHave = aheadBytes();
+        if (nBytes > nHave) {
+            m_nTaken += nHave;
+            m_dwRemaining -= uint32_t(nHave);
+            m_bTruncated = true;
+            return false;
+        }
+        std::memcpy(pv, m_ahead + m_nTaken, nBytes);
+        m_nTaken += nBytes;
+        m_dwRemaining -= uint32_t(nBytes);
+        return true;
+    }
     // Into a scratch buffer first, so a field cut off by the end of the stream keeps its value.
     unsigned char small[16];
     std::vector<unsigned char> big;
@@ -246,17 +281,22 @@ uint64_t RecordReader::bytesLeftInStream() const
     const long long nPos = ftello(m_pfiFile);
     if (nPos < 0)
         return UINT64_MAX;
+    uint64_t nLeft = UINT64_MAX;
     struct stat st;
     const int fd = fileno(m_pfiFile);
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_size > nPos ? uint64_t(st.st_size - nPos) : 0;
-    // No regular file behind the stream (a stream over memory, say): its end is found by seeking.
-    if (fseeko(m_pfiFile, 0, SEEK_END) != 0)
-        return UINT64_MAX;
-    const long long nEnd = ftello(m_pfiFile);
-    if (fseeko(m_pfiFile, off_t(nPos), SEEK_SET) != 0 || nEnd < 0)
-        return UINT64_MAX;
-    return nEnd > nPos ? uint64_t(nEnd - nPos) : 0;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        nLeft = st.st_size > nPos ? uint64_t(st.st_size - nPos) : 0;
+    } else {
+        // No regular file behind the stream (a stream over memory, say): its end is found by
+        // seeking.
+        if (fseeko(m_pfiFile, 0, SEEK_END) != 0)
+            return UINT64_MAX;
+        const long long nEnd = ftello(m_pfiFile);
+        if (fseeko(m_pfiFile, off_t(nPos), SEEK_SET) != 0 || nEnd < 0)
+            return UINT64_MAX;
+        nLeft = nEnd > nPos ? uint64_t(nEnd - nPos) : 0;
+    }
+    return nLeft + aheadBytes();
 }
 
 void RecordReader::sanitizeCount(int32_t& nCount, uint64_t nTotalBytes)
@@ -292,8 +332,14 @@ int RecordReader::finish()
     // A surplus tail that the stream does not hold is a cut-off record as well.
     if (m_dwRemaining > 0 && m_dwRemaining > bytesLeftInStream())
         m_bTruncated = true;
-    const int nResult = fseeko(m_pfiFile, off_t(m_dwRemaining), SEEK_CUR);
-    if (nResult != 0)
-        return nResult;
+    // The part of the rest already read ahead is passed over without the stream; a seek to where
+    // the stream already stands would only throw away what it has buffered.
+    const uint64_t nSkip = uint64_t(m_dwRemaining) - std::min<uint64_t>(m_dwRemaining, aheadBytes());
+    m_nTaken = m_nAhead;
+    if (nSkip > 0) {
+        const int nResult = fseeko(m_pfiFile, off_t(nSkip), SEEK_CUR);
+        if (nResult != 0)
+            return nResult;
+    }
     return m_bTruncated ? -1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "framework/core/basetypes.h"
 #include "gamedata/check.h"
@@ -63,8 +64,8 @@ struct TextField
     bool empty() const { return bytes[0] == '\0'; }
 };
 
-// Writes one record: a placeholder length, the fields, then the patched length. The stream must
-// be seekable.
+// Writes one record: the fields are gathered in memory and reach the stream at finish, the length
+// word first, in one write. The stream needs no seeking, so a stream in memory or a pipe serves.
 class RecordWriter
 {
 public:
@@ -94,23 +95,34 @@ public:
 
     // Payload bytes written so far.
     uint32_t length() const { return m_dwLength; }
-    // Patches the length and leaves the stream after the record. 0 on success; nonzero when the
-    // final seek failed or any write fell short, so a caller can refuse a broken save.
+    // Writes the length and the fields, and flushes the stream so that a write the stream only
+    // buffered shows here. 0 on success; nonzero when the write fell short or the stream's error
+    // flag is set, so a caller can refuse a broken save. A record never finished writes nothing.
     int finish();
 
 private:
-    void account(size_t nWritten, size_t nWanted);
+    // Room for nMore more bytes; the start of the room.
+    unsigned char* extend(size_t nMore);
+
+    // Most records fit here; a longer one moves to m_heap.
+    static constexpr size_t kInlineBytes = 256;
 
     FILE* m_pfiFile;
-    long long m_nStart;
+    unsigned char m_inline[kInlineBytes];
+    std::vector<unsigned char> m_heap;
+    unsigned char* m_pBytes = m_inline;  // the length word, then the payload
+    size_t m_nCapacity = kInlineBytes;
     uint32_t m_dwLength = 0;
-    bool m_bFailed = false;
     bool m_bFinished = false;
 };
 
 // Reads one record by the tolerant rule: each read takes its field only when the remaining length
 // covers it, otherwise it keeps the member's value, consumes nothing and the next field is tried.
 // A field cut short by the end of the stream also keeps the member's value.
+//
+// A short record (most are) is taken from the stream in one read and its fields from memory; a
+// longer one field by field from the stream. Either way the record's reads, counts and finish
+// answer the same, and the stream stands after the record once it is finished.
 class RecordReader
 {
 public:
@@ -119,6 +131,9 @@ public:
 
     // Reads the length word into dwRemaining, which then counts the unread payload bytes.
     RecordReader(FILE* pfiFile, uint32_t& dwRemaining);
+    // A record left unfinished gives back what it read ahead, so the stream stands after the
+    // fields read.
+    ~RecordReader();
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
 
@@ -165,11 +180,20 @@ public:
 
 private:
     bool take(void* pv, size_t nBytes);
-    // Bytes left in the stream after the current position, or UINT64_MAX when unknown.
+    // Bytes left in the stream after the fields read so far, or UINT64_MAX when unknown.
     uint64_t bytesLeftInStream() const;
+    // Read ahead and not yet taken by a field.
+    size_t aheadBytes() const { return m_nAhead - m_nTaken; }
+
+    // Records up to this length are read ahead whole.
+    static constexpr size_t kAheadBytes = 256;
 
     FILE* m_pfiFile;
     uint32_t& m_dwRemaining;
+    unsigned char m_ahead[kAheadBytes];
+    size_t m_nAhead = 0;  // bytes read ahead (fewer than the record when the stream ended)
+    size_t m_nTaken = 0;  // of those, taken by fields
+    bool m_bReadAhead = false;
     bool m_bTruncated = false;
     bool m_bFinished = false;
 };

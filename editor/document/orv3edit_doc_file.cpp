@@ -1,12 +1,15 @@
 // The scenario file: its save and load sequences, the version section, the skipping of sections
 // that nobody reads, the default rules file and the framework's open and save hook.
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "editor/document/orv3edit_doc.h"
 #include "framework/core/archive.h"
 #include "framework/core/diagnostics.h"
+#include "framework/core/file_size_limit.h"
+#include "framework/core/memory_stdio_file.h"
 #include "framework/core/section_framing.h"
 #include "framework/core/stdio_file.h"
 #include "framework/core/trace.h"
@@ -97,10 +100,18 @@ BOOL COrv3EditDoc::Save(const CString& strPath, CScenarioChunk& chunk)
         chunk.setSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS,
                                chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS) & ~CScenarioChunk::SUBCHUNK_LEAD);
 
-    // The framework's mirror file writes beside the target and replaces it only when the whole
-    // file is on the disk: a failure at any point leaves the old file as it was.
+    // The whole file is made in memory and reaches the disk in one write. The user's file goes
+    // through the framework's mirror file, which writes beside the target and replaces it only
+    // when the whole file is on the disk: a failure at any point leaves the old file as it was.
+    // An undo snapshot is the program's own scratch file, written in place with no sync: a
+    // snapshot that fails is removed by the undo manager, and one cut off by the end of the
+    // program is never read (each run has a folder of its own).
+    AfxIgnoreFileSizeSignal();
+    const BOOL bSnapshot = IsSnapshotPath(strPath);
     CMirrorFile mirror;
-    if (!mirror.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary) || mirror.m_hFile == nullptr)
+    CFile scratch;
+    CFile& target = bSnapshot ? scratch : static_cast<CFile&>(mirror);
+    if (!target.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary) || target.m_hFile == nullptr)
     {
         ReportSaveFailure(strPath, IDS_CANNOT_WRITE);
         return FALSE;
@@ -109,8 +120,8 @@ BOOL COrv3EditDoc::Save(const CString& strPath, CScenarioChunk& chunk)
     bool bWritten = false;
     try
     {
-        CBorrowedStdioFile file(mirror.m_hFile);
-        bWritten = fwrite(kMagic, 1, 4, mirror.m_hFile) == 4 && SaveScenarioData(file);
+        CMemoryStdioFile file;
+        bWritten = file.OpenForEncoding() && fwrite(kMagic, 1, 4, file.m_pStream) == 4 && SaveScenarioData(file);
         if (bWritten)
         {
             if (m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES))
@@ -120,30 +131,39 @@ BOOL COrv3EditDoc::Save(const CString& strPath, CScenarioChunk& chunk)
             if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS))
                 m_PlayerData.Save(file, chunk);
         }
-        // The record writers use the stream directly: its error flag tells of a short write.
-        bWritten = bWritten && !ferror(mirror.m_hFile);
+        // The record writers use the stream directly: its error flag tells of a failed write.
+        const BYTE* pBytes = nullptr;
+        size_t nBytes = 0;
+        bWritten = bWritten && file.GetEncoded(pBytes, nBytes) && nBytes <= UINT_MAX;
+        if (bWritten)
+            target.Write(pBytes, UINT(nBytes));
     }
     catch (CException* pException)
     {
         pException->Delete();
         bWritten = false;
     }
+    if (bWritten)
+    {
+        try
+        {
+            // Flush, sync, close and rename, each checked (a snapshot: flush and close).
+            if (!bSnapshot)
+                mirror.SetCommitOnClose(TRUE);
+            target.Close();
+        }
+        catch (CException* pException)
+        {
+            pException->Delete();
+            bWritten = false;
+        }
+    }
     if (!bWritten)
     {
-        mirror.Abort();
-        ReportSaveFailure(strPath, 0);
-        return FALSE;
-    }
-    try
-    {
-        // Flush, sync, close and rename, each checked.
-        mirror.SetCommitOnClose(TRUE);
-        mirror.Close();
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
-        mirror.Abort();
+        target.Abort();
+        // Part of a snapshot must never be taken for one.
+        if (bSnapshot)
+            CFile::Remove(strPath);
         ReportSaveFailure(strPath, 0);
         return FALSE;
     }
@@ -221,7 +241,8 @@ EScenarioLoad COrv3EditDoc::Load(const CString& strPath, CScenarioChunk& chunk)
     if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS))
         m_PlayerData.ClearLoaded();
 
-    CStdioFile file;
+    // Read whole at once; the sections are decoded from memory.
+    CMemoryStdioFile file;
     if (!file.Open(strPath, CFile::modeRead | CFile::typeBinary))
     {
         alertStop(IDS_CANNOT_READ);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include <string>
+
 #include "tests/gamedata/record_builder.h"
 
 namespace {
@@ -227,15 +229,27 @@ TEST(RecordIo, ShortWriteIsReported)
     EXPECT_NE(x.save(pf), 0);
     std::fclose(pf);
 
-    // A stream in append mode cannot patch the length in place.
+    // A stream in append mode needs no seek: the record lands whole after what is there.
     char szPath[] = "/tmp/recordio_appendXXXXXX";
     const int fd = mkstemp(szPath);
     ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "ab", 2), 2);
     close(fd);
     FILE* pa = std::fopen(szPath, "ab");
     ASSERT_NE(pa, nullptr);
-    EXPECT_NE(x.save(pa), 0);
+    EXPECT_EQ(x.save(pa), 0);
     std::fclose(pa);
+    {
+        FILE* pr = std::fopen(szPath, "rb");
+        ASSERT_NE(pr, nullptr);
+        Bytes b(64);
+        b.resize(std::fread(b.data(), 1, b.size(), pr));
+        std::fclose(pr);
+        Bytes expected = {'a', 'b'};
+        const Bytes record = savedBytes(x);
+        expected.insert(expected.end(), record.begin(), record.end());
+        EXPECT_EQ(b, expected);
+    }
     std::remove(szPath);
 
     // A stream open for reading only takes no writes.
@@ -266,6 +280,56 @@ TEST(RecordIo, LoadedTextWithoutTerminatorStaysWithinItsWidth)
     EXPECT_EQ(x.name.length(), 8u);
     EXPECT_STREQ(x.name.c_str(), "12345678");
     EXPECT_EQ(savedBytes(x).at(4 + 4 + 7), '8');
+}
+
+TEST(RecordIo, ARecordCutAtAnyByteKeepsWhatCameBeforeTheCut)
+{
+    // A record short enough to be read in one go and one longer than that (a list of 100), cut
+    // at every byte: the fields wholly before the cut are read, the others keep their values,
+    // the record is reported cut, and the stream stands where the whole record would end.
+    for (const size_t nList : {size_t(2), size_t(100)})
+    {
+        ByteBuilder rb;
+        rb.i32(1).text("name", 8).i16(3).i32(int32_t(nList));
+        for (size_t i = 0; i < nList; ++i)
+            rb.i32(int32_t(i) + 10);
+        const Bytes whole = rb.u8(4).record();
+        const size_t nElementsEnd = 22 + 4 * nList;  // the length word included
+        for (size_t k = 0; k < whole.size(); ++k)
+        {
+            SCOPED_TRACE(std::to_string(nList) + " elements, cut at " + std::to_string(k));
+            MemFile f(Bytes(whole.begin(), whole.begin() + long(k)));
+            Sample x;
+            EXPECT_NE(x.load(f), 0);
+            EXPECT_EQ(x.a, k >= 8 ? 1 : 7);
+            EXPECT_STREQ(x.name.c_str(), k >= 16 ? "name" : "");
+            EXPECT_EQ(x.s, k >= 18 ? 3 : -2);
+            if (k >= 22)
+            {
+                ASSERT_EQ(x.list.size(), nList);
+                EXPECT_EQ(x.list[nList - 1], k >= nElementsEnd ? int32_t(nList) + 9 : -1);
+            }
+            else
+            {
+                EXPECT_TRUE(x.list.empty());
+            }
+            EXPECT_EQ(x.b, 9);
+            EXPECT_EQ(f.tell(), long(k < 4 ? k : whole.size()));
+        }
+    }
+}
+
+TEST(RecordIo, AnUnfinishedRecordLeavesTheStreamAfterTheFieldsRead)
+{
+    MemFile f(ByteBuilder().i32(1).i32(2).record());
+    uint32_t dwRemaining = 0;
+    {
+        RecordReader r(f, dwRemaining);
+        int32_t n = 0;
+        EXPECT_TRUE(r.readInt(n));
+        EXPECT_EQ(n, 1);
+    }
+    EXPECT_EQ(f.tell(), 8);
 }
 
 TEST(RecordIoDeathTest, WritersCheckTheirArguments)
