@@ -7,6 +7,7 @@
 #include "platform/cocoa/nscontrol.h"
 #include "platform/cocoa/nspopupbutton.h"
 #include "platform/cocoa/nstextfield.h"
+#include "platform/cocoa/nstextview.h"
 #include "platform/cocoa/nsview.h"
 #include "platform/cocoa/nswindow.h"
 #include "platform/cocoa/nswindowcontroller.h"
@@ -192,7 +193,12 @@ void CWnd::GetWindowText(CString& rString) const
 
 BOOL CWnd::EnableWindow(BOOL bEnable)
 {
-    // A group box is no control: its contents keep their own enabled states.
+    // A group box is no control: its contents keep their own enabled states. A text view is
+    // none either, but a disabled one must take no typing: it stops being editable.
+    if (NSTextView* pText = nsCast<NSTextView>(m_pCurrentCtrl)) {
+        pText->setEditable(bEnable != 0);
+        return TRUE;
+    }
     NSControl* pControl = nsCast<NSControl>(m_pCurrentCtrl);
     if (pControl == nullptr)
         return FALSE;

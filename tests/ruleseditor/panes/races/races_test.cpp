@@ -119,6 +119,18 @@ TEST_F(RulesRacesPaneTest, WithoutErasTheAnimationsAreEmptyAndDisabled)
     EXPECT_STREQ(race(Sample::ROMANS).getFilenameLeaderAnim(EraTypes(0), true), "Art\\Leaders\\rome_fwd.flc");
 }
 
+TEST_F(RulesRacesPaneTest, WithNoRaceTheDisabledGroupTakesNoTypingInItsTextViews)
+{
+    page().GetRecords().RemoveAll();
+    show(S::PAGE_RACES, [&] {
+        EXPECT_FALSE(field("orv_Noun")->isEnabled());
+        EXPECT_FALSE(control<NSTextView>("orv_CityNames")->isEditable());
+        EXPECT_FALSE(control<NSTextView>("orv_CityNames")->userSetString("Roma"));
+        EXPECT_EQ(control<NSTextView>("orv_CityNames")->string(), "");
+    });
+    EXPECT_EQ(page().GetRecordCount(), 0);
+}
+
 TEST_F(RulesRacesPaneTest, NeverAndOftenExcludeEachOtherAndUnownedBitsStay)
 {
     race(Sample::GREEKS).setBuildsOften(0x400 | 0x1);
