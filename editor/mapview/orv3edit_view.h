@@ -161,6 +161,8 @@ public:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    // Ends a stroke under way: its step is kept when it changed the map, dropped otherwise.
+    void EndStroke();
     // The map's context menu (orv3edit_view_context_menu.cpp). With pWnd null it builds the menu
     // for the view point (GetContextMenu holds it until the next build or a choice); otherwise
     // pWnd carries the number of the chosen item, which is carried out on the tile the menu was

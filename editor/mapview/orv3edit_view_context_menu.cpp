@@ -79,6 +79,9 @@ void COrv3EditView::OnContextMenu(CWnd* pWnd, CPoint point)
         return;
     }
 
+    // A stroke still under way ends here, as a release of the button would end it: its step
+    // must not stay open under the menu's own steps.
+    EndStroke();
     // A mouse-down before the next move starts no stroke.
     SetMode(MODE_CONTEXT_MENU);
     m_ContextMenu.DestroyMenu();

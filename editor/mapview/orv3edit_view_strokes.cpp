@@ -55,6 +55,12 @@ void COrv3EditView::OnLButtonUp(UINT, CPoint point)
         ChangeMode(MODE_IDLE, true);
 }
 
+void COrv3EditView::EndStroke()
+{
+    if (m_eBrushMode == MODE_PAINTING)
+        SetMode(MODE_IDLE);
+}
+
 void COrv3EditView::PaintStrokeStep(CPoint tile, CPoint vertex, bool bFirst)
 {
     try

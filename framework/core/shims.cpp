@@ -15,6 +15,8 @@
 
 #include "framework/core/afx_string.h"
 #include "framework/core/diagnostics.h"
+#include "framework/core/trace.h"
+#include "platform/cocoa/beep.h"
 #include "platform/cocoa/nsbundle.h"
 #include "platform/cocoa/nsfilemanager.h"
 
@@ -140,7 +142,7 @@ void MacWarning(const char* lpszText)
 DWORD GetCurrentDirectory(DWORD nBufferLength, char* lpBuffer)
 {
     std::string folder = applicationFolder();
-    fprintf(stderr, "GetCurrentDirectory %s\n", folder.c_str());
+    AfxFileTrace("GetCurrentDirectory %s", folder.c_str());
     if (!copyIfItFits(folder, nBufferLength, lpBuffer))
     {
         // A cut folder would silently send every relative path elsewhere.
@@ -153,7 +155,7 @@ DWORD GetCurrentDirectory(DWORD nBufferLength, char* lpBuffer)
 BOOL GetCurrentDirectory(CString& rPath)
 {
     std::string folder = applicationFolder();
-    fprintf(stderr, "GetCurrentDirectory %s\n", folder.c_str());
+    AfxFileTrace("GetCurrentDirectory %s", folder.c_str());
     rPath = folder.c_str();
     return !folder.empty();
 }
@@ -161,21 +163,21 @@ BOOL GetCurrentDirectory(CString& rPath)
 BOOL SetCurrentDirectory(const char* lpPathName)
 {
     std::string path = withSlashes(lpPathName);
-    fprintf(stderr, "SetCurrentDirectory %s\n", path.c_str());
+    AfxFileTrace("SetCurrentDirectory %s", path.c_str());
     return NSFileManager::defaultManager()->changeCurrentDirectoryPath(path) ? TRUE : FALSE;
 }
 
 BOOL CreateDirectory(const char* lpPathName, void*)
 {
     std::string path = withSlashes(lpPathName);
-    fprintf(stderr, "CreateDirectory %s\n", path.c_str());
+    AfxFileTrace("CreateDirectory %s", path.c_str());
     return NSFileManager::defaultManager()->createDirectoryAtPath(path) ? TRUE : FALSE;
 }
 
 BOOL RemoveDirectory(const char* lpPathName)
 {
     std::string path = withSlashes(lpPathName);
-    fprintf(stderr, "RemoveDirectory %s\n", path.c_str());
+    AfxFileTrace("RemoveDirectory %s", path.c_str());
     if (isProtectedFolder(path))
     {
         ASSERT(FALSE); // never a folder that holds the user's files
@@ -224,7 +226,8 @@ DWORD GetFileSize(HANDLE, DWORD*)
 
 BOOL MessageBeep(UINT)
 {
-    MacWarning("MessageBeep unimplemented");
+    // Every kind of beep is the system's one sound.
+    NSBeep();
     return TRUE;
 }
 

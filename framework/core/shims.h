@@ -36,7 +36,7 @@ BOOL GetDiskFreeSpace(const char* lpRootPathName, DWORD* lpSectorsPerCluster, DW
 DWORD GetFileAttributes(const char* lpFileName);
 // A warning and 0.
 DWORD GetFileSize(HANDLE hFile, DWORD* lpFileSizeHigh);
-// A warning and TRUE.
+// The system beep (NSBeep), whatever the kind; TRUE.
 BOOL MessageBeep(UINT uType);
 
 // Plain updates (one thread); each answers the new value.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "framework/core/diagnostics.h"
+#include "platform/cocoa/beep.h"
 #include "platform/cocoa/context_menu.h"
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nswindow.h"
@@ -36,6 +37,7 @@ std::map<const NSWindow*, QtWindow*>& windows()
 NSAlertAnswerer gPreviousAnswerer;
 bool gPreviousQuitOnLastWindowClosed = true;
 NSFilePanelAnswerer gPreviousPanels;
+NSBeepService gPreviousBeep;
 class QtModalDriver : public NSModalDriver
 {
 public:
@@ -165,6 +167,7 @@ void QtFront::install()
     gPreviousAnswerer = NSSetAlertAnswerer(qtRunAlert);
     NSSetContextMenuService(&contextMenus());
     gPreviousPanels = NSSetFilePanelAnswerer(qtRunFilePanel);
+    gPreviousBeep = NSSetBeepService([] { QApplication::beep(); });
     NSApp()->setTerminateHandler([] { QCoreApplication::quit(); });
     AfxSetPendingAlertPoster([] { QTimer::singleShot(0, [] { AfxShowPendingAlerts(); }); });
     NSApp()->setWindowObserver([](NSWindow* window, NSApplication::WindowEvent event) {
@@ -198,6 +201,7 @@ void QtFront::uninstall()
     NSSetAlertAnswerer(gPreviousAnswerer);
     NSSetContextMenuService(nullptr);
     NSSetFilePanelAnswerer(gPreviousPanels);
+    NSSetBeepService(gPreviousBeep);
     NSApp()->setTerminateHandler(nullptr);
     AfxSetPendingAlertPoster(nullptr);
     QGuiApplication::setQuitOnLastWindowClosed(gPreviousQuitOnLastWindowClosed);

@@ -9,6 +9,7 @@
 #include "editor/mapview/orv3edit_view.h"
 #include "framework/ui/dc.h"
 #include "gamedata/tile.h"
+#include "platform/cocoa/beep.h"
 #include "tests/editor/world/world_test_support.h"
 #include "tests/support/alert_script.h"
 
@@ -135,6 +136,40 @@ TEST_F(MapBrushTest, BonusGrasslandLabelAndSwitchingBrushesKeepsEachBrush)
     EXPECT_EQ(view().GetCurrentBrush(V::BRUSH_OVERLAY), int(OVERLAY_ROAD));
 }
 
+TEST_F(MapBrushTest, ARightClickDuringAStrokeEndsTheStrokeFirst)
+{
+    view().SelectBrush(V::BRUSH_TERRAIN, TERRAIN_DESERT, "Desert");
+    stroke({CPoint(2, 2)});
+    ASSERT_TRUE(doc().Undo());
+    ASSERT_TRUE(doc().CanRedo());
+    view().SelectBrush(V::BRUSH_TERRAIN, TERRAIN_DESERT, "Desert");
+    const int nBefore = tile(4, 4)->getTerrain();
+    ASSERT_NE(nBefore, TERRAIN_DESERT);
+
+    // A stroke that changed the map is committed: its step is the last, the redo list is gone.
+    view().OnLButtonDown(0, centre(4, 4));
+    doc().Mac_DoContextMenu(nullptr, centre(4, 4));
+    EXPECT_EQ(view().GetMode(), V::MODE_CONTEXT_MENU);
+    ASSERT_EQ(doc().GetUndoCount(), 1);
+    EXPECT_EQ(std::string(doc().GetUndoLabel(0)), "Place Desert");
+    EXPECT_FALSE(doc().CanRedo());
+    // The release after the menu belongs to no stroke.
+    view().OnLButtonUp(0, centre(4, 4));
+    EXPECT_EQ(doc().GetUndoCount(), 1);
+    ASSERT_TRUE(doc().Undo());
+    EXPECT_EQ(tile(4, 4)->getTerrain(), nBefore);
+    ASSERT_TRUE(doc().Redo());
+    EXPECT_EQ(tile(4, 4)->getTerrain(), TERRAIN_DESERT);
+
+    // A stroke that changed nothing leaves no step, empty or not.
+    view().SelectBrush(V::BRUSH_TERRAIN, TERRAIN_DESERT, "Desert");
+    view().OnLButtonDown(0, centre(4, 4));
+    doc().Mac_DoContextMenu(nullptr, centre(4, 4));
+    EXPECT_EQ(doc().GetUndoCount(), 1);
+    EXPECT_EQ(std::string(doc().GetUndoLabel(0)), "Place Desert");
+    EXPECT_EQ(alerts.count(), alertsAtStart);
+}
+
 TEST_F(MapBrushTest, ARefusedStrokeBeepsOnceAndLeavesNoStep)
 {
     // A good that grows on no terrain of this map.
@@ -142,12 +177,13 @@ TEST_F(MapBrushTest, ARefusedStrokeBeepsOnceAndLeavesNoStep)
     world().allocateMemoryForGoods(1);
     view().InitBrushes();
     view().SelectBrush(V::BRUSH_GOOD, 0, "Spice");
+    size_t beeps = 0;
+    const NSBeepService previous = NSSetBeepService([&beeps] { ++beeps; });
     ::testing::internal::CaptureStderr();
     stroke({CPoint(4, 4), CPoint(6, 4), CPoint(8, 4)});
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    size_t beeps = 0;
-    for (size_t at = err.find("MessageBeep"); at != std::string::npos; at = err.find("MessageBeep", at + 1))
-        ++beeps;
+    // The beep is the system's sound, not a line on standard error.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    NSSetBeepService(previous);
     EXPECT_EQ(beeps, 1u);
     EXPECT_EQ(doc().GetUndoCount(), 0);
 

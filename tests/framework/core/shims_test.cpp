@@ -14,8 +14,10 @@
 #include "framework/core/shims.h"
 #include "framework/core/file.h"
 #include "framework/core/stdio_file.h"
+#include "platform/cocoa/beep.h"
 #include "platform/cocoa/nsbundle.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/file_trace_setting.h"
 #include "tests/support/working_folder.h"
 
 namespace fs = std::filesystem;
@@ -81,14 +83,19 @@ TEST(Shims, MacWarningAndTheFixedAnswers)
     testing::internal::CaptureStderr();
     MacWarning("CFile::LockRange unimplemented");
     EXPECT_EQ(GetFileSize(nullptr, nullptr), 0u);
+    int beeps = 0;
+    const NSBeepService previous = NSSetBeepService([&beeps] { ++beeps; });
     EXPECT_EQ(MessageBeep(0), TRUE);
+    EXPECT_EQ(MessageBeep(0x10), TRUE);
+    NSSetBeepService(previous);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(MessageBeep(0), TRUE);  // no sound installed: silence
     DWORD a = 7, b = 7, c = 7, d = 7;
     EXPECT_EQ(GetDiskFreeSpace("/", &a, &b, &c, &d), FALSE);
     EXPECT_EQ(a + b + c + d, 28u);
     EXPECT_EQ(GetFileAttributes("/etc/passwd"), 0u);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "MacWarning: CFile::LockRange unimplemented\nMacWarning: GetFileSize unimplemented\n"
-              "MacWarning: MessageBeep unimplemented\n");
+              "MacWarning: CFile::LockRange unimplemented\nMacWarning: GetFileSize unimplemented\n");
 }
 
 TEST(Shims, InterlockedCountsBothWidths)
@@ -103,6 +110,8 @@ TEST(Shims, InterlockedCountsBothWidths)
 
 TEST(Shims, GetCurrentDirectoryIsTheFolderOfTheApplication)
 {
+    // The traces are written when the debug setting asks for them.
+    ScopedFileTraces traces;
     NSBundle::setMainBundlePathForTesting("/Applications/Editor.app");
     char buffer[PATH_MAX];
     testing::internal::CaptureStderr();
@@ -173,6 +182,8 @@ TEST(Shims, GetFullPathNameTurnsBackslashesOfRelativePathsOnly)
 
 TEST_F(TempFolder, FolderCallsWriteOneLineEachAndReportTheRealResult)
 {
+    // The traces are written when the debug setting asks for them.
+    ScopedFileTraces traces;
     testing::internal::CaptureStderr();
     EXPECT_TRUE(CreateDirectory("Temp\\Undo") == FALSE); // no parent
     EXPECT_TRUE(CreateDirectory("Temp", nullptr));
@@ -188,6 +199,8 @@ TEST_F(TempFolder, FolderCallsWriteOneLineEachAndReportTheRealResult)
 
 TEST_F(TempFolder, RemoveDirectoryRemovesEverythingUnderIt)
 {
+    // The traces are written when the debug setting asks for them.
+    ScopedFileTraces traces;
     fs::create_directories("TempUndo/sub/deeper");
     touch("TempUndo/undo1.tmp");
     touch("TempUndo/sub/deeper/redo2.tmp");
