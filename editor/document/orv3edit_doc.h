@@ -192,6 +192,10 @@ protected:
     // a snapshot is written again.
     void ReportSaveFailure(const CString& strPath, UINT nID);
 
+    // The whole scenario written to a snapshot beside the undo steps' before a file is opened
+    // over it; its path, or empty when it could not be written.
+    CString KeepForFailedOpen();
+
     // The snapshot folder of this run; removed with the document.
     BOOL MakePrivateUndoFolder();
     void RemovePrivateUndoFolder();

@@ -14,6 +14,7 @@
 #include "framework/core/stdio_file.h"
 #include "framework/core/trace.h"
 #include "gamedata/mapconstants.h"
+#include "platform/cocoa/file_name_text.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ void COrv3EditDoc::ReportSaveFailure(const CString& strPath, UINT nID)
         return;
     m_bSnapshotFailureShown = TRUE;
     CString strText;
-    strText.Format(kSnapshotFailed, static_cast<const char*>(GetTempFolder()));
+    strText.Format(kSnapshotFailed, NSTextFromFileName(std::string(GetTempFolder())).c_str());
     AfxMessageBox(strText, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -531,6 +532,12 @@ BOOL COrv3EditDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
     if (!InitDocument())
         return FALSE;
+    // A file that is refused must leave the open scenario as it was: it is kept aside first.
+    const BOOL bWasModified = CDocument::IsModified();
+    const BYTE nModifiedBits = m_nModifiedBits;
+    const BYTE nSavedBits = m_nSavedBits;
+    const int nCleanDepth = m_nCleanDepth;
+    const CString strKept = KeepForFailedOpen();
     m_strSerializePath = lpszPathName;
     m_bSerializeRan = FALSE;
     BOOL bResult = CDocument::OnOpenDocument(lpszPathName);
@@ -541,9 +548,30 @@ BOOL COrv3EditDoc::OnOpenDocument(LPCTSTR lpszPathName)
         bResult = FALSE;
     }
     m_strSerializePath.Empty();
+    if (!bResult && !strKept.IsEmpty())
+    {
+        // The snapshot's load is no edit: the marks go back to what they were.
+        Load(strKept);
+        m_nModifiedBits = nModifiedBits;
+        m_nSavedBits = nSavedBits;
+        m_nCleanDepth = nCleanDepth;
+        CDocument::SetModifiedFlag(bWasModified);
+        SyncViews();
+    }
+    if (!strKept.IsEmpty())
+        CFile::Remove(strKept);
     if (bResult)
         ResetViews();
     return bResult;
+}
+
+CString COrv3EditDoc::KeepForFailedOpen()
+{
+    // Written as the undo snapshots are: a failure is their one warning, and the open goes on.
+    const CString strPath = BuildSnapshotFilename("before-open.tmp");
+    if (strPath.IsEmpty() || !WriteSnapshot(strPath))
+        return CString();
+    return strPath;
 }
 
 BOOL COrv3EditDoc::OnSaveDocument(LPCTSTR lpszPathName)
@@ -582,6 +610,9 @@ void COrv3EditDoc::Serialize(CArchive& ar)
     }
     CUndoManager::Init();
     MarkCleanState();
+    // The document now holds what its file holds: no part of it has unsaved changes.
+    m_nModifiedBits = 0;
+    m_nSavedBits = 0;
     if (ar.IsStoring() && IsDefaultFile(strName))
         CreateChecksum(strPath);
     // The framework closes the file it opened: it gets one to close.

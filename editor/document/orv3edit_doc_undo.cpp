@@ -19,6 +19,7 @@ void COrv3EditDoc::OnUndo()
     if (m_nCleanDepth >= 0 && GetUndoCount() == m_nCleanDepth)
     {
         m_nSavedBits = m_nModifiedBits;
+        m_nModifiedBits = 0;
         CDocument::SetModifiedFlag(FALSE);
     }
     else

@@ -97,6 +97,14 @@ CString CUndoManager::BuildUndoFilename(DWORD n) const
     return strPath;
 }
 
+CString CUndoManager::BuildSnapshotFilename(const char* lpszName) const
+{
+    CString strPath;
+    if (!m_strTempFolder.IsEmpty())
+        strPath.Format("%s%c%s", static_cast<const char*>(m_strTempFolder), separatorAfter(m_strTempFolder), lpszName);
+    return strPath;
+}
+
 CString CUndoManager::BuildRedoFilename(DWORD n) const
 {
     CString strPath;

@@ -88,11 +88,14 @@ protected:
     int m_nRedoCount;
     int m_nUndoCount;
 
-private:
-    // The folder, made again when something removed it.
-    bool EnsureTempFolder() const;
-    // Writes a whole snapshot at the path, or leaves no file there.
+    // A snapshot of the manager's own besides its steps', by name, in the folder.
+    CString BuildSnapshotFilename(const char* lpszName) const;
+    // Writes a whole snapshot at the path, or leaves no file there (the folder made again
+    // when something removed it).
     bool WriteSnapshot(const CString& strPath);
+
+private:
+    bool EnsureTempFolder() const;
     bool ReadSnapshot(const CString& strPath);
     bool PushUndo(const CString& strLabel);
     void PopUndo();

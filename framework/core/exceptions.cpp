@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/core/diagnostics.h"
+#include "platform/cocoa/file_name_text.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ void CopyMessage(LPTSTR lpszError, UINT nMaxError, const char* lpszText)
 // text of entry 0xF006 when there is no name, for %1.
 void FormatFailure(LPTSTR lpszError, UINT nMaxError, UINT nTemplateID, const CString& strName)
 {
-    CString strShown = strName;
+    CString strShown = NSTextFromFileName(std::string(strName)).c_str();
     if (strShown.IsEmpty())
-        strShown.LoadString(0xF006);
+        strShown.LoadString(IDS_UNNAMED_FILE);
     CString strMessage;
     AfxFormatString1(strMessage, nTemplateID, strShown);
     CopyMessage(lpszError, nMaxError, strMessage);
@@ -75,7 +76,7 @@ int CException::ReportError(UINT nType, UINT nMessageID)
     if (GetErrorMessage(szErrorMessage, sizeof szErrorMessage, &nHelpContext))
         return AfxMessageBox(szErrorMessage, nType, nHelpContext);
     if (nMessageID == 0)
-        nMessageID = 0xF020;
+        nMessageID = IDP_NO_ERROR_AVAILABLE;
     return AfxMessageBox(nMessageID, nType, nHelpContext);
 }
 
@@ -147,8 +148,8 @@ BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnH
 {
     ASSERT(lpszError != nullptr && AfxIsValidString(lpszError, static_cast<int>(nMaxError)));
     if (pnHelpContext != nullptr)
-        *pnHelpContext = static_cast<UINT>(0xF1A0 + m_cause);
-    FormatFailure(lpszError, nMaxError, static_cast<UINT>(0xF1A0 + m_cause), m_strFileName);
+        *pnHelpContext = static_cast<UINT>(IDP_FILE_CAUSE_BASE + m_cause);
+    FormatFailure(lpszError, nMaxError, static_cast<UINT>(IDP_FILE_CAUSE_BASE + m_cause), m_strFileName);
     return TRUE;
 }
 
@@ -181,8 +182,8 @@ BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* 
 {
     ASSERT(lpszError != nullptr && AfxIsValidString(lpszError, static_cast<int>(nMaxError)));
     if (pnHelpContext != nullptr)
-        *pnHelpContext = static_cast<UINT>(0xF1B0 + m_cause);
-    FormatFailure(lpszError, nMaxError, static_cast<UINT>(0xF1B0 + m_cause), m_strFileName);
+        *pnHelpContext = static_cast<UINT>(IDP_ARCHIVE_CAUSE_BASE + m_cause);
+    FormatFailure(lpszError, nMaxError, static_cast<UINT>(IDP_ARCHIVE_CAUSE_BASE + m_cause), m_strFileName);
     return TRUE;
 }
 
@@ -207,8 +208,8 @@ void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName)
 }
 
 namespace {
-CMemoryException simpleMemoryException(FALSE, 0xF123);
-CNotSupportedException simpleNotSupportedException(FALSE, 0xF121);
+CMemoryException simpleMemoryException(FALSE, IDP_OUT_OF_MEMORY);
+CNotSupportedException simpleNotSupportedException(FALSE, IDP_NOT_SUPPORTED);
 }  // namespace
 
 CMemoryException* AfxGetStaticMemoryException()

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "framework/core/afx_string.h"
+#include "framework/core/framework_messages.h"
 #include "framework/core/object.h"
 
 // The compiler does not pair the class's destroying delete with new and warns wherever a
@@ -67,13 +68,13 @@ public:
 class CMemoryException : public CSimpleException {
     DECLARE_DYNAMIC(CMemoryException)
 public:
-    explicit CMemoryException(BOOL bAutoDelete = TRUE, UINT nResourceID = 0xF123);
+    explicit CMemoryException(BOOL bAutoDelete = TRUE, UINT nResourceID = IDP_OUT_OF_MEMORY);
 };
 
 class CNotSupportedException : public CSimpleException {
     DECLARE_DYNAMIC(CNotSupportedException)
 public:
-    explicit CNotSupportedException(BOOL bAutoDelete = TRUE, UINT nResourceID = 0xF121);
+    explicit CNotSupportedException(BOOL bAutoDelete = TRUE, UINT nResourceID = IDP_NOT_SUPPORTED);
 };
 
 class CFileException : public CException {

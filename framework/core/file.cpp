@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "framework/core/diagnostics.h"
 #include "framework/core/regular_file.h"
 #include "framework/core/shims.h"
+#include "framework/core/trace.h"
 
 namespace {
 
@@ -76,9 +78,26 @@ CString CFile::StreamMode(UINT nOpenFlags)
     }
 }
 
+namespace {
+// Why a file could not be opened, for the message its caller shows.
+void FillOpenError(CFileException* pException, int nErrno, LPCTSTR lpszFileName)
+{
+    if (pException == nullptr)
+        return;
+    pException->m_cause = nErrno == ENOENT                                        ? CFileException::fileNotFound
+                          : nErrno == ENOTDIR || nErrno == ENAMETOOLONG           ? CFileException::badPath
+                          : nErrno == EACCES || nErrno == EPERM || nErrno == EROFS || nErrno == EISDIR
+                              ? CFileException::accessDenied
+                          : nErrno == EMFILE || nErrno == ENFILE ? CFileException::tooManyOpenFiles
+                          : nErrno == ENOSPC                     ? CFileException::diskFull
+                                                                 : CFileException::generic;
+    pException->m_lOsError = nErrno;
+    pException->m_strFileName = lpszFileName;
+}
+}  // namespace
+
 BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pException)
 {
-    (void)pException;
     ASSERT(lpszFileName != nullptr);
     ASSERT((nOpenFlags & typeText) == 0);
     if (lpszFileName == nullptr)
@@ -90,8 +109,10 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pExcepti
     m_strFileName.Empty();
 
     CString strFullPath;
-    if (!AfxFullPath(strFullPath, lpszFileName))
+    if (!AfxFullPath(strFullPath, lpszFileName)) {
+        FillOpenError(pException, ENAMETOOLONG, lpszFileName);
         return FALSE;
+    }
     m_strFileName = AfxSlashPath(strFullPath);
 
     const UINT nAccess = nOpenFlags & 3;
@@ -102,7 +123,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pExcepti
     if (nAccess == 3)
         return FALSE;
 
-    fprintf(stderr, "CFile::Open %s\n", static_cast<LPCTSTR>(strFullPath));
+    AfxFileTrace("CFile::Open %s", static_cast<LPCTSTR>(strFullPath));
 
     const CString strPath = SystemPath(strFullPath);
     FILE* pStream = nullptr;
@@ -116,8 +137,10 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pExcepti
     } else {
         pStream = fopen(strPath, StreamMode(nOpenFlags));
     }
-    if (pStream == nullptr)
+    if (pStream == nullptr) {
+        FillOpenError(pException, errno, lpszFileName);
         return FALSE;
+    }
     m_hFile = pStream;
     m_bCloseOnDelete = TRUE;
     m_bWritable = nAccess != modeRead;
@@ -254,7 +277,9 @@ BOOL CFile::GetStatus(CFileStatus& rStatus) const
         memcpy(rStatus.m_szFullName, static_cast<LPCTSTR>(m_strFileName), nLen + 1);
     if (m_hFile == nullptr)
         return TRUE;
-    rStatus.m_size = GetFileSize(nullptr, nullptr);
+    struct stat st;
+    if (fstat(fileno(m_hFile), &st) == 0)
+        rStatus.m_size = static_cast<ULONGLONG>(st.st_size);
     rStatus.m_attribute = static_cast<BYTE>(GetFileAttributes(m_strFileName));
     if (!m_strFileName.IsEmpty() && access(SystemPath(m_strFileName), W_OK) != 0)
         rStatus.m_attribute |= readOnly;
@@ -290,15 +315,38 @@ BOOL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
     return TRUE;
 }
 
-void CFile::SetStatus(LPCTSTR, const CFileStatus&)
+void CFile::SetStatus(LPCTSTR lpszFileName, const CFileStatus& status)
 {
-    MacWarning("CFile::SetStatus unimplemented\n");
+    if (lpszFileName == nullptr)
+        return;
+    const CString strPath = SystemPath(lpszFileName);
+    struct stat st;
+    if (stat(strPath, &st) != 0)
+        return;
+    // Read-only is the absence of every write permission; clearing it gives the owner's back.
+    const mode_t mode = st.st_mode & 07777;
+    mode_t wanted = mode;
+    if (status.m_attribute & readOnly)
+        wanted &= ~mode_t(0222);
+    else if ((mode & 0222) == 0)
+        wanted |= 0200;
+    if (wanted != mode && chmod(strPath, wanted) != 0)
+        TRACE("CFile::SetStatus: the permissions of %s stay as they were.\n", static_cast<LPCTSTR>(strPath));
+    // Times of 0 are times not given; the file's own finer ones stay when the second is the same.
+    struct timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_OMIT}};
+    if (status.m_atime.GetTime() != 0 && status.m_atime.GetTime() != st.st_atim.tv_sec)
+        times[0] = {status.m_atime.GetTime(), 0};
+    if (status.m_mtime.GetTime() != 0 && status.m_mtime.GetTime() != st.st_mtim.tv_sec)
+        times[1] = {status.m_mtime.GetTime(), 0};
+    if ((times[0].tv_nsec != UTIME_OMIT || times[1].tv_nsec != UTIME_OMIT) && utimensat(AT_FDCWD, strPath, times, 0) != 0)
+        TRACE("CFile::SetStatus: the times of %s stay as they were.\n", static_cast<LPCTSTR>(strPath));
+    // Hidden, system and archive have no counterpart here: a file is hidden by its name alone.
 }
 
 int CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
 {
-    fprintf(stderr, "CFile::Rename oldName: %s, newName: %s\n", lpszOldName ? lpszOldName : "(null)",
-            lpszNewName ? lpszNewName : "(null)");
+    AfxFileTrace("CFile::Rename oldName: %s, newName: %s", lpszOldName ? lpszOldName : "(null)",
+                 lpszNewName ? lpszNewName : "(null)");
     if (lpszOldName == nullptr || lpszNewName == nullptr)
         return -1;
     return rename(SystemPath(lpszOldName), SystemPath(lpszNewName));
@@ -306,7 +354,7 @@ int CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
 
 int CFile::Remove(LPCTSTR lpszFileName)
 {
-    fprintf(stderr, "CFile::Remove %s\n", lpszFileName ? lpszFileName : "(null)");
+    AfxFileTrace("CFile::Remove %s", lpszFileName ? lpszFileName : "(null)");
     if (lpszFileName == nullptr)
         return -1;
     return remove(SystemPath(lpszFileName));

@@ -106,7 +106,9 @@ public:
     // TRUE when the file exists and can be read; the full name, and the read-only bit of the
     // attribute when the file cannot be written. Times and size stay 0.
     static BOOL GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus);
-    static void SetStatus(LPCTSTR lpszFileName, const CFileStatus& status);  // changes nothing
+    // The read-only bit (every write permission taken away, or the owner's given back) and the
+    // times that are not 0; the other attribute bits have no counterpart and change nothing.
+    static void SetStatus(LPCTSTR lpszFileName, const CFileStatus& status);
     // The C library's results: 0 on success.
     static int Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
     static int Remove(LPCTSTR lpszFileName);

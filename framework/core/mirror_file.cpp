@@ -11,6 +11,7 @@
 
 #include "framework/core/diagnostics.h"
 #include "framework/core/shims.h"
+#include "framework/core/trace.h"
 
 namespace {
 void FillError(CFileException* pError, int nErrno, const char* lpszFileName)
@@ -158,7 +159,7 @@ BOOL CMirrorFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pE
         strTemplate += "/";
     strTemplate += ".orv3-save-XXXXXX";
 
-    fprintf(stderr, "CFile::Open %s (writing through a temporary file)\n", static_cast<LPCTSTR>(strFullPath));
+    AfxFileTrace("CFile::Open %s (writing through a temporary file)", static_cast<LPCTSTR>(strFullPath));
     // The new file keeps the old one's permissions (a new one gets the usual ones).
     mode_t mode;
     if (bExists) {
@@ -295,8 +296,8 @@ void CMirrorFile::Close()
                                   nErrno, strFileName);
         }
     }
-    fprintf(stderr, "CFile::Rename oldName: %s, newName: %s\n", static_cast<LPCTSTR>(strMirror),
-            static_cast<LPCTSTR>(strTarget));
+    AfxFileTrace("CFile::Rename oldName: %s, newName: %s", static_cast<LPCTSTR>(strMirror),
+                 static_cast<LPCTSTR>(strTarget));
     if (rename(strMirror, strTarget) != 0) {
         const int nErrno = errno;
         discard();

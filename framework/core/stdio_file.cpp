@@ -6,6 +6,7 @@
 #include "framework/core/diagnostics.h"
 #include "framework/core/regular_file.h"
 #include "framework/core/shims.h"
+#include "framework/core/trace.h"
 
 IMPLEMENT_DYNAMIC(CStdioFile, CFile)
 
@@ -51,7 +52,7 @@ BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pEx
         return FALSE;
 
     const CString strMode = StreamMode(nOpenFlags);
-    fprintf(stderr, "CStdioFile::Open %s\n", lpszFileName);
+    AfxFileTrace("CStdioFile::Open %s", lpszFileName);
     // Only what is read by name must be a regular file: a device written to stays possible.
     m_pStream = strMode[0] == 'r' && strMode[1] != '+' ? AfxOpenRegularFile(SystemPath(lpszFileName), strMode)
                                                        : fopen(SystemPath(lpszFileName), strMode);

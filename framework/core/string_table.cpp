@@ -229,8 +229,43 @@ constexpr MFC_StringEntry kStrings[] = {
     {0xF002, "All Files (*.*)"},
     {0xF003, "Untitled"},
     {0xF004, "Save Copy As"},
+    {0xF006, "an unnamed file"},
+    {0xF020, "No message is available for this failure."},
+    {0xF100, "Cannot save under the name %1: it is not a valid file name."},
+    {0xF101, "Cannot open %1."},
+    {0xF102, "Cannot save %1."},
     {0xF103, "Save changes to %1?"},
     {0xF104, "Failed to create empty document."},
+    {0xF105, "There is not enough memory to finish this operation."},
+    {0xF106, "This operation is not supported."},
+    {0xF120, "Cannot read %1: it is not in a format this program knows."},
+    {0xF121, "Cannot find %1. Check the folder and the file name."},
+    {0xF122, "Cannot write %1: the disk is full."},
+    {0xF123, "Cannot read %1: access to it was refused."},
+    {0xF124, "Cannot write %1: it is read-only, or access to it was refused."},
+    {0xF1A0, "No error occurred while accessing %1."},
+    {0xF1A1, "An unexpected error occurred while accessing %1."},
+    {0xF1A2, "Cannot find %1."},
+    {0xF1A3, "Cannot reach %1: a folder on its path is missing or is not a folder."},
+    {0xF1A4, "Cannot open %1: too many files are open."},
+    {0xF1A5, "Access to %1 was refused: the file, its folder or its disk is read-only, or it belongs to someone else."},
+    {0xF1A6, "Cannot access %1: the handle to it is not valid."},
+    {0xF1A7, "Cannot remove %1: it is the current folder."},
+    {0xF1A8, "Cannot create %1: its folder can hold no more files."},
+    {0xF1A9, "Cannot move to the requested position in %1."},
+    {0xF1AA, "A hardware input/output error occurred while accessing %1."},
+    {0xF1AB, "Cannot access %1: another program is using it."},
+    {0xF1AC, "Cannot access %1: a part of it is locked by another program."},
+    {0xF1AD, "Cannot write %1: the disk is full."},
+    {0xF1AE, "Tried to read past the end of %1."},
+    {0xF1B0, "No error occurred while reading or writing %1."},
+    {0xF1B1, "An unexpected error occurred while reading or writing %1."},
+    {0xF1B2, "Tried to write to %1 while reading it."},
+    {0xF1B3, "Cannot read %1: it ends before its contents do."},
+    {0xF1B4, "Tried to read from %1 while writing it."},
+    {0xF1B5, "Cannot read %1: it holds a reference that is not valid."},
+    {0xF1B6, "Cannot read %1: it holds an object of an unexpected kind."},
+    {0xF1B7, "Cannot read %1: it holds an object of a version this program cannot read."},
 };
 
 constexpr size_t kStringCount = sizeof kStrings / sizeof kStrings[0];
@@ -243,7 +278,7 @@ constexpr bool sortedAndUnique()
     return true;
 }
 static_assert(sortedAndUnique(), "the string table must stay sorted by id for the binary search");
-static_assert(kStringCount == 225);
+static_assert(kStringCount == 260);
 
 constexpr const char kUnknown[] = "<unknown string>";
 

@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "framework/core/diagnostics.h"
 
@@ -24,4 +26,22 @@ void AfxTrace(const char* lpszFormat, ...)
     }
     fputs(buffer, stdout);
     fflush(stdout);
+}
+
+bool AfxFileTraceEnabled()
+{
+    // Asked each time, so that a debugging session (or a test) can turn it on while running.
+    const char* lpszSetting = getenv("ORV3_TRACE_FILES");
+    return lpszSetting != nullptr && *lpszSetting != '\0' && strcmp(lpszSetting, "0") != 0;
+}
+
+void AfxFileTrace(const char* lpszFormat, ...)
+{
+    if (lpszFormat == nullptr || !AfxFileTraceEnabled())
+        return;
+    va_list args;
+    va_start(args, lpszFormat);
+    vfprintf(stderr, lpszFormat, args);
+    va_end(args);
+    fputc('\n', stderr);
 }

@@ -8,3 +8,9 @@ void AfxTrace(const char* lpszFormat, ...) __attribute__((format(printf, 1, 2)))
 extern bool afxTraceEnabled;
 
 #define TRACE AfxTrace
+
+// Traces of the files and folders the program opens, renames, removes and works in: one line on
+// standard error, written only while the environment variable ORV3_TRACE_FILES is set to
+// something other than "" or "0" (a run has hundreds of them, for the art alone).
+bool AfxFileTraceEnabled();
+void AfxFileTrace(const char* lpszFormat, ...) __attribute__((format(printf, 1, 2)));

@@ -1,9 +1,11 @@
 #include "framework/ui/doc_manager.h"
 
 #include "framework/core/diagnostics.h"
+#include "framework/core/framework_messages.h"
 #include "framework/core/file.h"
 #include "framework/ui/doc_template.h"
 #include "framework/ui/win_app.h"
+#include "platform/cocoa/file_name_text.h"
 #include "platform/cocoa/nsopenpanel.h"
 #include "platform/cocoa/nssavepanel.h"
 
@@ -110,7 +112,9 @@ CDocument* CDocManager::OpenDocumentFile(LPCTSTR lpszFileName)
         }
     }
     if (pBestTemplate == nullptr) {
-        AfxMessageBox(0xF101, MB_OK, static_cast<UINT>(-1));
+        CString strPrompt;
+        AfxFormatString1(strPrompt, IDP_FAILED_TO_OPEN_DOC, NSTextFromFileName(std::string(strFullPath)).c_str());
+        AfxMessageBox(strPrompt, MB_OK, IDP_FAILED_TO_OPEN_DOC);
         return nullptr;
     }
     return pBestTemplate->OpenDocumentFile(strFullPath, TRUE);
@@ -191,7 +195,7 @@ void CDocManager::OnFileNew()
 {
     if (m_templateList.IsEmpty()) {
         TRACE("Error: no document templates registered with CWinApp.\n");
-        AfxMessageBox(0xF104, MB_OK, static_cast<UINT>(-1));
+        AfxMessageBox(IDP_FAILED_TO_CREATE_DOC, MB_OK, static_cast<UINT>(-1));
         return;
     }
     if (m_templateList.GetCount() != 1)

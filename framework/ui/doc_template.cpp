@@ -1,6 +1,7 @@
 #include "framework/ui/doc_template.h"
 
 #include "framework/core/diagnostics.h"
+#include "framework/core/framework_messages.h"
 #include "framework/core/shims.h"
 #include "framework/ui/doc_manager.h"
 #include "framework/ui/document.h"
@@ -310,7 +311,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
     }
 
     if (pDocument == nullptr) {
-        AfxMessageBox(0xF104, MB_OK, static_cast<UINT>(-1));
+        AfxMessageBox(IDP_FAILED_TO_CREATE_DOC, MB_OK, static_cast<UINT>(-1));
         return nullptr;
     }
     if (pDocument != m_pOnlyDoc)
@@ -324,7 +325,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
         pFrame = CreateNewFrame(pDocument, nullptr);
         pDocument->m_bAutoDelete = bAutoDelete;
         if (pFrame == nullptr) {
-            AfxMessageBox(0xF104, MB_OK, static_cast<UINT>(-1));
+            AfxMessageBox(IDP_FAILED_TO_CREATE_DOC, MB_OK, static_cast<UINT>(-1));
             // Deleted here, not closed: a view the document's own destructor lets go of must not
             // find the document closable and delete it a second time.
             pDocument->m_bAutoDelete = FALSE;

@@ -9,12 +9,14 @@
 
 #include "framework/core/archive.h"
 #include "framework/core/diagnostics.h"
+#include "framework/core/framework_messages.h"
 #include "framework/core/shims.h"
 #include "framework/ui/doc_template.h"
 #include "framework/ui/document_shell.h"
 #include "framework/ui/frame_wnd.h"
 #include "framework/ui/view.h"
 #include "framework/ui/win_app.h"
+#include "platform/cocoa/file_name_text.h"
 #include "platform/cocoa/nsdocument.h"
 
 namespace {
@@ -85,7 +87,7 @@ CString CDocument::GetTitle() const
     // The shell's path component, as its window shows it: a ':' or '\\' is part of a name here.
     const size_t nSlash = fileName.rfind('/');
     const std::string name = nSlash == std::string::npos ? fileName : fileName.substr(nSlash + 1);
-    return name.empty() ? CString("Untitled") : CString(name.c_str());
+    return name.empty() ? CString("Untitled") : CString(NSTextFromFileName(name).c_str());
 }
 
 void CDocument::SetTitle(LPCTSTR lpszTitle)
@@ -102,7 +104,7 @@ void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
     m_strPathName = strFullPath;
     Check(!m_strPathName.IsEmpty(), 661);
     m_bEmbedded = FALSE;
-    SetTitle(FileNamePart(m_strPathName));
+    SetTitle(NSTextFromFileName(std::string(FileNamePart(m_strPathName))).c_str());
     // The shell shows the file the framework now saves to.
     if (m_pCocoaDoc != nullptr && !m_strPathName.IsEmpty())
         m_pCocoaDoc->setFileName(static_cast<LPCTSTR>(m_strPathName));
@@ -248,7 +250,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
     CFileException fe(CFileException::none, -1, nullptr);
     CFile* pFile = GetFile(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &fe);
     if (pFile == nullptr) {
-        ReportSaveLoadException(lpszPathName, &fe, FALSE, 0xF101);
+        ReportSaveLoadException(lpszPathName, &fe, FALSE, IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
     DeleteContents();
@@ -265,7 +267,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
         ReleaseFile(pFile, TRUE);
         DeleteContents();
         try {
-            ReportSaveLoadException(lpszPathName, e, FALSE, 0xF101);
+            ReportSaveLoadException(lpszPathName, e, FALSE, IDP_FAILED_TO_OPEN_DOC);
         } catch (CException* e2) {
             AfxAssertFailedLine(kDocModule, 511);
             e2->Delete();
@@ -282,7 +284,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
     CFileException fe(CFileException::none, -1, nullptr);
     CFile* pFile = GetFile(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe);
     if (pFile == nullptr) {
-        ReportSaveLoadException(lpszPathName, &fe, TRUE, 0xF100);
+        ReportSaveLoadException(lpszPathName, &fe, TRUE, IDP_INVALID_FILENAME);
         return FALSE;
     }
     CArchive saveArchive(pFile, CArchive::store | CArchive::bNoFlushOnDelete);
@@ -296,7 +298,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
         Check(e != nullptr, 546);
         ReleaseFile(pFile, TRUE);
         try {
-            ReportSaveLoadException(lpszPathName, e, TRUE, 0xF102);
+            ReportSaveLoadException(lpszPathName, e, TRUE, IDP_FAILED_TO_SAVE_DOC);
         } catch (CException* e2) {
             AfxAssertFailedLine(kDocModule, 555);
             e2->Delete();
@@ -339,7 +341,7 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOO
             case CArchiveException::badIndex:
             case CArchiveException::badClass:
             case CArchiveException::badSchema:
-                nIDP = 0xF120;
+                nIDP = IDP_FAILED_INVALID_FORMAT;
                 break;
             default:
                 break;
@@ -355,13 +357,13 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOO
                 switch (pFileException->m_cause) {
                 case CFileException::fileNotFound:
                 case CFileException::badPath:
-                    nIDP = 0xF121;
+                    nIDP = IDP_FAILED_INVALID_PATH;
                     break;
                 case CFileException::diskFull:
-                    nIDP = 0xF122;
+                    nIDP = IDP_FAILED_DISK_FULL;
                     break;
                 case CFileException::accessDenied:
-                    nIDP = bSaving ? 0xF124 : 0xF123;
+                    nIDP = bSaving ? IDP_FAILED_ACCESS_WRITE : IDP_FAILED_ACCESS_READ;
                     break;
                 default:
                     break;
@@ -372,7 +374,7 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOO
         }
     }
     if (prompt.IsEmpty())
-        AfxFormatString1(prompt, nIDP, lpszPathName != nullptr ? lpszPathName : "");
+        AfxFormatString1(prompt, nIDP, NSTextFromFileName(lpszPathName != nullptr ? lpszPathName : "").c_str());
     AfxMessageBox(prompt, MB_ICONEXCLAMATION, nHelpContext);
 }
 
@@ -422,7 +424,7 @@ BOOL CDocument::SaveModified()
         return TRUE;
     CString name;
     if (!m_strPathName.IsEmpty())
-        name = afxData.bMarked4 ? FileNamePart(m_strPathName) : m_strPathName;
+        name = NSTextFromFileName(std::string(afxData.bMarked4 ? FileNamePart(m_strPathName) : m_strPathName)).c_str();
     else
         name = m_strTitle;
     if (name.IsEmpty()) {
@@ -430,8 +432,8 @@ BOOL CDocument::SaveModified()
         Check(bLoaded != FALSE, 610);
     }
     CString prompt;
-    AfxFormatString1(prompt, 0xF103, name);
-    switch (AfxMessageBox(prompt, MB_YESNOCANCEL, 0xF103)) {
+    AfxFormatString1(prompt, IDP_ASK_TO_SAVE, name);
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL, IDP_ASK_TO_SAVE)) {
     case IDCANCEL:
         return FALSE;
     case IDYES:
@@ -458,7 +460,7 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
         Check(pTemplate != nullptr, 736);
         newName = m_strPathName;
         if (bReplace && newName.IsEmpty()) {
-            newName = m_strTitle;
+            newName = NSFileNameFromText(std::string(m_strTitle)).c_str();
             const int iBad = newName.FindOneOf(" #%;/\\");
             if (iBad != -1)
                 newName = newName.Mid(0, iBad);

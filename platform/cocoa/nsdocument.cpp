@@ -1,6 +1,7 @@
 #include "platform/cocoa/nsdocument.h"
 
 #include "platform/cocoa/alert_panel.h"
+#include "platform/cocoa/file_name_text.h"
 #include "platform/cocoa/nsdocumentcontroller.h"
 #include "platform/cocoa/nssavepanel.h"
 #include "platform/cocoa/nswindow.h"
@@ -23,11 +24,16 @@ void NSDocument::setFileName(const std::string& fileName)
     retitleWindows();
 }
 
-std::string NSDocument::displayName() const
+std::string NSDocument::lastPathComponent() const
 {
     const size_t slash = m_fileName.rfind('/');
-    std::string name = slash == std::string::npos ? m_fileName : m_fileName.substr(slash + 1);
-    return name.empty() ? std::string("Untitled") : name;
+    return slash == std::string::npos ? m_fileName : m_fileName.substr(slash + 1);
+}
+
+std::string NSDocument::displayName() const
+{
+    const std::string name = lastPathComponent();
+    return name.empty() ? std::string("Untitled") : NSTextFromFileName(name);
 }
 
 void NSDocument::updateChangeCount(NSDocumentChangeType change)
@@ -118,7 +124,8 @@ bool NSDocument::saveDocument(NSObject* sender)
 bool NSDocument::saveDocumentAs(NSObject*)
 {
     NSSavePanel* panel = NSSavePanel::savePanel();
-    if (panel->runModalForDirectoryFile(NSHomeDirectory(), displayName()) != NSOKButton)
+    const std::string proposed = lastPathComponent().empty() ? NSFileNameFromText(displayName()) : lastPathComponent();
+    if (panel->runModalForDirectoryFile(NSHomeDirectory(), proposed) != NSOKButton)
         return false;
     // As Cocoa's document save panel does, a name given without an extension gets the document
     // type's own, so that the file shows where the open panel offers that type.

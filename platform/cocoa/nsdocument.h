@@ -31,7 +31,8 @@ public:
     void setFileName(const std::string& fileName);
     const std::string& fileType() const { return m_fileType; }
     void setFileType(const std::string& type) { m_fileType = type; }
-    // The last path component of the file name, or "Untitled" without one.
+    // The last path component of the file name as text (NSTextFromFileName), or "Untitled"
+    // without one.
     std::string displayName() const;
 
     // The edited state follows the change count: done counts up, undone down, cleared to 0.
@@ -78,6 +79,7 @@ protected:
     ~NSDocument() override;
 
 private:
+    std::string lastPathComponent() const;  // the file system's bytes
     bool writeAndClear(const std::string& fileName);
     void retitleWindows();
 

@@ -211,6 +211,78 @@ TEST_F(DocFileTest, OpeningAFailedFileKeepsTheDocumentsPath)
     }
 }
 
+TEST_F(DocFileTest, AFailedOpenLeavesTheOpenScenarioAsItWas)
+{
+    COrv3EditDoc& doc = NewDoc();
+    doc.ToggleDefaultRules();
+    m_pRules->m_sections[TERR] = Records{{9, 9, 9}};
+    ASSERT_TRUE(doc.OnSaveDocument(Path("mine.qsx").c_str()));
+    doc.SetPathName(Path("mine.qsx").c_str(), FALSE);
+    // An edit in an undo step, on top of the saved file.
+    ASSERT_TRUE(doc.PrepareUndo(CString("Edit"), true));
+    doc.ToggleCustomPlayerData();
+    doc.GetVersionInfo().setTitle("my own scenario");
+    ASSERT_TRUE(doc.Save(CString(Path("before.qsx").c_str())));
+    const std::vector<uint8_t> before = ReadAll(Path("before.qsx"));
+    const int nBits = doc.IsModified(255);
+    ASSERT_NE(nBits, 0);
+
+    const std::vector<uint8_t> plains = {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x00, 0x11, 0, 0,
+                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0};
+    ASSERT_TRUE(ByteBuilder().magic().vers(4, 0).write(Path("v4.qsx")));
+    ASSERT_TRUE(ByteBuilder().raw("nope").write(Path("bad.qsx")));
+    ASSERT_TRUE(ByteBuilder().write(Path("empty.qsx")));
+    ASSERT_TRUE(ByteBuilder().magic().vers().section("TERR", {{1}}).tag("TERR").u32(0x7FFFFFFF).write(Path("corrupt.qsx")));
+    ASSERT_TRUE(ByteBuilder().magic().vers(3, 8, "other").section("TILE", {plains}).write(Path("tiles.qsx")));
+    for (const char* name : {"v4.qsx", "bad.qsx", "empty.qsx", "corrupt.qsx", "tiles.qsx", "missing.qsx"})
+    {
+        SCOPED_TRACE(name);
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        EXPECT_FALSE(doc.OnOpenDocument(Path(name).c_str()));
+        EXPECT_EQ(alerts.count(), 1u);
+        EXPECT_EQ(std::string(doc.GetPathName()), Path("mine.qsx"));
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.IsModified(255), nBits);
+        EXPECT_EQ(doc.GetUndoCount(), 1);
+        ASSERT_TRUE(doc.Save(CString(Path("after.qsx").c_str())));
+        EXPECT_EQ(ReadAll(Path("after.qsx")), before);
+    }
+    // Nothing of the kept copy is left beside the undo steps.
+    int nFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(doc.GetTempFolder())))
+        nFiles += entry.path().filename().string().rfind("undo", 0) != 0;
+    EXPECT_EQ(nFiles, 0);
+    // The undo step still leads back to the saved file, which is clean.
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.IsModified(255));
+}
+
+TEST_F(DocFileTest, ASaveClearsEveryChangeMarkAndUndoBackToItIsCleanAgain)
+{
+    COrv3EditDoc& doc = NewDoc();
+    doc.ToggleDefaultRules();
+    doc.ToggleCustomPlayerData();
+    doc.ToggleUseMap();
+    ASSERT_EQ(doc.IsModified(255), CScenarioChunk::CHUNKFLAG_RULES | CScenarioChunk::CHUNKFLAG_PLAYERS |
+                                       CScenarioChunk::CHUNKFLAG_WORLD);
+    ASSERT_TRUE(doc.OnSaveDocument(Path("saved.qsx").c_str()));
+    EXPECT_FALSE(doc.IsModified());
+    // The commands that ask to save first when their part has changes ask nothing now.
+    EXPECT_FALSE(doc.IsModified(255));
+
+    ASSERT_TRUE(doc.PrepareUndo(CString("Edit"), true));
+    doc.ToggleCustomPlayerData();
+    EXPECT_EQ(doc.IsModified(255), CScenarioChunk::CHUNKFLAG_PLAYERS);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.IsModified(255));
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.IsModified(255), CScenarioChunk::CHUNKFLAG_PLAYERS);
+}
+
 TEST_F(DocFileTest, TilesThatFitNoMapRefuseTheFileWithTheWorldsReason)
 {
     COrv3EditDoc& doc = NewDoc();
@@ -416,29 +488,50 @@ TEST_F(DocSafeSaveTest, AFailedSaveThroughTheFrameworkKeepsModifiedFlagAndUndoSt
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadAll(Path("keep.qsx")), m_old);
 
+    // A place that cannot take the file is refused before anything is written, with the reason
+    // and the path. A path under a plain file fails for root too; read-only places only for others.
+    ASSERT_TRUE(ByteBuilder().magic().write(Path("plain.qsx")));
+    struct Refusal
+    {
+        std::string path;
+        const char* locked;  // made read-only for the attempt (none: nothing)
+        const char* reason;
+    };
+    std::vector<Refusal> refusals = {
+        {Path("plain.qsx") + "/keep.qsx", nullptr, ": a folder on its path is missing or is not a folder."},
+    };
     if (geteuid() != 0)
     {
-        // A folder and a file that cannot be written are refused before anything is written.
-        for (const bool bFolder : {true, false})
-        {
-            chmod(bFolder ? m_dir.c_str() : Path("keep.qsx").c_str(), bFolder ? 0555 : 0444);
-            ScriptedAlerts alerts;
-            alerts.press("OK");
-            EXPECT_FALSE(doc.OnSaveDocument(Path("keep.qsx").c_str()));
-            ASSERT_EQ(alerts.count(), 1u);
-            EXPECT_EQ(alerts[0].message, "ERROR: Could not open file for writing.");
-            chmod(bFolder ? m_dir.c_str() : Path("keep.qsx").c_str(), bFolder ? 0755 : 0644);
-            EXPECT_TRUE(doc.IsModified());
-            EXPECT_TRUE(doc.CanUndo());
-            EXPECT_EQ(ReadAll(Path("keep.qsx")), m_old);
-        }
+        const char* denied = " was refused: the file, its folder or its disk is read-only, or it belongs to someone else.";
+        refusals.push_back({Path("keep.qsx"), "folder", denied});
+        refusals.push_back({Path("keep.qsx"), "file", denied});
+    }
+    for (const Refusal& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.path);
+        const std::string locked = refusal.locked == nullptr ? std::string()
+                                   : std::string(refusal.locked) == "folder" ? m_dir.string()
+                                                                             : Path("keep.qsx");
+        if (!locked.empty())
+            chmod(locked.c_str(), locked == m_dir ? 0555 : 0444);
+        ScriptedAlerts alerts;
+        alerts.press("OK");
+        EXPECT_FALSE(doc.OnSaveDocument(refusal.path.c_str()));
+        if (!locked.empty())
+            chmod(locked.c_str(), locked == m_dir ? 0755 : 0644);
+        ASSERT_EQ(alerts.count(), 1u);
+        EXPECT_NE(alerts[0].message.find(refusal.path + refusal.reason), std::string::npos) << alerts[0].message;
+        EXPECT_EQ(alerts[0].message.find("<unknown string>"), std::string::npos);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(doc.CanUndo());
+        EXPECT_EQ(ReadAll(Path("keep.qsx")), m_old);
     }
 
-    // A good save ends the undo steps and the modified flag, not the modified bits.
+    // A good save ends the undo steps, the modified flag and every part's own mark.
     EXPECT_TRUE(doc.OnSaveDocument(Path("keep.qsx").c_str()));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(doc.CanUndo());
-    EXPECT_TRUE(doc.IsModified(255));
+    EXPECT_FALSE(doc.IsModified(255));
 }
 
 // ---------------------------------------------------------------------------------------------

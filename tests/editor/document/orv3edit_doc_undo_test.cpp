@@ -10,6 +10,7 @@
 #include "framework/core/shims.h"
 #include "tests/editor/document/orv3edit_doc_test_support.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/file_trace_setting.h"
 
 namespace {
 
@@ -77,6 +78,29 @@ TEST_F(DocUndoTest, UndoingEveryStepIsCleanAndRedoIsModifiedAgain)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(doc.CustomPlayerData());
     EXPECT_TRUE(doc.IsModified(CScenarioChunk::CHUNKFLAG_PLAYERS | CScenarioChunk::CHUNKFLAG_WORLD));
+}
+
+TEST_F(DocUndoTest, StepsUndoRedoAndSavesAreQuietOnStandardErrorUnlessTracesAreAskedFor)
+{
+    COrv3EditDoc& doc = NewDoc();
+    const auto run = [&] {
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(doc.PrepareUndo(CString("Players"), true));
+        doc.ToggleCustomPlayerData();
+        EXPECT_TRUE(doc.Undo());
+        EXPECT_TRUE(doc.Redo());
+        EXPECT_TRUE(doc.OnSaveDocument(Path("quiet.qsx").c_str()));
+        return ::testing::internal::GetCapturedStderr();
+    };
+    {
+        ScopedFileTraces quiet(false);
+        EXPECT_EQ(run(), "");
+    }
+    ScopedFileTraces traces;
+    const std::string err = run();
+    EXPECT_NE(err.find("CFile::Open " + Path("quiet.qsx") + " (writing through a temporary file)\n"), std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("unimplemented"), std::string::npos) << err;
 }
 
 TEST_F(DocUndoTest, AnEditWithoutAStepAtTheCleanDepthKeepsTheDocumentModified)

@@ -13,6 +13,7 @@
 #include "framework/core/diagnostics.h"
 #include "framework/core/stdio_file.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/file_trace_setting.h"
 #include "tests/support/working_folder.h"
 
 namespace {
@@ -52,6 +53,8 @@ protected:
 
 TEST_F(FileTest, OpenTurnsBackslashesAndMatchesLetterCase)
 {
+    // The traces are written when the debug setting asks for them.
+    ScopedFileTraces traces;
     ASSERT_EQ(0, mkdir("Art", 0755));
     ASSERT_EQ(0, mkdir("Art/Units", 0755));
     WriteFile("Art/Units/units_32.pcx", "PCX");
@@ -193,6 +196,8 @@ TEST_F(FileTest, ClosedFileCallsAreChecksThatDoNothing)
 
 TEST_F(FileTest, ShortWriteThrowsDiskFull)
 {
+    // The traces are written when the debug setting asks for them.
+    ScopedFileTraces traces;
     CFile file;
     testing::internal::CaptureStderr();
     ASSERT_TRUE(file.Open("/dev/full", CFile::modeCreate | CFile::modeWrite));
@@ -266,6 +271,8 @@ TEST_F(FileTest, BufferedWriteFailureShowsAtClose)
 
 TEST_F(FileTest, StdioFileOpenTracesThePathAsGiven)
 {
+    // The traces are written when the debug setting asks for them.
+    ScopedFileTraces traces;
     ASSERT_EQ(0, mkdir("TempUndo", 0755));
     CStdioFile file;
     testing::internal::CaptureStderr();
@@ -348,6 +355,8 @@ TEST_F(FileTest, StaticGetStatus)
 
 TEST_F(FileTest, RemoveAndRenameTraceThePathsAsGiven)
 {
+    // The traces are written when the debug setting asks for them.
+    ScopedFileTraces traces;
     ASSERT_EQ(0, mkdir("TempUndo", 0755));
     WriteFile("TempUndo/undo1.tmp", "u");
     testing::internal::CaptureStderr();
@@ -360,6 +369,50 @@ TEST_F(FileTest, RemoveAndRenameTraceThePathsAsGiven)
               testing::internal::GetCapturedStderr());
     EXPECT_FALSE(Exists("TempUndo/undo1.tmp"));
     EXPECT_FALSE(Exists("TempUndo/redo1.tmp"));
+
+    // Without the setting nothing is written.
+    ScopedFileTraces quiet(false);
+    WriteFile("TempUndo/undo2.tmp", "u");
+    testing::internal::CaptureStderr();
+    CFile file;
+    EXPECT_TRUE(file.Open("TempUndo\\undo2.tmp", CFile::modeRead));
+    file.Close();
+    EXPECT_EQ(0, CFile::Rename("TempUndo\\undo2.tmp", "TempUndo\\redo2.tmp"));
+    EXPECT_EQ(0, CFile::Remove("TempUndo\\redo2.tmp"));
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+}
+
+TEST_F(FileTest, SetStatusChangesTheReadOnlyBitAndTheTimesGivenAndSaysNothing)
+{
+    WriteFile("s.bin", "12345");
+    ASSERT_EQ(0, chmod("s.bin", 0664));
+    struct stat st;
+    testing::internal::CaptureStderr();
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus("s.bin", status));
+    // What the program asks of its snapshots: hidden has no counterpart, and nothing changes.
+    status.m_attribute |= CFile::hidden;
+    CFile::SetStatus("s.bin", status);
+    ASSERT_EQ(0, stat("s.bin", &st));
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+
+    status.m_attribute |= CFile::readOnly;
+    status.m_mtime = CTime(time_t(1000000000));
+    CFile::SetStatus("s.bin", status);
+    ASSERT_EQ(0, stat("s.bin", &st));
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
+
+    // Clearing read-only gives the owner's write permission back; a missing file is left alone.
+    status.m_attribute = CFile::normal;
+    status.m_mtime = CTime();
+    CFile::SetStatus("s.bin", status);
+    ASSERT_EQ(0, stat("s.bin", &st));
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
+    CFile::SetStatus("missing.bin", status);
+    EXPECT_FALSE(Exists("missing.bin"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(FileTest, WarningsOfCallsThatDoNothing)
@@ -371,20 +424,20 @@ TEST_F(FileTest, WarningsOfCallsThatDoNothing)
     testing::internal::GetCapturedStderr();
 
     testing::internal::CaptureStderr();
-    CFileStatus status;
-    CFile::SetStatus("w.bin", status);
     file.LockRange(0, 1);
     file.UnlockRange(0, 1);
     file.SetLength(2);
     CFile* pDuplicate = file.Duplicate();
     EXPECT_STREQ("w.bin", file.GetFileName());
-    EXPECT_EQ("MacWarning: CFile::SetStatus unimplemented\n\n"
-              "MacWarning: CFile::LockRange unimplemented\n\n"
+    EXPECT_EQ("MacWarning: CFile::LockRange unimplemented\n\n"
               "MacWarning: CFile::UnlockRange unimplemented\n\n"
               "MacWarning: CFile::SetLength unimplemented\n\n"
-              "MacWarning: CFile::Duplicate unimplemented\n\n"
-              "MacWarning: GetFileSize unimplemented\n",
+              "MacWarning: CFile::Duplicate unimplemented\n\n",
               testing::internal::GetCapturedStderr());
+    // The status of an open file has its real size.
+    CFileStatus status;
+    ASSERT_TRUE(file.GetStatus(status));
+    EXPECT_EQ(5u, status.m_size);
     EXPECT_EQ(2u, file.GetPosition());
     EXPECT_EQ(5u, file.GetLength());
     ASSERT_NE(nullptr, pDuplicate);

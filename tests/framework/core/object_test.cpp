@@ -180,8 +180,10 @@ TEST(Exception, StaticExceptionsSurviveDelete)
         e->Delete();
     }
     EXPECT_FALSE(AfxGetStaticNotSupportedException()->m_bAutoDelete);
-    EXPECT_EQ(0xF121u, AfxGetStaticNotSupportedException()->m_nResourceID);
-    EXPECT_EQ(0xF123u, AfxGetStaticMemoryException()->m_nResourceID);
+    // Their own texts, not the file messages' (which name a file).
+    EXPECT_STREQ("This operation is not supported.", MFC_GetString(AfxGetStaticNotSupportedException()->m_nResourceID));
+    EXPECT_STREQ("There is not enough memory to finish this operation.",
+                 MFC_GetString(AfxGetStaticMemoryException()->m_nResourceID));
 }
 
 TEST(Exception, Messages)
@@ -190,11 +192,11 @@ TEST(Exception, Messages)
     char small[5];
     UINT nHelp = 99;
     EXPECT_TRUE(memory.GetErrorMessage(small, sizeof small, &nHelp));
-    EXPECT_STREQ("<unk", small);
+    EXPECT_STREQ("Ther", small);
     EXPECT_EQ(0u, nHelp);
     char buffer[64];
     EXPECT_TRUE(memory.GetErrorMessage(buffer, sizeof buffer));
-    EXPECT_STREQ("<unknown string>", buffer);
+    EXPECT_STREQ("There is not enough memory to finish this operation.", buffer);
 
     CException plain(FALSE);
     strcpy(buffer, "old");
@@ -203,11 +205,11 @@ TEST(Exception, Messages)
 
     CFileException file(CFileException::diskFull, -1, "x.qsx");
     EXPECT_TRUE(file.GetErrorMessage(buffer, sizeof buffer, &nHelp));
-    EXPECT_STREQ("<unknown string>", buffer);
+    EXPECT_STREQ("Cannot write x.qsx: the disk is full.", buffer);
     EXPECT_EQ(0xF1A0u + 13, nHelp);
     CArchiveException archive(CArchiveException::endOfFile);
     EXPECT_TRUE(archive.GetErrorMessage(buffer, sizeof buffer, &nHelp));
-    EXPECT_STREQ("<unknown string>", buffer);
+    EXPECT_STREQ("Cannot read an unnamed file: it ends before its contents do.", buffer);
     EXPECT_EQ(0xF1B0u + 3, nHelp);
 
     EXPECT_STREQ("endOfFile", CFileException::GetCauseName(14));
@@ -227,7 +229,7 @@ TEST(Exception, ReportErrorShowsTheMessageOrTheFallback)
     CException plain(FALSE);
     EXPECT_EQ(IDOK, plain.ReportError(MB_ICONERROR));
     ASSERT_EQ(2u, alerts.count());
-    EXPECT_EQ("<unknown string>", alerts[0].message);
+    EXPECT_EQ("Cannot reach p: a folder on its path is missing or is not a folder.", alerts[0].message);
     EXPECT_EQ(std::string(MFC_GetString(0xF020)), alerts[1].message);
 }
 

@@ -38,16 +38,16 @@ const CString earlyString(reinterpret_cast<const char*>(0xF003));
 
 TEST(StringTable, UnknownIdsAnswerTheFixedText)
 {
-    for (int id : {0x81, 0, -1, 0x10000, 0x10080, 0xF100, 0xF101, 0xF102, 0xF120, 0xF124, 0xF1A0, 0xF1B0, 0xFFFF,
+    for (int id : {0x81, 0, -1, 0x10000, 0x10080, 0xF107, 0xF125, 0xF1AF, 0xF1B8, 0xFFFF,
                    0x7FFFFFFF, static_cast<int>(0x80000000u)})
         EXPECT_STREQ(MFC_GetString(id), "<unknown string>") << std::hex << id;
 }
 
-TEST(StringTable, TwoHundredTwentyFiveSortedEntriesNoneEmptyAllAscii)
+TEST(StringTable, TwoHundredSixtySortedEntriesNoneEmptyAllAscii)
 {
     size_t count = 0;
     const MFC_StringEntry* table = MFC_GetStringTable(&count);
-    EXPECT_EQ(count, 225u);
+    EXPECT_EQ(count, 260u);
     for (size_t i = 0; i < count; ++i)
     {
         if (i > 0)
@@ -61,7 +61,7 @@ TEST(StringTable, TwoHundredTwentyFiveSortedEntriesNoneEmptyAllAscii)
         EXPECT_EQ(MFC_GetString(table[i].id), table[i].text);
     }
     EXPECT_EQ(table[0].id, 0x80);
-    EXPECT_EQ(table[count - 1].id, 0xF104);
+    EXPECT_EQ(table[count - 1].id, 0xF1B7);
 }
 
 TEST(StringTable, SampleOfEachGroup)

@@ -56,7 +56,7 @@ TEST_F(DocumentSaveTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag)
         alerts.press("OK");
         EXPECT_FALSE(doc.OnSaveDocument(path.c_str()));
         ASSERT_EQ(alerts.count(), 1u);
-        EXPECT_EQ(alerts[0].message, "<unknown string>");
+        EXPECT_EQ(alerts[0].message, "Cannot write " + path + ": the disk is full.");
     }
     EXPECT_EQ(ReadFile(path), "old contents");
     EXPECT_TRUE(doc.IsModified());
@@ -71,7 +71,8 @@ TEST_F(DocumentSaveTest, AFileThatCannotBeMadeIsReportedAndNothingIsLeft)
     alerts.press("OK");
     EXPECT_FALSE(doc.OnSaveDocument(PathOf("no folder/map.qsx").c_str()));
     ASSERT_EQ(alerts.count(), 1u);
-    EXPECT_EQ(alerts[0].message, "<unknown string>");
+    EXPECT_EQ(alerts[0].message,
+              "Cannot reach " + PathOf("no folder/map.qsx") + ": a folder on its path is missing or is not a folder.");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(FolderEntries().empty());
 }
@@ -218,7 +219,7 @@ TEST_F(DocumentOpenTest, AMissingFileIsReportedAndTheDocumentIsUntouched)
     alerts.press("OK");
     EXPECT_FALSE(doc.OnOpenDocument(PathOf("missing.qsx").c_str()));
     ASSERT_EQ(alerts.count(), 1u);
-    EXPECT_EQ(alerts[0].message, "<unknown string>");
+    EXPECT_EQ(alerts[0].message, "Cannot find " + PathOf("missing.qsx") + ".");
     EXPECT_EQ(doc.m_text, "kept");
     EXPECT_EQ(doc.m_deleteContentsCalls, 0);
     EXPECT_FALSE(doc.IsModified());
@@ -234,7 +235,7 @@ TEST_F(DocumentOpenTest, ALoadThatFailsEmptiesTheDocumentAndLeavesItModified)
     alerts.press("OK");
     EXPECT_FALSE(doc.OnOpenDocument(path.c_str()));
     ASSERT_EQ(alerts.count(), 1u);
-    EXPECT_EQ(alerts[0].message, "<unknown string>");
+    EXPECT_EQ(alerts[0].message, "Cannot read " + path + ": it is not in a format this program knows.");
     EXPECT_EQ(doc.m_text, "");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(ReadFile(path), "some bytes");
@@ -287,6 +288,36 @@ TEST(DocumentTitle, TheShellGivesTheTitleFollowsThePathAndMirrorsTheFlag)
     }  // the documents end before their shells, as they do when a shell ends them
     shell1->release();
     shell2->release();
+}
+
+TEST(DocumentTitle, ANameOutsideAsciiIsShownAsItsCharacters)
+{
+    // "Zoë Ärger é.qsx": UTF-8 on the disk, one byte a character in titles and messages.
+    const std::string name = "Zo\xc3\xab \xc3\x84rger \xc3\xa9.qsx";
+    const std::string text = "Zo\xeb \xc4rger \xe9.qsx";
+    NSDocument* shell = new NSDocument();
+    NSWindow* window = new NSWindow();
+    NSWindowController* controller = new NSWindowController(window);
+    window->release();
+    shell->addWindowController(controller);
+    controller->release();
+    shell->showWindows();
+    {
+        CTestDoc doc;
+        doc.SetCocoaDocument(shell);
+        doc.SetPathName(("/tmp/maps/" + name).c_str(), FALSE);
+        EXPECT_EQ(shell->fileName(), "/tmp/maps/" + name);
+        EXPECT_EQ(window->title(), text);
+        EXPECT_EQ(std::string(doc.GetTitle()), text);
+        doc.SetModifiedFlag(TRUE);
+        ScriptedAlerts alerts;
+        alerts.press("Cancel");
+        EXPECT_FALSE(doc.SaveModified());
+        ASSERT_EQ(alerts.count(), 1u);
+        EXPECT_EQ(alerts[0].message, "Save changes to /tmp/maps/" + text + "?");
+        doc.SetModifiedFlag(FALSE);
+    }
+    shell->release();
 }
 
 TEST(DocumentSaveModified, AsksOnlyWhenModifiedAndHonoursTheAnswer)

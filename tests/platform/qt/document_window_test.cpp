@@ -5,13 +5,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "editor/app/app_controller.h"
@@ -178,6 +181,55 @@ TEST_F(DocumentWindowTest, OpensWithMenusToolbarStatusBarAndTheMap)
     EXPECT_LE(m_window->frameGeometry().height(), 768);
     QCoreApplication::processEvents();
     saveShot(m_window, "document-window.png");
+}
+
+TEST_F(DocumentWindowTest, ANameOutsideAsciiShowsInTheTitleAndTheSaveQuestion)
+{
+    const char* utf8 = "Zo\xc3\xab \xc3\x84rger \xc3\xa9.qsx";
+    const std::string path = (m_program / utf8).string();
+    ASSERT_TRUE(doc().OnSaveDocument(path.c_str()));
+    doc().SetPathName(path.c_str(), FALSE);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_window->windowTitle().contains(QString::fromUtf8(utf8))) << m_window->windowTitle().toStdString();
+
+    doc().SetModifiedFlag(TRUE);
+    QString question;
+    QTimer::singleShot(0, [&question] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        QTest::mouseClick(box->findChild<QPushButton*>("alert_Cancel"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(doc().PromptToSave());
+    EXPECT_EQ(question.toStdString(), std::string("Save changes to ") + utf8 + "?");
+    doc().SetModifiedFlag(FALSE);
+}
+
+TEST_F(DocumentWindowTest, AFailedOpenLeavesTheOpenScenarioInTheWindow)
+{
+    const std::string mine = (m_program / "mine.qsx").string();
+    ASSERT_TRUE(doc().OnSaveDocument(mine.c_str()));
+    doc().SetPathName(mine.c_str(), FALSE);
+    ASSERT_TRUE(doc().PrepareUndo(CString("Players"), true));
+    doc().ToggleCustomPlayerData();
+    COrv3EditDoc* pBefore = &doc();
+    const std::string bad = (m_program / "bad.qsx").string();
+    std::ofstream(bad) << "nope";
+    {
+        ScriptedAlerts alerts;
+        alerts.press("No");  // the open scenario's changes are kept, not saved
+        alerts.press("OK");  // the refusal of the file
+        EXPECT_EQ(m_app->OpenDocumentFile(bad.c_str()), nullptr);
+        ASSERT_EQ(alerts.count(), 2u);
+        EXPECT_EQ(alerts[1].message, "ERROR: Not a valid Orv3 Scenario File.");
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_shell->ScenarioDocument(), pBefore);
+    EXPECT_EQ(std::string(doc().GetPathName()), mine);
+    EXPECT_TRUE(doc().IsModified());
+    EXPECT_TRUE(doc().CustomPlayerData());
+    EXPECT_EQ(doc().GetUndoCount(), 1);
+    EXPECT_TRUE(m_window->windowTitle().contains("mine.qsx")) << m_window->windowTitle().toStdString();
 }
 
 TEST_F(DocumentWindowTest, HelpAboutOpensTheAboutBox)
