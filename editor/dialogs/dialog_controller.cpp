@@ -21,6 +21,9 @@ void CDialogController::OnInitDialog()
 
 void CDialogController::OnOK(NSObject*)
 {
+    // A number typed wrong keeps the window up, with the focus in its field.
+    if (CDialog* pDialog = Dialog(); pDialog != nullptr && !pDialog->CheckTypedNumbers())
+        return;
     NSApp()->stopModalWithCode(1);
     if (CDialog* pDialog = Dialog())
         pDialog->OnOK();

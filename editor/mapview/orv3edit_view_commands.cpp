@@ -18,7 +18,7 @@
 namespace
 {
 constexpr UINT kIdsCoords = 3072;        // "X:%d,Y:%d"
-constexpr UINT kIdsSeed = 3073;          // "Seed:%d"
+constexpr UINT kIdsSeed = 3073;          // "Seed:%u"
 constexpr UINT kIdsBrush = 3074;         // "Brush: %s,%d"
 constexpr UINT kIdsRestoreRules = 280;   // the question before restoring the default rules
 constexpr UINT kIdsUseDefaultRules = 281;
@@ -177,7 +177,8 @@ bool COrv3EditView::OnUpdateCommand(UINT nID, CCmdUI* pCmdUI)
         if (bWorld)
         {
             CString strText;
-            strText.Format(kIdsSeed, int(m_pWorld->getSeed()));
+            // Unsigned, as the seed field takes it, so the number can be copied back there.
+            strText.Format(kIdsSeed, unsigned(m_pWorld->getSeed()));
             pCmdUI->SetText(strText);
         }
         pCmdUI->Enable(bWorld);

@@ -82,7 +82,10 @@ void COrv3EditView::OnMapGenerateMap()
     m_pWorld->SetProgressDlg(progress.GetProgressCtrl());
     // Seed 0 has the world draw a fresh one.
     m_pWorld->buildWorld(dlg.UsingSeed() ? dlg.GetSeed() : 0);
-    UpdateScrollSizes(false);
+    // A map of another size is a new map: it is shown from its top-left corner, not from
+    // wherever the old scroll position falls in it.
+    if (UpdateScrollSizes(false))
+        ScrollToPosition(CPoint(0, 0));
     pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
     Invalidate(TRUE);
     m_pWorld->SetProgressDlg(nullptr);

@@ -44,6 +44,9 @@ void SheetController::detachFromMFC()
 
 void SheetController::EndShowing(int nCode, bool bOK)
 {
+    // A number typed wrong keeps the window up, with the focus in its field.
+    if (CPropertySheet* pSheet = PropertySheet(); bOK && pSheet != nullptr && !pSheet->CheckTypedNumbers())
+        return;
     NSApp()->stopModalWithCode(nCode);
     if (CPropertySheet* pSheet = PropertySheet())
     {

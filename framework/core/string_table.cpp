@@ -147,7 +147,7 @@ constexpr MFC_StringEntry kStrings[] = {
     {0x0806, "ERROR: Could not locate Orvantia III. Please make sure the game has been properly installed and try again."},
     {0x0900, "Rules Editor Enabled: Use caution as changes made using the rules editor can have unpredictable results."},
     {0x0C00, "X:%d,Y:%d"},
-    {0x0C01, "Seed:%d"},
+    {0x0C01, "Seed:%u"},
     {0x0C02, "Brush: %s,%d"},
     {0x0C03, "River: 0x%02X"},
     {0x0E00, "Player Start"},

@@ -1,5 +1,8 @@
 #include "framework/ui/ddx.h"
 
+#include <cctype>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "framework/bridge/resource.h"
@@ -14,7 +17,9 @@
 #include "platform/cocoa/nscontrol.h"
 #include "platform/cocoa/nsmatrix.h"
 #include "platform/cocoa/nsstring.h"
+#include "platform/cocoa/nstextfield.h"
 #include "platform/cocoa/nstextview.h"
+#include "platform/cocoa/nswindow.h"
 
 namespace {
 // Check lines keep the module names and numbers under which they have always been reported.
@@ -24,6 +29,58 @@ const char kStringArrayModule[] = "StringArrayEx";
 int IntValue(NSObject* pObject)
 {
     return NSMSG(nsCast<NSControl>(pObject), intValue());
+}
+
+const char kNotAWholeNumber[] = "Please enter a whole number.";
+
+// A whole number: digits with an optional sign, blanks around them, and nothing else.
+bool ParseWholeNumber(const std::string& text, long long nLow, long long nHigh, long long& nValue)
+{
+    size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+    };
+    skipBlanks();
+    bool bNegative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        bNegative = text[i++] == '-';
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
+        return false;
+    long long n = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        n = n * 10 + (text[i] - '0');
+        // Far past any bound already; stopping here keeps the sum from overflowing.
+        if (n > 100'000'000'000LL)
+            return false;
+    }
+    skipBlanks();
+    if (i != text.size())
+        return false;
+    n = bNegative ? -n : n;
+    if (n < nLow || n > nHigh)
+        return false;
+    nValue = n;
+    return true;
+}
+
+// Saving a number: the text a user typed into a field must be a whole number in [nLow, nHigh]. Anything
+// else is refused with its message; the value is left as it was and the field gets the focus,
+// so the designer corrects it where it is. Other controls (steppers) answer their number.
+bool SaveNumber(CDataExchange* pDX, NSObject* pControl, long long nLow, long long nHigh, long long& nValue)
+{
+    NSTextField* pField = nsCast<NSTextField>(pControl);
+    // What the program itself put in a field (a number it set, or nothing on a pane not yet
+    // shown) is read as the field's number, as always.
+    if (pField == nullptr || !pField->isEditable() || !pField->holdsTypedText()) {
+        nValue = IntValue(pControl);
+        return true;
+    }
+    if (ParseWholeNumber(pField->stringValue(), nLow, nHigh, nValue))
+        return true;
+    pDX->Refuse(pField);
+    AfxMessageBox(kNotAWholeNumber, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 void SetIntValue(NSObject* pObject, int value)
@@ -60,35 +117,54 @@ NSObject* CDataExchange::PrepareEditCtrl(int nIDC)
 
 void CDataExchange::Fail() {}
 
+void CDataExchange::Refuse(NSObject* pControl)
+{
+    m_bRefused = TRUE;
+    NSView* pView = nsCast<NSView>(pControl);
+    if (NSWindow* pWindow = NSMSG(pView, window()))
+        pWindow->makeFirstResponder(pView);
+}
+
 void DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value)
 {
+    if (pDX->Stopped())
+        return;
     NSObject* pControl = pDX->PrepareEditCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        value = static_cast<BYTE>(IntValue(pControl) & 0xFF);
-    else
+    long long n = 0;
+    if (!pDX->m_bSaveAndValidate)
         SetIntValue(pControl, value);
+    else if (SaveNumber(pDX, pControl, INT_MIN, INT_MAX, n))
+        value = static_cast<BYTE>(n & 0xFF);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 {
+    if (pDX->Stopped())
+        return;
     NSObject* pControl = pDX->PrepareEditCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        value = IntValue(pControl);
-    else
+    long long n = 0;
+    if (!pDX->m_bSaveAndValidate)
         SetIntValue(pControl, value);
+    else if (SaveNumber(pDX, pControl, INT_MIN, INT_MAX, n))
+        value = static_cast<int>(n);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, uint32_t& value)
 {
+    if (pDX->Stopped())
+        return;
     NSObject* pControl = pDX->PrepareEditCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        value = static_cast<uint32_t>(IntValue(pControl));
-    else
+    long long n = 0;
+    if (!pDX->m_bSaveAndValidate)
         SetIntValue(pControl, static_cast<int>(value));
+    else if (SaveNumber(pDX, pControl, INT_MIN, UINT32_MAX, n))
+        value = static_cast<uint32_t>(n);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 {
+    if (pDX->Stopped())
+        return;
     NSControl* pControl = nsCast<NSControl>(pDX->PrepareEditCtrl(nIDC));
     if (pDX->m_bSaveAndValidate) {
         // Byte for byte: a text may hold any 8-bit character (names from scenario files).
@@ -105,6 +181,8 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
+    if (pDX->Stopped())
+        return;
     NSObject* pControl = pDX->PrepareCtrl(nIDC);
     CButton button;
     button.Attach(pControl);
@@ -117,6 +195,8 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 {
+    if (pDX->Stopped())
+        return;
     NSMatrix* pMatrix = nsCast<NSMatrix>(pDX->PrepareCtrl(nIDC));
     if (pDX->m_bSaveAndValidate)
         value = static_cast<int>(NSMSG(NSMSG(pMatrix, selectedCell()), tag()));
@@ -126,6 +206,8 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
+    if (pDX->Stopped())
+        return;
     NSObject* pControl = pDX->PrepareCtrl(nIDC);
     // No control: 0 when saving, nothing when loading, and no check report.
     if (pControl == nullptr) {
@@ -144,6 +226,8 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 
 void DDX_Slider(CDataExchange* pDX, int nIDC, int& value)
 {
+    if (pDX->Stopped())
+        return;
     NSObject* pControl = pDX->PrepareCtrl(nIDC);
     CSliderCtrl slider;
     slider.Attach(pControl);
@@ -170,6 +254,8 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 
 void DDX_LBSelItems(CDataExchange* pDX, int nIDC, CArray<int, int&>& selection)
 {
+    if (pDX->Stopped())
+        return;
     HWND hTable = Handle(pDX->PrepareCtrl(nIDC));
     if (pDX->m_bSaveAndValidate) {
         selection.SetSize(0, -1);
@@ -190,6 +276,8 @@ void DDX_LBSelItems(CDataExchange* pDX, int nIDC, CArray<int, int&>& selection)
 
 void DDX_MultiLines(CDataExchange* pDX, int nIDC, CStringArrayEx& lines)
 {
+    if (pDX->Stopped())
+        return;
     NSObject* pControl = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         if (pControl == nullptr)
@@ -218,6 +306,8 @@ void DDV_MaxChars(CDataExchange*, const CString&, int) {}
 void DDV_MaxCharsMultiString(CDataExchange* pDX, const CString& value, int nMaxChars, int nMaxStrings,
                              char chSeparator)
 {
+    if (pDX != nullptr && pDX->m_bCheckOnly)
+        return;
     if (pDX == nullptr) {
         AfxAssertFailedLine(kExchangeModule, 143);
         return;
@@ -260,6 +350,8 @@ void DDV_MaxCharsMultiString(CDataExchange* pDX, const CString& value, int nMaxC
 
 void DDV_MaxLineLength(CDataExchange* pDX, CStringArrayEx& lines, int nMaxChars)
 {
+    if (pDX != nullptr && pDX->m_bCheckOnly)
+        return;
     if (pDX == nullptr) {
         AfxAssertFailedLine(kExchangeModule, 217);
         return;
@@ -281,6 +373,8 @@ void DDV_MaxLineLength(CDataExchange* pDX, CStringArrayEx& lines, int nMaxChars)
 
 void DDV_NumLines(CDataExchange* pDX, int nLines)
 {
+    if (pDX != nullptr && pDX->m_bCheckOnly)
+        return;
     if (pDX == nullptr) {
         AfxAssertFailedLine(kExchangeModule, 264);
         return;

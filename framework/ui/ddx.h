@@ -1,8 +1,9 @@
 #pragma once
 // Dialog data exchange: the DDX_ calls move one field to or from the control of a control id
 // (found through the control-id table, not through the dialog object), and the DDV_ calls check
-// the value just exchanged. The framework's own range checks do nothing: the editor's dialogs
-// clamp values themselves when they store them. A control id without a control exchanges 0 or an
+// the value just exchanged. A number read from an editable field must be a whole number: any
+// other text is refused with a message and stops the exchange. The framework's own range
+// checks do nothing: the editor's dialogs clamp values themselves when they store them. A control id without a control exchanges 0 or an
 // empty text when saving and changes nothing when loading, without a message.
 #include "framework/core/carray.h"
 #include "framework/core/string_array.h"
@@ -17,11 +18,19 @@ public:
     NSObject* PrepareCtrl(int nIDC);
     NSObject* PrepareEditCtrl(int nIDC);
     void Fail();  // does nothing: a failed check never stops the exchange
+    // A number field whose text is no whole number: the field gets the focus and the rest of
+    // the exchange is left undone (UpdateData answers FALSE); the field's value stays as it was.
+    void Refuse(NSObject* pControl);
+    bool Stopped() const { return m_bSaveAndValidate && m_bRefused; }
 
     BOOL m_bSaveAndValidate;    // TRUE: controls into fields
     CWnd* m_pDlgWnd;
     NSObject* m_hWndLastControl;
     BOOL m_bEditLastControl;
+    BOOL m_bRefused = FALSE;
+    // A save that only looks for refused numbers (before a window closes): the checks' own
+    // alerts stay for the real save.
+    BOOL m_bCheckOnly = FALSE;
 };
 
 // A string array that fills itself from a multi-line text view or from a string-table list.

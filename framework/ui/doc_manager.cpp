@@ -4,6 +4,7 @@
 #include "framework/core/framework_messages.h"
 #include "framework/core/file.h"
 #include "framework/ui/doc_template.h"
+#include "framework/ui/document.h"
 #include "framework/ui/win_app.h"
 #include "platform/cocoa/file_name_text.h"
 #include "platform/cocoa/nsopenpanel.h"
@@ -167,19 +168,27 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, UINT, DWORD, BOOL bOpenFil
 {
     NSInteger result;
     std::string chosen;
+    const std::string proposed(static_cast<const char*>(fileName), static_cast<size_t>(fileName.GetLength()));
+    const size_t nSlash = proposed.rfind('/');
+    std::string folder = nSlash != std::string::npos ? proposed.substr(0, nSlash == 0 ? 1 : nSlash) : m_strLastFolder;
+    if (folder.empty())
+        folder = NSHomeDirectory();
+    const std::string name = nSlash != std::string::npos ? proposed.substr(nSlash + 1) : proposed;
     if (bOpenFileDialog) {
         NSOpenPanel* panel = NSOpenPanel::openPanel();
         panel->setAllowsMultipleSelection(false);
-        result = panel->runModalForDirectoryFileTypes(NSHomeDirectory(), std::string(), {"qsx"});
+        result = panel->runModalForDirectoryFileTypes(folder, std::string(), {"qsx"});
         chosen = panel->filename();
     } else {
         NSSavePanel* panel = NSSavePanel::savePanel();
-        result = panel->runModalForDirectoryFile(NSHomeDirectory(), std::string());
+        result = panel->runModalForDirectoryFile(folder, name);
         chosen = panel->filename();
     }
     fileName = chosen.c_str();
     if (result != NSOKButton)
         return FALSE;
+    if (const size_t nChosenSlash = chosen.rfind('/'); nChosenSlash != std::string::npos)
+        m_strLastFolder = chosen.substr(0, nChosenSlash == 0 ? 1 : nChosenSlash);
     // A scenario saved without an extension would not show in the open panel: give it the
     // template's (a name with any extension of its own stays as chosen).
     if (!bOpenFileDialog && !fileName.IsEmpty() && HasNoExtension(fileName)) {
@@ -211,7 +220,16 @@ void CDocManager::OnFileNew()
 
 void CDocManager::OnFileOpen()
 {
+    // The open panel starts beside the document on show, when it has a file.
     CString newName;
+    POSITION pos = m_templateList.GetHeadPosition();
+    while (pos != nullptr && newName.IsEmpty()) {
+        CDocTemplate* pTemplate = static_cast<CDocTemplate*>(m_templateList.GetNext(pos));
+        POSITION posDoc = pTemplate != nullptr ? pTemplate->GetFirstDocPosition() : nullptr;
+        if (posDoc != nullptr)
+            if (CDocument* pDoc = pTemplate->GetNextDoc(posDoc))
+                newName = pDoc->GetPathName();
+    }
     if (!DoPromptFileName(newName, 0xF000, 0x1004, TRUE, nullptr))
         return;
     if (CWinApp* pApp = AfxGetApp())

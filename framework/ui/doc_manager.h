@@ -1,6 +1,8 @@
 #pragma once
 // The document manager: the list of document templates and the file commands New and Open,
 // with the platform's open and save panels as the file dialogs.
+#include <string>
+
 #include "framework/core/afx_string.h"
 #include "framework/core/object.h"
 #include "framework/core/ptr_list.h"
@@ -23,8 +25,10 @@ public:
     virtual BOOL SaveAllModified();
     virtual void CloseAllDocuments(BOOL bEndSession);
     virtual int GetOpenDocumentCount();
-    // The open panel (bOpenFileDialog, files of type "qsx") or the save panel, both in the
-    // home folder. The chosen path goes into fileName (empty when cancelled); TRUE on OK.
+    // The open panel (bOpenFileDialog, files of type "qsx") or the save panel. Both start in the
+    // folder of fileName when it names one (a saved document's path), else in the folder last
+    // chosen, else in the home folder; the save panel proposes fileName's own name. The chosen
+    // path goes into fileName (empty when cancelled); TRUE on OK.
     virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                   CDocTemplate* pTemplate);
     virtual void OnFileNew();
@@ -41,4 +45,8 @@ public:
 
 protected:
     CPtrList m_templateList;
+
+private:
+    // The folder of the last file chosen in a panel; empty before the first.
+    std::string m_strLastFolder;
 };

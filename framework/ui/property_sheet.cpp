@@ -113,6 +113,22 @@ BOOL CPropertySheet::SetActivePage_MFC(int nPage)
     return bResult;
 }
 
+BOOL CPropertySheet::CheckTypedNumbers()
+{
+    const int nActive = GetActiveIndex();
+    if (CPropertyPage* pPage = GetPage(nActive))
+        if (!pPage->CheckTypedNumbers())
+            return FALSE;
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CPropertyPage* pPage = GetPage(i);
+        if (i == nActive || pPage == nullptr || pPage->CheckTypedNumbers())
+            continue;
+        SetActivePage(i);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CPropertySheet::SetActivePage(int nPage)
 {
     BOOL bResult = SetActivePage_MFC(nPage);

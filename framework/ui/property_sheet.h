@@ -28,6 +28,8 @@ public:
     BOOL SetActivePage_MFC(int nPage);
     // The switch, then the tab view (and the pane pop-up, when the window has one) follows.
     BOOL SetActivePage(int nPage);
+    // The shown page first, then the others; a page that refuses a number is brought up.
+    BOOL CheckTypedNumbers() override;
 
     // Set by the controller when it attaches: 1 when a pop-up beside the tab view lists the pages.
     void SetPopUpFlag(BOOL bPopUp) { m_bPopUp = bPopUp; }

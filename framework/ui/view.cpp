@@ -1,8 +1,11 @@
 #include "framework/ui/view.h"
 
+#include <algorithm>
+
 #include "framework/core/diagnostics.h"
 #include "framework/core/shims.h"
 #include "framework/ui/document.h"
+#include "platform/cocoa/nsscrollview.h"
 #include "platform/cocoa/nsview.h"
 
 namespace {
@@ -142,7 +145,21 @@ CPoint CScrollView::GetScrollPosition() const
     return CPoint(0, 0);
 }
 
-void CScrollView::ScrollToPosition(POINT) {}
+void CScrollView::ScrollToPosition(POINT pt)
+{
+    NSView* pView = GetView();
+    NSScrollView* pScroll = pView != nullptr ? pView->enclosingScrollView() : nullptr;
+    if (pScroll == nullptr)
+        return;
+    // The point counts from the top-left; the clip's origin from the bottom of the view.
+    NSClipView* pClip = pScroll->contentView();
+    const NSSize doc = pView->frame().size;
+    const NSSize clip = pClip->frame().size;
+    const double x = std::clamp(static_cast<double>(pt.x), 0.0, std::max(0.0, doc.width - clip.width));
+    const double yTop = std::clamp(static_cast<double>(pt.y), 0.0, std::max(0.0, doc.height - clip.height));
+    pClip->scrollToPoint(NSMakePoint(x, std::max(0.0, doc.height - clip.height - yTop)));
+    pScroll->reflectScrolledClipView(pClip);
+}
 
 BOOL CScrollView::OnScroll(UINT, UINT, BOOL)
 {

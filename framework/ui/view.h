@@ -68,7 +68,8 @@ public:
                         const SIZE& sizeLine = sizeDefault);
     CSize GetTotalSize() const;
     CPoint GetScrollPosition() const;  // always (0, 0)
-    void ScrollToPosition(POINT pt);   // does nothing
+    // Shows the map from that point (from the top-left) in the enclosing scroll view, within its edges.
+    void ScrollToPosition(POINT pt);
 
     BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE) override;
     BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;

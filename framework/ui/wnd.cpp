@@ -236,7 +236,17 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
     CheckWindow(m_hWnd, 1098);
     CDataExchange dx(this, bSaveAndValidate);
     DoDataExchange(&dx);
-    return TRUE;
+    return !dx.Stopped();
+}
+
+BOOL CWnd::CheckTypedNumbers()
+{
+    if (!IsWindow(m_hWnd))
+        return TRUE;
+    CDataExchange dx(this, TRUE);
+    dx.m_bCheckOnly = TRUE;
+    DoDataExchange(&dx);
+    return !dx.Stopped();
 }
 
 CWnd* CWnd::GetParent() const

@@ -95,6 +95,10 @@ public:
     BOOL ShowWindow(int nCmdShow);
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    // A save of the controls that only looks at the numbers typed into them: FALSE (with the
+    // message shown and the focus in the field) when one of them is no whole number.
+    // A sheet looks at each of its pages.
+    virtual BOOL CheckTypedNumbers();
 
     CWnd* GetParent() const;
     CWnd* GetParentFrame() const;

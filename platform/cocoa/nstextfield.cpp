@@ -10,6 +10,12 @@ void NSTextField::setEditable(bool editable)
     didChange();
 }
 
+void NSTextField::setStringValue(const std::string& value)
+{
+    m_typed = false;
+    NSControl::setStringValue(value);
+}
+
 void NSTextField::takeIntValueFrom(NSObject* sender)
 {
     if (!nsCast<NSControl>(sender))
@@ -42,6 +48,7 @@ bool NSTextField::userType(const std::string& text)
         setStringValue(text.substr(0, static_cast<size_t>(m_maxLength)));
     else
         setStringValue(text);
+    m_typed = true;
     postTextDidChange();
     return true;
 }

@@ -37,6 +37,10 @@ public:
     // The user ends editing (Return, leaving the field): the action is sent, the delegate gets
     // controlTextDidEndEditing:.
     bool userEndEditing();
+    // Whether the text is the user's typing, not yet replaced by a value the program set.
+    bool holdsTypedText() const { return m_typed; }
+    void setStringValue(const std::string& value) override;
+    bool acceptsFirstResponder() const override { return isEnabled() && m_editable; }
 
 protected:
     ~NSTextField() override;
@@ -47,6 +51,7 @@ private:
     bool m_selectable = true;
     bool m_bezeled = true;
     int m_maxLength = 0;
+    bool m_typed = false;
 };
 
 // A label: a text field that is neither editable nor selectable, without a bezel.

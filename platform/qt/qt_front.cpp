@@ -295,16 +295,17 @@ int qtRunAlert(const NSAlertPanelRequest& request)
     box.setWindowTitle(qtText(request.title.empty() ? std::string("Orv3 Editor") : request.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(qtText(request.message));
+    std::vector<std::string> titles = request.buttons;
+    if (titles.empty())
+        titles.push_back("OK");
     switch (request.icon)
     {
     case NSAlertIconStop: box.setIcon(QMessageBox::Critical); break;
     case NSAlertIconQuestion: box.setIcon(QMessageBox::Question); break;
     case NSAlertIconExclamation: box.setIcon(QMessageBox::Warning); break;
-    case NSAlertIconNone: box.setIcon(QMessageBox::NoIcon); break;
+    // An alert that offers a choice asks a question, and shows it as one.
+    case NSAlertIconNone: box.setIcon(titles.size() > 1 ? QMessageBox::Question : QMessageBox::NoIcon); break;
     }
-    std::vector<std::string> titles = request.buttons;
-    if (titles.empty())
-        titles.push_back("OK");
     std::vector<QPushButton*> buttons;
     int escape = -1;
     for (size_t i = 0; i < titles.size(); ++i)

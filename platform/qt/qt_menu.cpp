@@ -9,6 +9,7 @@
 #include "platform/cocoa/nsview.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_front.h"
+#include "platform/qt/qt_mnemonics.h"
 #include "platform/qt/qt_painter.h"
 #include "platform/qt/qt_text.h"
 
@@ -27,6 +28,16 @@ QKeySequence shortcutFor(const std::string& key)
     if (c >= 'A' && c <= 'Z')
         modifiers |= Qt::SHIFT;
     return QKeySequence(modifiers | code);
+}
+
+// Redo answers to every key the platform's convention gives it (Ctrl+Y beside Ctrl+Shift+Z).
+void setShortcuts(QAction* action, const QKeySequence& keys)
+{
+    const QKeySequence redo(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    if (keys == redo)
+        action->setShortcuts({redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    else
+        action->setShortcut(keys);
 }
 
 void chooseFromModel(NSMenuItem* item)
@@ -93,6 +104,7 @@ void qtFillMenu(QMenu* qmenu, NSMenu* menu, bool sendActions)
         else if (old->parent() == qmenu)
             old->deleteLater();
     }
+    QtMnemonics letters;
     for (NSMenuItem* item : menu->itemArray())
     {
         if (item->isHidden())
@@ -103,19 +115,20 @@ void qtFillMenu(QMenu* qmenu, NSMenu* menu, bool sendActions)
             continue;
         }
         QAction* action = nullptr;
+        const QString title = letters.mark(qtText(item->title()));
         if (NSMenu* sub = item->submenu())
         {
-            QMenu* child = submenuFor(sub, qtText(item->title()), qmenu, sendActions);
+            QMenu* child = submenuFor(sub, title, qmenu, sendActions);
             action = child->menuAction();
             qmenu->addAction(action);
         }
         else
         {
-            action = new QAction(qtText(item->title()), qmenu);
+            action = new QAction(title, qmenu);
             qmenu->addAction(action);
             if (sendActions)
             {
-                action->setShortcut(shortcutFor(item->keyEquivalent()));
+                setShortcuts(action, shortcutFor(item->keyEquivalent()));
                 QObject::connect(action, &QAction::triggered, action, [item] { chooseFromModel(item); });
             }
         }
@@ -141,6 +154,7 @@ void qtFillMenu(QMenu* qmenu, NSMenu* menu, bool sendActions)
 QMenuBar* qtBuildMenuBar(NSMenu* mainMenu, QWidget* parent)
 {
     auto* bar = new QMenuBar(parent);
+    QtMnemonics letters;
     for (NSMenuItem* item : mainMenu->itemArray())
     {
         if (item->isSeparatorItem() || item->isHidden())
@@ -148,13 +162,14 @@ QMenuBar* qtBuildMenuBar(NSMenu* mainMenu, QWidget* parent)
         QAction* action = nullptr;
         if (NSMenu* sub = item->submenu())
         {
-            QMenu* qmenu = submenuFor(sub, qtText(item->title().empty() ? sub->title() : item->title()), bar, true);
+            QMenu* qmenu =
+                submenuFor(sub, letters.mark(qtText(item->title().empty() ? sub->title() : item->title())), bar, true);
             bar->addMenu(qmenu);
             action = qmenu->menuAction();
         }
         else
         {
-            action = bar->addAction(qtText(item->title()));
+            action = bar->addAction(letters.mark(qtText(item->title())));
             QObject::connect(action, &QAction::triggered, action, [item] { chooseFromModel(item); });
         }
         attach(action, item);

@@ -1,17 +1,16 @@
 #pragma once
-// Texts cross between the program and Qt as Latin-1: our strings are 8-bit bytes (scenario
-// files, CString), and Latin-1 maps each byte to one character and back without loss.
-// Characters a user types beyond Latin-1 have no byte; they become '?'.
+// Texts cross between the program and Qt as Mac OS Roman: our strings are 8-bit bytes (scenario
+// files, CString, the string table), written in the character set the program's own texts use
+// (its bullets and no-break spaces are Mac OS Roman bytes). Every byte is one character and
+// back without loss. A character outside the set has no byte: the fields refuse it as it is
+// typed (qtHoldable), so the program never gets a text changed behind the user's back.
 #include <QString>
 #include <string>
 
-inline QString qtText(const std::string& bytes)
-{
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-inline std::string qtBytes(const QString& text)
-{
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
+QString qtText(const std::string& bytes);
+// The bytes of a text; characters outside the set are left out (a field never passes them on).
+std::string qtBytes(const QString& text);
+// Whether the set holds the character.
+bool qtHolds(QChar c);
+// The text without the characters the set cannot hold; *dropped tells whether there were any.
+QString qtHoldable(const QString& text, bool* dropped = nullptr);

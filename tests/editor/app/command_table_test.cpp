@@ -380,6 +380,9 @@ TEST_F(CommandTableTest, StatusFieldsShowTheTileTheSeedAndTheBrush)
     };
     doc().GetWorld().setSeed(1234);
     EXPECT_EQ(text(ID_INDICATOR_SEED), "Seed:1234");
+    // A seed past the sign bit reads as the field takes it back, never as a negative number.
+    doc().GetWorld().setSeed(2823890591u);
+    EXPECT_EQ(text(ID_INDICATOR_SEED), "Seed:2823890591");
     view().SelectBrush(V::BRUSH_TERRAIN, 2, "Plains");
     doc().Mac_DoMenuCmd(ID_MAP_BRUSH_SIZE_RADIUS2);
     EXPECT_EQ(text(ID_INDICATOR_BRUSH), "Brush: Plains,2");

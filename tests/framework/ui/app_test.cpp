@@ -11,6 +11,7 @@
 #include "framework/ui/document_shell.h"
 #include "framework/ui/win_app.h"
 #include "platform/cocoa/nsdocument.h"
+#include "platform/cocoa/nsscrollview.h"
 #include "platform/cocoa/nsview.h"
 #include "tests/framework/ui/doc_test_support.h"
 #include "tests/platform/cocoa/panel_script.h"
@@ -188,7 +189,7 @@ TEST_F(AppTest, ALongNameOpensThatVeryFile)
     rmdir(folder.c_str());
 }
 
-TEST_F(AppTest, FileOpenRunsTheOpenPanelInTheHomeFolderForScenarioFiles)
+TEST_F(AppTest, FilePanelsStartInTheHomeFolderThenBesideTheDocumentSaveAsWithItsName)
 {
     const std::string path = PathOf("picked.qsx");
     WriteFile(path, "picked");
@@ -206,6 +207,24 @@ TEST_F(AppTest, FileOpenRunsTheOpenPanelInTheHomeFolderForScenarioFiles)
     panels.cancel();
     app->OnFileOpen();
     EXPECT_EQ(OnlyDoc()->m_text, "picked");
+    const std::string folder = path.substr(0, path.rfind('/'));
+    ASSERT_EQ(panels.count(), 2u);
+    EXPECT_EQ(panels[1].directory, folder);
+
+    panels.cancel();
+    EXPECT_FALSE(OnlyDoc()->DoSave(nullptr, TRUE));
+    ASSERT_EQ(panels.count(), 3u);
+    EXPECT_FALSE(panels[2].isOpenPanel);
+    EXPECT_EQ(panels[2].directory, folder);
+    EXPECT_EQ(panels[2].file, "picked.qsx");
+
+    // A new document has no folder of its own: Save As starts where the last file was chosen.
+    app->OnFileNew();
+    panels.cancel();
+    OnlyDoc()->DoSave(nullptr, TRUE);
+    ASSERT_EQ(panels.count(), 4u);
+    EXPECT_EQ(panels[3].directory, folder);
+    EXPECT_EQ(panels[3].file, "Untitled.qsx");
 }
 
 TEST(DocTemplate, MatchDocTypeKnowsTheExtensionInAnyCase)
@@ -310,6 +329,37 @@ TEST(ScrollView, TotalSizeBecomesTheCocoaViewsFrame)
     EXPECT_EQ(view.GetTotalSize(), CSize(4096, 2048));
     view.SetView(nullptr);
     cocoaView->release();
+}
+
+TEST(ScrollView, ScrollToPositionCountsFromTheTopLeftWithinTheEdges)
+{
+    CTestScrollView view;
+    NSScrollView* scroll = new NSScrollView(NSMakeRect(0, 0, 300, 200));
+    NSView* cocoaView = new NSView(NSMakeRect(0, 0, 10, 10));
+    scroll->setDocumentView(cocoaView);
+    view.SetView(cocoaView);
+    view.SetScrollSizes(MM_TEXT, CSize(1000, 800), CSize(100, 100), CSize(128, 64));
+    NSClipView* clip = scroll->contentView();
+    const double clipW = clip->frame().size.width;
+    const double clipH = clip->frame().size.height;
+    ASSERT_GT(clipH, 0.0);
+    const struct {
+        CPoint to;
+        double x, y;  // the clip's origin, from the bottom
+    } cases[] = {
+        {CPoint(0, 0), 0, 800 - clipH},
+        {CPoint(100, 50), 100, 800 - clipH - 50},
+        {CPoint(5000, 5000), 1000 - clipW, 0},
+        {CPoint(-10, -10), 0, 800 - clipH},
+    };
+    for (const auto& c : cases) {
+        view.ScrollToPosition(c.to);
+        EXPECT_EQ(clip->bounds().origin.x, c.x) << c.to.x;
+        EXPECT_EQ(clip->bounds().origin.y, c.y) << c.to.y;
+    }
+    view.SetView(nullptr);
+    cocoaView->release();
+    scroll->release();
 }
 
 TEST(Application, ASecondApplicationIsReportedAndTakesOver)

@@ -14,6 +14,7 @@
 #include "platform/cocoa/nstableviewex.h"
 #include "platform/cocoa/nstextfield.h"
 #include "platform/cocoa/nstextview.h"
+#include "platform/cocoa/nswindow.h"
 #include "tests/framework/ui/test_windows.h"
 #include "tests/support/alert_script.h"
 
@@ -367,3 +368,84 @@ TEST(FillFromResource, OnlyPiecesEndedByALineFeed)
 }
 
 }  // namespace
+
+// A number field and a text after it, to see that a refused number stops the exchange.
+class NumberDialog : public CDialog
+{
+public:
+    NumberDialog() : CDialog(kRulesDialog) {}
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, kRiotChance, m_number);
+        DDX_Text(pDX, kCorruptionLabel, m_text);
+    }
+    int m_number = 17;
+    CString m_text{"before"};
+};
+
+TEST(DdxTypedNumbers, WholeNumbersAreTakenAndAnyOtherTypingIsRefused)
+{
+    AfxResetCheckAlerts();
+    const struct {
+        const char* typed;
+        bool taken;
+        int number;
+    } cases[] = {
+        {"42", true, 42},          {" -7 ", true, -7},       {"+3", true, 3},
+        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
+        {"abc", false, 17},        {"", false, 17},          {"-", false, 17},
+        {"12abc", false, 17},      {"1 2", false, 17},       {"3.5", false, 17},
+        {"2147483648", false, 17}, {"99999999999999999999999", false, 17},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestControllers controllers{true};
+        NumberDialog dlg;
+        auto* pController = dynamic_cast<DialogController*>(dlg.GetWindowController());
+        ASSERT_NE(pController, nullptr);
+        NSWindow* pWindow = pController->window();
+        pWindow->makeKeyAndOrderFront(nullptr);
+        auto* pField = pController->outlet<NSTextField>("rule_RiotChance");
+        pController->outlet<NSTextField>("diff_CorruptionLabel")->setStringValue("after");
+        ASSERT_TRUE(pField->userType(c.typed));
+
+        ScriptedAlerts alerts;
+        if (!c.taken)
+            alerts.press("OK");
+        EXPECT_EQ(dlg.UpdateData(TRUE), c.taken ? TRUE : FALSE);
+        EXPECT_EQ(dlg.m_number, c.number);
+        // A refusal leaves the rest of the controls unread and puts the designer back in the field.
+        EXPECT_STREQ(dlg.m_text, c.taken ? "after" : "before");
+        if (!c.taken) {
+            ASSERT_EQ(alerts.count(), 1u);
+            EXPECT_EQ(alerts[0].message, "Please enter a whole number.");
+            EXPECT_EQ(pWindow->firstResponder(), pField);
+        }
+        // The check before a window closes refuses the same texts.
+        if (!c.taken)
+            alerts.press("OK");
+        EXPECT_EQ(dlg.CheckTypedNumbers(), c.taken ? TRUE : FALSE);
+    }
+}
+
+TEST(DdxTypedNumbers, WhatTheProgramSetIsReadAsItsNumber)
+{
+    // A pane not yet shown holds no number at all; the program's own texts never raise the message.
+    AfxResetCheckAlerts();
+    TestControllers controllers{true};
+    NumberDialog dlg;
+    auto* pController = dynamic_cast<DialogController*>(dlg.GetWindowController());
+    ASSERT_NE(pController, nullptr);
+    pController->window();
+    auto* pField = pController->outlet<NSTextField>("rule_RiotChance");
+    for (const char* text : {"", "12 apples"}) {
+        pField->setStringValue(text);
+        EXPECT_TRUE(dlg.UpdateData(TRUE));
+    }
+    EXPECT_EQ(dlg.m_number, 12);
+    pField->userType("x");
+    dlg.m_number = 5;
+    dlg.UpdateData(FALSE);  // the program's value replaces the typing
+    EXPECT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(dlg.m_number, 5);
+}

@@ -415,7 +415,7 @@ TEST_F(DocumentSaveAsTest, SaveAsProposesTheTitleWithTheExtensionAndTakesTheNewN
     ASSERT_EQ(panels.count(), 1u);
     EXPECT_FALSE(panels[0].isOpenPanel);
     EXPECT_EQ(panels[0].directory, NSHomeDirectory());
-    EXPECT_EQ(panels[0].file, "");
+    EXPECT_EQ(panels[0].file, "Untitled.qsx");  // the panel proposes the document's name
     // A name without any extension gets the scenario one.
     EXPECT_EQ(ReadFile(PathOf("chosen.qsx")), "contents");
     EXPECT_EQ(std::string(doc->GetPathName()), PathOf("chosen.qsx"));

@@ -97,13 +97,13 @@ TEST_F(ControlsTest, TypingIsTheUsersEditAndProgramSetsStaySilent)
     EXPECT_EQ(edit->text(), "Program");
     EXPECT_EQ(controller->textChanges, 1);  // no user signal came back
 
-    // Texts cross as Latin-1 both ways.
-    field->setStringValue("caf\xe9");
+    // Texts cross as Mac OS Roman both ways.
+    field->setStringValue("caf\x8e");
     EXPECT_EQ(edit->text(), QString::fromUtf8("caf\xc3\xa9"));
     edit->end(false);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Udiaeresis, Qt::NoModifier, QString::fromUtf8("\xc3\xbc"));
     QCoreApplication::sendEvent(edit, &press);
-    EXPECT_EQ(field->stringValue(), "caf\xe9\xfc");
+    EXPECT_EQ(field->stringValue(), "caf\x8e\x9f");
 
     // A disabled field takes nothing.
     field->setEnabled(false);
@@ -389,12 +389,12 @@ TEST_F(ControlsTest, TextViewEditsLeaveTheOtherBytesAsTheyWere)
         const char* typed;
         const char* expected;
     };
-    // A no-break space (0xA0), mixed and lone line ends, and a line end typed among them.
+    // A no-break space (0xCA), mixed and lone line ends, and a line end typed among them.
     const Case cases[] = {
-        {"a\xa0" "b", "!?", "a\xa0" "b!?"},
+        {"a\xca" "b", "!?", "a\xca" "b!?"},
         {"one\r\ntwo\nthree", "!", "one\r\ntwo\nthree!"},
         {"one\rtwo\r\n", "x", "one\rtwo\r\nx"},
-        {"x\xa0\r\ny\n", "\n", "x\xa0\r\ny\n\r\n"},
+        {"x\xca\r\ny\n", "\n", "x\xca\r\ny\n\r\n"},
     };
     for (const Case& c : cases)
     {

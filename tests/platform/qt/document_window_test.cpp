@@ -109,12 +109,13 @@ protected:
             return nullptr;
         for (QAction* top : bar->actions())
         {
-            if (top->text() != menu || !top->menu())
+            // The titles carry their keyboard letters.
+            if (QString(top->text()).remove('&') != menu || !top->menu())
                 continue;
             emit top->menu()->aboutToShow();
             for (QAction* a : top->menu()->actions())
             {
-                if (a->text() == item)
+                if (QString(a->text()).remove('&') == item)
                     return a;
             }
         }

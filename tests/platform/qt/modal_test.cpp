@@ -250,7 +250,7 @@ TEST_F(ModalTest, AlertIsAPlainTextMessageBoxWithTheRequestsButtonsInOrder)
     };
 
     NSAlertPanelRequest request;
-    request.message = "Save changes to <b>caf\xe9</b>?";
+    request.message = "Save changes to <b>caf\x8e</b>?";  // the program's bytes are Mac OS Roman
     request.buttons = {"Yes", "No", "Cancel"};
     request.icon = NSAlertIconQuestion;
     look("No");
@@ -268,6 +268,15 @@ TEST_F(ModalTest, AlertIsAPlainTextMessageBoxWithTheRequestsButtonsInOrder)
     request.buttons = {"Yes", "No"};
     look("Escape");
     EXPECT_EQ(NSRunAlertPanelRequest(request), 1);
+    // A choice asks a question even where the program named no icon; a plain message shows none.
+    request.icon = NSAlertIconNone;
+    look("Escape");
+    EXPECT_EQ(NSRunAlertPanelRequest(request), 1);
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    request.buttons = {"OK"};
+    look("OK");
+    EXPECT_EQ(NSRunAlertPanelRequest(request), 0);
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
 
     request.buttons = {"OK"};
     request.icon = NSAlertIconStop;
