@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "editor/app/app_controller.h"
 #include "editor/app/command_ids.h"
 #include "editor/app/orv3edit_app.h"
+#include "editor/app/toolbar_icons.h"
 #include "editor/document/orv3edit_doc.h"
 #include "editor/mapview/orv3edit_view.h"
 #include "framework/core/shims.h"
@@ -38,7 +40,7 @@ struct ToolbarRow
     const char* label;
     const char* paletteLabel;
     const char* toolTip;
-    const char* image;  // "<image>_Enable" and, for the selectable items, "<image>_Selected"
+    const char* image;  // the picture's name (the item's image name is "<image>_Enable")
     const char* action;
     UINT command;
 };
@@ -80,43 +82,23 @@ const ToolbarRow* RowForAction(const SEL& action)
     return nullptr;
 }
 
-// A toolbar image: a small square, filled when the item is the selected one.
-NSImage* MakeToolbarImage(bool bSelected)
+void SetItemImage(NSToolbarItem* pItem, const char* image)
 {
-    constexpr int kSide = 16;
-    NSBitmapImageRep* pRep = NSBitmapImageRep::create(kSide, kSide, 8, 4, true, false, "NSDeviceRGBColorSpace", 0, 32);
-    if (!pRep)
-        return nullptr;
-    unsigned char* p = pRep->bitmapData();
-    for (int y = 0; y < kSide; ++y)
-    {
-        for (int x = 0; x < kSide; ++x)
-        {
-            unsigned char* px = p + y * pRep->bytesPerRow() + x * 4;
-            const bool bEdge = x < 2 || y < 2 || x >= kSide - 2 || y >= kSide - 2;
-            if (bEdge || bSelected)
-            {
-                px[0] = bSelected ? 0x20 : 0x80;
-                px[1] = bSelected ? 0x70 : 0x80;
-                px[2] = bSelected ? 0xD0 : 0x80;
-                px[3] = 0xFF;
-            }
-        }
-    }
-    auto* pImage = new NSImage(NSMakeSize(kSide, kSide));
-    pImage->addRepresentation(pRep);
-    pRep->release();
-    return pImage;
-}
-
-void SetItemImage(NSToolbarItem* pItem, const char* image, bool bSelected)
-{
-    pItem->setImageName(std::string(image) + (bSelected ? "_Selected" : "_Enable"));
-    NSImage* pImage = MakeToolbarImage(bSelected);
+    pItem->setImageName(std::string(image) + "_Enable");
+    NSImage* pImage = MakeToolbarIcon(image);
     pItem->setImage(pImage);
     if (pImage)
         pImage->release();
 }
+
+// The state a command's update gives its menu item, read for the toolbar item of the command.
+class ToolbarCmdUI : public CCmdUI
+{
+public:
+    void SetCheck(int nCheck) override { m_bChecked = nCheck != 0; }
+    void SetRadio(BOOL bOn) override { m_bChecked = bOn != FALSE; }
+    bool m_bChecked = false;
+};
 
 // The rules page names of the toolbar's pop-up: the Rules menu's texts without their "Edit ".
 std::vector<std::string> RulesPageNames()
@@ -291,35 +273,11 @@ void DocumentWindow::updateTitle()
     m_pWindow->setTitle(title + " - Orv3 Editor");
 }
 
-void DocumentWindow::updateToolbarIcons(int nType, int nSize)
+void DocumentWindow::updateToolbarIcons(int, int)
 {
-    NSToolbar* pToolbar = m_pWindow ? m_pWindow->toolbar() : nullptr;
-    if (!pToolbar)
-        return;
-    const char* sizes[4] = {kToolbarSize1, kToolbarSize3, kToolbarSize5, kToolbarSize7};
-    const char* types[3] = {kToolbarTerrain, kToolbarGood, kToolbarOverlay};
-    for (NSToolbarItem* pItem : pToolbar->visibleItems())
-    {
-        const ToolbarRow* pRow = RowForIdentifier(pItem->itemIdentifier());
-        if (!pRow)
-            continue;
-        if (nSize != -1)
-        {
-            for (int i = 0; i < 4; ++i)
-            {
-                if (pItem->itemIdentifier() == sizes[i])
-                    SetItemImage(pItem, pRow->image, nSize == i);
-            }
-        }
-        if (nType != -1)
-        {
-            for (int i = 0; i < 3; ++i)
-            {
-                if (pItem->itemIdentifier() == types[i])
-                    SetItemImage(pItem, pRow->image, nType == i);
-            }
-        }
-    }
+    // The items' selection comes from the same update as the menu items' checks.
+    if (NSToolbar* pToolbar = m_pWindow ? m_pWindow->toolbar() : nullptr)
+        pToolbar->validateVisibleItems();
 }
 
 bool DocumentWindow::isStatusBarShown() const
@@ -390,7 +348,7 @@ NSToolbarItem* DocumentWindow::toolbarItemForItemIdentifierWillBeInsertedIntoToo
         pItem->setLabel(pRow->label);
         pItem->setPaletteLabel(pRow->paletteLabel);
         pItem->setToolTip(pRow->toolTip);
-        SetItemImage(pItem, pRow->image, false);
+        SetItemImage(pItem, pRow->image);
         pItem->setTarget(this);
         pItem->setAction(SEL(pRow->action));
         pItem->setTag(NSInteger(pRow->command));
@@ -452,7 +410,18 @@ bool DocumentWindow::validateToolbarItem(NSToolbarItem* item)
         return pDoc->CustomPlayerData() != FALSE;
     if (item->itemIdentifier() == kToolbarRuleEdit)
         return !pDoc->UsingDefaultRules();
-    return true;
+    // The grid, the brush kinds and the brush sizes are enabled and checked as their menu items.
+    const ToolbarRow* pRow = RowForIdentifier(item->itemIdentifier());
+    static constexpr UINT kFollowMenu[] = {ID_VIEW_GRID,              ID_MAP_SELECT_BRUSH_TERRAIN, ID_MAP_SELECT_BRUSH_GOOD,
+                                           ID_MAP_SELECT_BRUSH_OVERLAY, ID_MAP_BRUSH_SIZE_RADIUS0,  ID_MAP_BRUSH_SIZE_RADIUS1,
+                                           ID_MAP_BRUSH_SIZE_RADIUS2,   ID_MAP_BRUSH_SIZE_RADIUS3};
+    if (!pRow || std::find(std::begin(kFollowMenu), std::end(kFollowMenu), pRow->command) == std::end(kFollowMenu))
+        return true;
+    ToolbarCmdUI ui;
+    ui.m_nID = pRow->command;
+    pDoc->Mac_DoUpdateCmd(int(pRow->command), &ui);
+    item->setSelected(ui.m_bChecked);
+    return ui.m_bEnabled != FALSE;
 }
 
 bool DocumentWindow::respondsToSelector(const SEL& selector) const

@@ -50,6 +50,10 @@ public:
     void setTag(NSInteger tag) { m_tag = tag; }
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
+    // An item that stands for a choice in force (the brush in use, the grid on) is shown
+    // selected; several items of one toolbar may be.
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected) { m_selected = selected; }
 
     // A custom view in place of the image (retained), with its size limits.
     NSView* view() const { return m_view; }
@@ -81,6 +85,7 @@ private:
     SEL m_action;
     NSInteger m_tag = 0;
     bool m_enabled = true;
+    bool m_selected = false;
     NSView* m_view = nullptr;
     NSSize m_minSize;
     NSSize m_maxSize;

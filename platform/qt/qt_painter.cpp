@@ -5,6 +5,7 @@
 #include <bit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <cmath>
 
 #include "platform/cocoa/nsimage.h"
@@ -53,6 +54,22 @@ QImage qtImageOf(const NSObject* image)
             return qtImageOverRep(*rep).copy();
     }
     return QImage();
+}
+
+QIcon qtIconOf(const NSObject* image)
+{
+    QIcon icon;
+    if (const auto* img = nsCast<NSImage>(image))
+    {
+        for (const NSBitmapImageRep* rep : img->representations())
+        {
+            if (rep)
+                icon.addPixmap(QPixmap::fromImage(qtImageOverRep(*rep).copy()));
+        }
+    }
+    else if (const QImage single = qtImageOf(image); !single.isNull())
+        icon.addPixmap(QPixmap::fromImage(single));
+    return icon;
 }
 
 void qtPaintOperations(QPainter& painter, const std::vector<NSDrawOperation>& operations, NSRect bounds)

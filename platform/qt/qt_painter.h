@@ -7,6 +7,7 @@
 // device, where (bx, by) is the view's bounds origin and H its height. Strokes go through pixel
 // centres, so that a line along y = 0 covers the bottom row of pixels, as the model's own
 // software rendering does.
+#include <QIcon>
 #include <QImage>
 #include <vector>
 
@@ -25,3 +26,5 @@ QImage qtImageOverRep(const NSBitmapImageRep& rep);
 // The first representation of an NSImage (or a representation itself) as a QImage copy; null for
 // nil or another object.
 QImage qtImageOf(const NSObject* image);
+// An icon with every representation of the image, for each screen density it has one for.
+QIcon qtIconOf(const NSObject* image);

@@ -11,6 +11,17 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
 
+namespace
+{
+// Nothing in a toolbar keeps the keyboard: a click there leaves the keys with the map.
+void keepFocusOff(QWidget* widget)
+{
+    widget->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+}
+}  // namespace
+
 void QtWindow::buildToolbar()
 {
     NSToolbar* toolbar = m_window->toolbar();
@@ -19,6 +30,7 @@ void QtWindow::buildToolbar()
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(qtText(toolbar->identifier()));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->setIconSize(QSize(24, 24));
     m_layout->insertWidget(0, m_toolBar);
     for (NSToolbarItem* item : toolbar->items())
     {
@@ -40,6 +52,7 @@ void QtWindow::buildToolbar()
         if (NSView* view = item->view())
         {
             QWidget* widget = buildView(view, nullptr);
+            keepFocusOff(widget);
             QAction* action = m_toolBar->addWidget(widget);
             action->setData(qlonglong(item->tag()));
             registerWidget(item, widget);
@@ -53,6 +66,7 @@ void QtWindow::buildToolbar()
         if (QWidget* button = m_toolBar->widgetForAction(action))
         {
             button->setObjectName(qtText(id));
+            keepFocusOff(button);
             registerWidget(item, button);
         }
     }
@@ -79,8 +93,10 @@ void QtWindow::syncToolbar()
                 continue;
             action->setEnabled(item->isEnabled());
             action->setText(qtText(item->label()));
-            const QImage image = qtImageOf(item->image());
-            action->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+            action->setIcon(qtIconOf(item->image()));
+            // The choice in force shows as Qt shows a checked tool button.
+            action->setCheckable(item->isSelected());
+            action->setChecked(item->isSelected());
         }
     }
     m_toolBar->setVisible(toolbar->isVisible());

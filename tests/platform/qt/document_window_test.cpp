@@ -150,7 +150,7 @@ TEST_F(DocumentWindowTest, OpensWithMenusToolbarStatusBarAndTheMap)
     ASSERT_NE(m_window->menuBarWidget(), nullptr);
     QStringList menus;
     for (QAction* a : m_window->menuBarWidget()->actions())
-        menus << a->text();
+        menus << QString(a->text()).remove(QLatin1Char('&'));
     EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Map", "Rules", "Scenario", "Help"}));
     QAction* save = menuAction("File", "Save");
     ASSERT_NE(save, nullptr);
