@@ -146,6 +146,7 @@ bool NSWindow::makeFirstResponder(NSView* view)
 {
     if (view && (view->window() != this || !view->acceptsFirstResponder()))
         return false;
+    ++m_firstResponderRequests;
     if (view == m_firstResponder)
         return true;
     if (m_firstResponder && !m_firstResponder->resignFirstResponder())

@@ -96,6 +96,9 @@ public:
     // the responder. A view that leaves the window stops being its first responder.
     NSView* firstResponder() const { return m_firstResponder; }
     bool makeFirstResponder(NSView* view);
+    // Counts the accepted makeFirstResponder calls, so a front can tell that the program moved
+    // the keyboard, even back to the view that had it.
+    int firstResponderRequests() const { return m_firstResponderRequests; }
     void viewWillLeave(NSView* view);
 
     // The buttons found by key equivalent ("\r", "\x1b") in the content, or nil.
@@ -123,6 +126,7 @@ private:
     NSObject* m_delegate = nullptr;
     NSToolbar* m_toolbar = nullptr;
     NSView* m_firstResponder = nullptr;
+    int m_firstResponderRequests = 0;
     bool m_visible = false;
     bool m_mouseMoved = false;
     int m_centerCount = 0;

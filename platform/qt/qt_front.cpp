@@ -262,7 +262,10 @@ void QtFront::afterUserEvent()
 {
     NSApp()->endOfEvent();
     for (auto& [model, window] : windows())
+    {
         window->syncToolbar();
+        window->syncFocus();
+    }
 }
 
 void QtFront::windowGone(QtWindow* window)

@@ -18,6 +18,7 @@
 #include "platform/cocoa/nswindow.h"
 #include "platform/qt/binders/binder.h"
 #include "platform/qt/binders/change_handlers.h"
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_focus_ring.h"
 #include "platform/qt/qt_front.h"
 #include "platform/qt/qt_layout.h"
@@ -155,12 +156,24 @@ void QtWindow::syncAll()
     syncWindow();
 }
 
+void QtWindow::syncFocus()
+{
+    // The program moved the keyboard (a refused number's field takes it back): the widget follows.
+    if (!m_window || m_window->firstResponderRequests() == m_appliedResponderRequests)
+        return;
+    m_appliedResponderRequests = m_window->firstResponderRequests();
+    QWidget* widget = widgetFor(m_window->firstResponder());
+    if (widget && !widget->hasFocus())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
 void QtWindow::syncWindow()
 {
     if (m_syncing || !m_window)
         return;
     m_syncing = true;
     setWindowTitle(qtText(m_window->title()));
+    syncFocus();
     // The place follows the model when the model moves the window (the person's own moves are
     // left alone until then). Cocoa's screen origin is the lower left of the main screen.
     const NSRect frame = m_window->frame();
@@ -260,6 +273,26 @@ void QtWindow::showEvent(QShowEvent* event)
     // The window system frames a window after it shows: look again once it has.
     QTimer::singleShot(0, this, [this] { keepOnScreen(); });
     QTimer::singleShot(250, this, [this] { keepOnScreen(); });
+}
+
+void QtWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // A window coming back (a dialog over it closed) with nothing holding the keys gives them
+    // to its map, the view that takes them.
+    QWidget* focused = focusWidget();
+    if (focused && focused->isVisible() && focused->focusPolicy() != Qt::NoFocus)
+        return;
+    for (QtCanvas* canvas : findChildren<QtCanvas*>())
+    {
+        if (canvas->isVisible() && canvas->focusPolicy() == Qt::StrongFocus)
+        {
+            canvas->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
 }
 
 void QtWindow::settleLayout()

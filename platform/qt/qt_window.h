@@ -78,6 +78,8 @@ public:
     void setMainMenu(NSMenu* menu);
     QMenuBar* menuBarWidget() const { return m_menuBar; }
     QToolBar* toolBarWidget() const { return m_toolBar; }
+    // The keyboard to the widget of the model's first responder, when the program moved it.
+    void syncFocus();
     void syncToolbar();
 
     // The nested loop of a modal session, and its end.
@@ -100,6 +102,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -130,4 +133,5 @@ private:
     int m_appliedCenterCount = 0;
     bool m_shown = false;
     bool m_syncing = false;
+    int m_appliedResponderRequests = 0;
 };

@@ -64,6 +64,9 @@ protected:
         auto* t = model();
         QTabWidget* tabs = widget();
         tabs->tabBar()->setVisible(t->drawsTabs());
+        // Without its tabs the tab view is no stop of its own: Tab would hand the focus to the
+        // hidden tab bar, and the focus would stay where it was.
+        tabs->setFocusPolicy(t->drawsTabs() ? Qt::TabFocus : Qt::NoFocus);
         const auto& items = t->tabViewItems();
         for (int i = 0; i < tabs->count(); ++i)
         {

@@ -1,6 +1,9 @@
 // An editable text field: a line edit. The model hears the person's typing as it comes, and
 // the end of the editing (Return, or the focus leaving after an edit).
 #include <QLineEdit>
+#include <QValidator>
+
+#include "framework/core/shims.h"
 
 #include "platform/cocoa/nstextfield.h"
 #include "platform/qt/binders/binder.h"
@@ -10,6 +13,23 @@
 
 namespace
 {
+// A character the program's 8-bit text cannot hold is refused as it is typed or pasted, with a
+// beep: the field keeps what it had, and nothing is ever replaced behind the user's back.
+class HoldableTextValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override
+    {
+        bool dropped = false;
+        qtHoldable(text, &dropped);
+        if (!dropped)
+            return Acceptable;
+        MessageBeep(0);
+        return Invalid;
+    }
+};
+
 class TextFieldBinder : public QtBinderOf<NSTextField, QLineEdit>
 {
 public:
@@ -55,5 +75,7 @@ private:
 
 QWidget* qtBindTextField(QtWindow* window, NSTextField* field)
 {
-    return qtKeepBinder<TextFieldBinder>(window, field, new QLineEdit)->widget();
+    auto* edit = new QLineEdit;
+    edit->setValidator(new HoldableTextValidator(edit));
+    return qtKeepBinder<TextFieldBinder>(window, field, edit)->widget();
 }

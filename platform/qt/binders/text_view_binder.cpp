@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/shims.h"
 #include "platform/cocoa/nstextview.h"
 #include "platform/qt/binders/binder.h"
 #include "platform/qt/binders/binder_kinds.h"
@@ -87,6 +88,21 @@ public:
     TextViewBinder(QtWindow* w, NSTextView* text, QPlainTextEdit* edit) : QtBinderOf(w, text, edit)
     {
         QObject::connect(edit, &QPlainTextEdit::textChanged, receiver(), [this] {
+            if (m_refusing)
+                return;
+            bool dropped = false;
+            qtHoldable(widgetText(widget()), &dropped);
+            if (dropped)
+            {
+                // The edit that brought a character the program's 8-bit text cannot hold is
+                // taken back whole, with a beep; the model never saw it.
+                MessageBeep(0);
+                m_refusing = true;
+                widget()->undo();
+                m_refusing = false;
+                syncNow();
+                return;
+            }
             auto* t = model();
             const std::string stored = storedText(qtBytes(widgetText(widget())), t->string());
             qtDeliver([&] { t->userSetString(stored); });
@@ -104,6 +120,9 @@ protected:
             widget()->setPlainText(shown);
         widget()->setReadOnly(!t->isEditable());
     }
+
+private:
+    bool m_refusing = false;
 };
 }  // namespace
 

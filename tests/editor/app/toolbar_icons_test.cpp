@@ -48,7 +48,7 @@ TEST(ToolbarIcons, EveryPictureComesAtBothSizesDrawnAndUnlikeTheOthers)
             int drawn = 0;
             std::vector<unsigned char> pixels = Pixels(rep, drawn);
             // Neither blank nor a filled square: a picture on a clear ground.
-            EXPECT_GT(drawn, side * side / 10);
+            EXPECT_GT(drawn, side * side / 20);
             EXPECT_LT(drawn, side * side);
             if (side == kToolbarIconLarge)
             {

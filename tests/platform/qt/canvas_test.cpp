@@ -271,7 +271,7 @@ TEST_F(CanvasTest, MouseKeysAndContextMenuReachTheViewWithYFlipped)
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(popup, nullptr);
             for (QAction* a : popup->actions())
-                titles.push_back(a->text());
+                titles.push_back(QString(a->text()).remove('&'));  // without the keyboard letters
             QTest::keyClick(popup, Qt::Key_Down);
             QTest::keyClick(popup, Qt::Key_Down);
             QTest::keyClick(popup, Qt::Key_Return);
@@ -331,7 +331,7 @@ TEST_F(CanvasTest, MenuBarValidatesBeforeAMenuOpensAndSendsTheItemsTag)
     ASSERT_NE(window->menuBarWidget(), nullptr);
     QMenu* menu = window->menuBarWidget()->actions().at(0)->menu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(window->menuBarWidget()->actions().at(0)->text(), "Map");
+    EXPECT_EQ(window->menuBarWidget()->actions().at(0)->text(), "&Map");
     target->validations = 0;
     menu->popup(QPoint(0, 0));
     EXPECT_GT(target->validations, 0);

@@ -110,6 +110,58 @@ TEST_F(ControlsTest, TypingIsTheUsersEditAndProgramSetsStaySilent)
     EXPECT_FALSE(edit->isEnabled());
 }
 
+// What the program's 8-bit text can hold is kept (an en dash, a bullet, the euro sign); what it
+// cannot (an arrow, a Polish letter, an emoji) is refused as typed or pasted, and nothing is
+// changed into another character.
+TEST_F(ControlsTest, TypedCharactersAreKeptOrRefusedNeverReplaced)
+{
+    QtWindow* window = showSample();
+    auto* edit = widget<QLineEdit>(window, "test_name");
+    auto* field = model<NSTextField>("test_name");
+    auto* text = model<NSTextView>("test_text");
+    auto* view = widget<QPlainTextEdit>(window, "test_text");
+    const struct
+    {
+        const char* typed;  // UTF-8
+        const char* stored;  // nullptr: refused
+    } cases[] = {
+        {"\xe2\x80\x93", "\xd0"},  // en dash
+        {"\xe2\x80\xa2", "\xa5"},  // bullet
+        {"\xe2\x82\xac", "\xdb"},  // euro sign
+        {"\xc2\xa0", "\xca"},      // no-break space
+        {"\xe2\x86\x92", nullptr},  // rightwards arrow
+        {"\xc5\x81", nullptr},      // L with stroke
+        {"\xf0\x9f\x99\x82", nullptr},  // an emoji, two UTF-16 units
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        const std::string expected = std::string("ab") + (c.stored ? c.stored : "");
+        field->setStringValue("ab");
+        edit->setFocus();
+        edit->end(false);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(edit, &press);
+        EXPECT_EQ(field->stringValue(), expected);
+        EXPECT_EQ(edit->text(), QString("ab") + (c.stored ? typed : QString()));
+        // A paste into the field goes the same way.
+        field->setStringValue("ab");
+        edit->end(false);
+        edit->insert(typed);
+        EXPECT_EQ(field->stringValue(), expected);
+
+        text->setString("ab");
+        view->setFocus();
+        view->moveCursor(QTextCursor::End);
+        QKeyEvent viewPress(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(view, &viewPress);
+        EXPECT_EQ(text->string(), expected);
+        view->insertPlainText(QString("x") + typed);
+        EXPECT_EQ(text->string(), c.stored ? expected + "x" + c.stored : expected);
+    }
+}
+
 TEST_F(ControlsTest, StepperArrowsMoveTheModelAndTheFieldBesideIt)
 {
     QtWindow* window = showSample();

@@ -2,6 +2,7 @@
 // stepper, the level pop-up, OK) inside the real modal loop, and every built pane laid out at
 // the window's default size on the smallest screen (ORV3_QT_SCREENSHOTS writes a picture of
 // each).
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -12,6 +13,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <set>
+#include <vector>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,6 +27,7 @@
 #include "ruleseditor/window/rules_controller.h"
 #include "ruleseditor/window/rules_windows.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/alert_script.h"
 
 namespace
 {
@@ -168,6 +172,77 @@ TEST_F(QtRulesWindowTest, TheExperiencePaneIsDrivenThroughItsWidgets)
     EXPECT_EQ(levels[0].m_nRetreatBonus, 1);
     EXPECT_EQ(levels[1].m_nHitPoints, 12);
     EXPECT_TRUE(m_pDoc->IsModified(CScenarioChunk::CHUNKFLAG_RULES));
+}
+
+// A letter in a number field: OK is refused with the message, the window stays with the focus
+// in the field and the record keeps its number; a whole number then goes through.
+TEST_F(QtRulesWindowTest, ANumberFieldRefusesLettersAndKeepsTheFocusAndTheOldValue)
+{
+    ScriptedAlerts alerts;
+    alerts.press("OK");
+    show(S::PAGE_EXPERIENCE, [&](QtWindow* qt) {
+        qt->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(qt));
+        auto* hp = qobject_cast<QLineEdit*>(qt->widgetNamed("comb_HP"));
+        ASSERT_NE(hp, nullptr);
+        hp->setFocus();
+        hp->selectAll();
+        QTest::keyClicks(hp, "abc");
+        auto* ok = qobject_cast<QPushButton*>(qt->widgetNamed("rules_OK"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        ASSERT_EQ(alerts.count(), 1u);
+        EXPECT_EQ(alerts[0].message, "Please enter a whole number.");
+        EXPECT_TRUE(NSApp()->isRunningModalForWindow(controller()->window()));
+        EXPECT_EQ(qt->focusWidget(), hp);
+        EXPECT_EQ(hp->text(), "abc");
+        hp->selectAll();
+        QTest::keyClicks(hp, "15");
+    });
+    EXPECT_EQ(m_pSheet->m_pageExperience.GetRecords()[0].m_nHitPoints, 15);
+}
+
+// Tab walks every control of the window and comes round to where it started; Shift+Tab walks
+// the same controls the other way. ORV3_QT_SCREENSHOTS=<folder> writes the first steps.
+TEST_F(QtRulesWindowTest, TabCyclesThroughEveryControlBothWays)
+{
+    show(S::PAGE_EXPERIENCE, [&](QtWindow* qt) {
+        qt->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(qt));
+        auto* pane = qobject_cast<QComboBox*>(qt->widgetNamed("_tabSelect"));
+        ASSERT_NE(pane, nullptr);
+        pane->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), pane);
+        std::vector<QWidget*> forward{pane};
+        for (int i = 0; i < 200; ++i)
+        {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"); dir && i < 4)
+                qt->grab().save(QDir(dir).filePath(QString("rules-tab-%1.png").arg(i + 1)));
+            if (now == pane)
+                break;
+            forward.push_back(now);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), pane) << "Tab never came back to the pane pop-up";
+        // Every control a person can reach with the keys is on the way, each once.
+        std::set<QWidget*> visited(forward.begin(), forward.end());
+        EXPECT_EQ(visited.size(), forward.size());
+        for (QWidget* w : qt->findChildren<QWidget*>())
+        {
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+                w->window() == qt && !qobject_cast<QScrollBar*>(w))
+                EXPECT_TRUE(visited.count(w)) << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+        std::vector<QWidget*> backward{pane};
+        for (size_t i = 0; i < forward.size(); ++i)
+        {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.push_back(QApplication::focusWidget());
+        }
+        EXPECT_EQ(backward.back(), pane);
+        for (size_t i = 1; i < forward.size(); ++i)
+            EXPECT_EQ(backward[i], forward[forward.size() - i]) << i;
+    });
 }
 
 // Every pane at the window's default size: the window on the screen, its own content not
