@@ -1,7 +1,12 @@
 // The document window through the real front, on the sample data: it opens with its menu bar,
 // toolbar, status bar and map; a menu command opens its dialog; a click on the map with the
 // terrain brush changes the tile under it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "editor/app/app_controller.h"
@@ -430,5 +436,51 @@ TEST_F(DocumentWindowTest, ScrollBarsShownPartAndModelAgreeAfterTheViewportChang
     QTest::qWait(50);
     agree("smaller after dragging");
     EXPECT_EQ(v->value(), 200);
+}
+}  // namespace
+
+namespace
+{
+// Save As starts in the scenario's folder with its name, Open in the same folder.
+// ORV3_QT_SCREENSHOTS=<folder> writes save-as-panel.png and open-panel.png.
+TEST_F(DocumentWindowTest, FileDialogsStartBesideTheScenario)
+{
+    const fs::path folder = m_program / "scenarios";
+    fs::create_directory(folder);
+    const fs::path saved = folder / "Islands.qsx";
+    ASSERT_TRUE(doc().DoSave(saved.c_str()));
+    struct Seen
+    {
+        QString directory, name;
+        bool seen = false;
+    };
+    auto look = [](Seen& seen, const char* shot) {
+        QTimer::singleShot(0, [&seen, shot] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen.seen = true;
+            seen.directory = dialog->directory().absolutePath();
+            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                seen.name = edit->text();
+            saveShot(dialog, shot);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+    };
+    Seen saveAs;
+    look(saveAs, "save-as-panel.png");
+    QAction* saveAsItem = menuAction("File", "Save As...");
+    ASSERT_NE(saveAsItem, nullptr);
+    saveAsItem->trigger();
+    EXPECT_TRUE(saveAs.seen);
+    EXPECT_EQ(saveAs.directory, QString::fromStdString(folder.string()));
+    EXPECT_EQ(saveAs.name, "Islands.qsx");
+
+    Seen open;
+    look(open, "open-panel.png");
+    QAction* openItem = menuAction("File", "Open...");
+    ASSERT_NE(openItem, nullptr);
+    openItem->trigger();
+    EXPECT_TRUE(open.seen);
+    EXPECT_EQ(open.directory, QString::fromStdString(folder.string()));
 }
 }  // namespace
