@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/cocoa/text_charset.h"
+
 namespace {
 
 // The length of the valid UTF-8 sequence at text[at] and its code point; 0 when none starts there.
@@ -54,7 +56,8 @@ std::string NSTextFromFileName(const std::string& fileName)
             ++at;
             continue;
         }
-        text += code <= 0xFF ? static_cast<char>(code) : '?';
+        const int nByte = NSByteOfCharacter(code);
+        text += nByte >= 0 ? static_cast<char>(nByte) : '?';
         at += length;
     }
     return text;
@@ -65,12 +68,16 @@ std::string NSFileNameFromText(const std::string& text)
     std::string name;
     name.reserve(text.size());
     for (const char ch : text) {
-        const auto byte = static_cast<uint8_t>(ch);
-        if (byte < 0x80) {
-            name += ch;
+        const char16_t c = NSCharacterOfByte(static_cast<uint8_t>(ch));
+        if (c < 0x80) {
+            name += static_cast<char>(c);
+        } else if (c < 0x800) {
+            name += static_cast<char>(0xC0 | c >> 6);
+            name += static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            name += static_cast<char>(0xC0 | byte >> 6);
-            name += static_cast<char>(0x80 | (byte & 0x3F));
+            name += static_cast<char>(0xE0 | c >> 12);
+            name += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            name += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
     return name;

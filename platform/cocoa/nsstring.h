@@ -1,6 +1,6 @@
 #pragma once
 // Texts in our Cocoa are std::string bytes: an NSString is the 8-bit text itself, never
-// re-encoded (the Qt front converts with Latin-1 at its edge). These are the conversions of
+// re-encoded (the Qt front converts them with the one 8-bit set of text_charset.h at its edge). These are the conversions of
 // NSString that the framework relies on.
 #include <string>
 #include <string_view>

@@ -294,7 +294,7 @@ TEST(DocumentTitle, ANameOutsideAsciiIsShownAsItsCharacters)
 {
     // "Zoë Ärger é.qsx": UTF-8 on the disk, one byte a character in titles and messages.
     const std::string name = "Zo\xc3\xab \xc3\x84rger \xc3\xa9.qsx";
-    const std::string text = "Zo\xeb \xc4rger \xe9.qsx";
+    const std::string text = "Zo\x91 \x80rger \x8e.qsx";
     NSDocument* shell = new NSDocument();
     NSWindow* window = new NSWindow();
     NSWindowController* controller = new NSWindowController(window);
