@@ -14,8 +14,16 @@
 #include "framework/bridge/control_table.h"
 #include "framework/ui/ddx.h"
 #include "platform/cocoa/window_description.h"
+#include "ruleseditor/pages/rules_field_mirror.h"
 #include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/window/rules_controller_tables.h"
+
+// How a field meets a number out of its range.
+enum class ERulesRangeCheck
+{
+    Refused,  // the exchange refuses it, with the range in the message
+    Clamped,  // the exchange takes it and the store brings it into the range
+};
 
 template <class Page>
 struct SRulesNumberField
@@ -23,17 +31,21 @@ struct SRulesNumberField
     const char* outlet;
     int nID;
     int nSpinID;
-    const char* label;    // the label shows it with the range: "Width (16 to 256):"
+    const char* label;    // as shown; "{}" stands for the range: "Width ({}):" shows "Width (16 to 256):"
     const char* section;  // the outlet of the box it sits in
-    int Page::*member;
+    int& (*mirror)(Page&);
     int nLow;
     int nHigh;
     int nStep = 1;
+    ERulesRangeCheck check = ERulesRangeCheck::Refused;
 };
 
 // Text that must outlive every description and table row made from the rows (they hold plain
 // pointers): kept for the length of the program.
 const char* RulesKeptText(std::string text);
+
+// A label as shown: its "{}" replaced by "<low> to <high>" (a label without one is shown as it is).
+std::string RulesFieldLabel(const char* label, int nLow, int nHigh);
 
 // The steppers' ranges, in the rows' order.
 template <class Page, std::size_t N>
@@ -61,15 +73,37 @@ constexpr std::array<int, M + 2 * N> RulesGroupIDs(const int (&leading)[M], cons
     return ids;
 }
 
-// Each field through its control, then checked against its range.
+// Each field through its control, then checked against its range where the row says so.
 template <class Page>
 void RulesExchangeNumberFields(CDataExchange* pDX, Page& page, std::span<const SRulesNumberField<Page>> fields)
 {
     for (const SRulesNumberField<Page>& field : fields)
     {
-        DDX_Text(pDX, field.nID, page.*field.member);
-        DDV_MinMaxInt(pDX, page.*field.member, field.nLow, field.nHigh);
+        int& nValue = field.mirror(page);
+        DDX_Text(pDX, field.nID, nValue);
+        if (field.check == ERulesRangeCheck::Refused)
+            DDV_MinMaxInt(pDX, nValue, field.nLow, field.nHigh);
     }
+}
+
+// One field's label, field and stepper.
+template <class Page>
+void RulesAppendNumberFieldControls(std::vector<NSControlDescription>& controls, const SRulesNumberField<Page>& field)
+{
+    const std::string outlet = field.outlet;
+    controls.push_back({.kind = NSControlKind::Label,
+                        .name = RulesKeptText(outlet + "Label"),
+                        .title = RulesKeptText(RulesFieldLabel(field.label, field.nLow, field.nHigh)),
+                        .parent = field.section});
+    controls.push_back({.kind = NSControlKind::TextField, .name = field.outlet, .parent = field.section});
+    controls.push_back({.kind = NSControlKind::Stepper,
+                        .name = RulesKeptText(outlet + "Spin"),
+                        .parent = field.section,
+                        .action = "takeIntValueFrom:",
+                        .target = field.outlet,
+                        .minValue = static_cast<double>(field.nLow),
+                        .maxValue = static_cast<double>(field.nHigh),
+                        .increment = static_cast<double>(field.nStep)});
 }
 
 // The label, field and stepper of every row that sits in the section, in the rows' order.
@@ -78,25 +112,8 @@ void RulesAppendNumberFieldControls(std::vector<NSControlDescription>& controls,
                                     std::span<const SRulesNumberField<Page>> fields, const char* section)
 {
     for (const SRulesNumberField<Page>& field : fields)
-    {
-        if (std::string(field.section) != section)
-            continue;
-        const std::string outlet = field.outlet;
-        controls.push_back({.kind = NSControlKind::Label,
-                            .name = RulesKeptText(outlet + "Label"),
-                            .title = RulesKeptText(std::string(field.label) + " (" + std::to_string(field.nLow) +
-                                                   " to " + std::to_string(field.nHigh) + "):"),
-                            .parent = field.section});
-        controls.push_back({.kind = NSControlKind::TextField, .name = field.outlet, .parent = field.section});
-        controls.push_back({.kind = NSControlKind::Stepper,
-                            .name = RulesKeptText(outlet + "Spin"),
-                            .parent = field.section,
-                            .action = "takeIntValueFrom:",
-                            .target = field.outlet,
-                            .minValue = static_cast<double>(field.nLow),
-                            .maxValue = static_cast<double>(field.nHigh),
-                            .increment = static_cast<double>(field.nStep)});
-    }
+        if (std::string(field.section) == section)
+            RulesAppendNumberFieldControls(controls, field);
 }
 
 // The control-id rows of the fields and their steppers.

@@ -106,8 +106,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1182, MFCControllerKind::Rules, "unit_ReqResources1", -1},
     {1183, MFCControllerKind::Rules, "unit_ReqResources2", -1},
     {1184, MFCControllerKind::Rules, "unit_ReqResources3", -1},
-    {1188, MFCControllerKind::Rules, "comb_Select", -1},
-    {1189, MFCControllerKind::Rules, "comb_Rename", -1},
     {1197, MFCControllerKind::Rules, "unit_Select", -1},
     {1198, MFCControllerKind::Rules, "unit_Rename", -1},
     {1201, MFCControllerKind::Rules, "unit_GroupBox", -1},
@@ -152,12 +150,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1251, MFCControllerKind::Rules, "unit_AirMiss_Interception", -1},
     {1253, MFCControllerKind::Rules, "unit_AirMiss_Rebase", -1},
     {1254, MFCControllerKind::Rules, "unit_AirMiss_PrecisionBombing", -1},
-    {1260, MFCControllerKind::Rules, "dipl_Select", -1},
-    {1261, MFCControllerKind::Rules, "dipl_Rename", -1},
-    {1262, MFCControllerKind::Rules, "dipl_GroupBox", -1},
-    {1264, MFCControllerKind::Rules, "dipl_Diplomats", -1},
-    {1265, MFCControllerKind::Rules, "dipl_Spies", -1},
-    {1267, MFCControllerKind::Rules, "dipl_Description", -1},
     {1277, MFCControllerKind::Rules, "govt_Select", -1},
     {1278, MFCControllerKind::Rules, "govt_Rename", -1},
     {1279, MFCControllerKind::Rules, "govt_Delete", -1},
@@ -328,9 +320,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1519, MFCControllerKind::Rules, "rule_CitySize1", -1},
     {1520, MFCControllerKind::Rules, "rule_CitySize2", -1},
     {1521, MFCControllerKind::Rules, "rule_CitySize3", -1},
-    {1530, MFCControllerKind::Rules, "comb_GroupBox", -1},
-    {1532, MFCControllerKind::Rules, "comb_HP", -1},
-    {1533, MFCControllerKind::Rules, "comb_HPSpin", -1},
     {1535, MFCControllerKind::Rules, "unit_ZoneOfControl", -1},
     {1540, MFCControllerKind::Rules, "unit_Land_Offense", -1},
     {1541, MFCControllerKind::Rules, "unit_Land_Defense", -1},
@@ -381,16 +370,13 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1611, MFCControllerKind::Rules, "rule_DefaultDifficulty", -1},
     {1614, MFCControllerKind::Rules, "orv_ManageCitizens", -1},
     {1616, MFCControllerKind::Rules, "era_Orvalex", -1},
-    {1618, MFCControllerKind::Rules, "dipl_Orvalex", -1},
     {1619, MFCControllerKind::Rules, "orv_EmphasizeTrade", -1},
     {1620, MFCControllerKind::Rules, "orv_ManageProduction", -1},
     {1622, MFCControllerKind::Rules, "rsrc_Orvalex", -1},
     {1624, MFCControllerKind::Rules, "govt_Orvalex", -1},
     {1628, MFCControllerKind::Rules, "orv_Orvalex", -1},
     {1630, MFCControllerKind::Rules, "adv_Orvalex", -1},
-    {1632, MFCControllerKind::Rules, "work_Orvalex", -1},
     {1634, MFCControllerKind::Rules, "terr_Orvalex", -1},
-    {1636, MFCControllerKind::Rules, "work_Order", -1},
     {1637, MFCControllerKind::Rules, "citzOrvalex", -1},
     {1639, MFCControllerKind::Rules, "unit_Orvalex", -1},
     {1642, MFCControllerKind::Rules, "rule_SpacePartName", -1},
@@ -424,8 +410,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1679, MFCControllerKind::Rules, "rule_CultureMultiplier", -1},
     {1680, MFCControllerKind::Rules, "rule_CultureMultiplierSpin", -1},
     {1682, MFCControllerKind::Rules, "rule_BorderFactor", -1},
-    {1738, MFCControllerKind::Rules, "dipl_BaseCost", -1},
-    {1739, MFCControllerKind::Rules, "dipl_BaseCostSpin", -1},
     {1798, MFCControllerKind::Rules, "diff_CorruptionLabel", -1},
     {11012, MFCControllerKind::Rules, "rule_DefTown", -1},
     {11013, MFCControllerKind::Rules, "rule_DefTownSpin", -1},
@@ -435,7 +419,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {11018, MFCControllerKind::Rules, "rsrc_Disappearance", -1},
     {11049, MFCControllerKind::Rules, "rule_MinResearch", -1},
     {11061, MFCControllerKind::Rules, "rule_AdvBarbarian", -1},
-    {11067, MFCControllerKind::Rules, "work_GroupBox", -1},
     {11070, MFCControllerKind::Rules, "rsrc_Rename", -1},
     {11071, MFCControllerKind::Rules, "rsrc_GroupBox", -1},
     {11072, MFCControllerKind::Rules, "rsrc_IconBox", -1},
@@ -448,7 +431,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {11089, MFCControllerKind::Rules, "rsrc_AppearanceSpin", -1},
     {11090, MFCControllerKind::Rules, "terr_PossResources", -1},
     {11092, MFCControllerKind::Rules, "terr_Select", -1},
-    {11093, MFCControllerKind::Rules, "work_Rename", -1},
     {11094, MFCControllerKind::Rules, "terr_Rename", -1},
     {11095, MFCControllerKind::Rules, "terr_GroupBox", -1},
     {11098, MFCControllerKind::Rules, "terr_Food", -1},
@@ -542,8 +524,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {11517, MFCControllerKind::Rules, "cult_Resist2Spin", -1},
     {11522, MFCControllerKind::Rules, "diff_AI_AITrade", -1},
     {11523, MFCControllerKind::Rules, "diff_AI_AITradeSpin", -1},
-    {11535, MFCControllerKind::Rules, "comb_RetreatBonus", -1},
-    {11536, MFCControllerKind::Rules, "comb_RetreatBonusSpin", -1},
     {11556, MFCControllerKind::Rules, "unit_Sea_Carrier", -1},
     {11557, MFCControllerKind::Rules, "unit_Air_Defense", -1},
     {11558, MFCControllerKind::Rules, "unit_Air_Transport", -1},
@@ -565,9 +545,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {11645, MFCControllerKind::Rules, "orv_Explore_Often", -1},
     {11683, MFCControllerKind::Rules, "rule_BorderFactorSpin", -1},
     {11796, MFCControllerKind::Rules, "diff_Corruption", -1},
-    {13011, MFCControllerKind::Rules, "work_Select", -1},
-    {13012, MFCControllerKind::Rules, "work_Prerequisite", -1},
-    {13013, MFCControllerKind::Rules, "work_Turns", -1},
     {13014, MFCControllerKind::Rules, "rsrc_Food", -1},
     {13015, MFCControllerKind::Rules, "rsrc_Shields", -1},
     {13085, MFCControllerKind::Rules, "rule_MaxResearch", -1},
@@ -596,11 +573,8 @@ constexpr MFCControlTableRow kControlRows[] = {
     {15012, MFCControllerKind::Rules, "terr_PollutionEffect", -1},
     {15013, MFCControllerKind::Rules, "rsrc_Icon", -1},
     {15014, MFCControllerKind::Rules, "terr_DefBonus", -1},
-    {15016, MFCControllerKind::Rules, "work_ReqResource2", -1},
     {17011, MFCControllerKind::Rules, "terr_WorkerJob", -1},
     {17013, MFCControllerKind::Rules, "terr_MovementCost", -1},
-    {17014, MFCControllerKind::Rules, "work_TurnsSpin", -1},
-    {17015, MFCControllerKind::Rules, "work_ReqResource1", -1},
 };
 
 // The figures of every rules row, those the panes bring included.
@@ -614,5 +588,8 @@ void RegisterRulesControlRows()
 {
     std::vector<MFCControlTableRow> rows(std::begin(kControlRows), std::end(kControlRows));
     RulesAppendControlRowsWorldSizes(rows);
+    RulesAppendControlRowsExperience(rows);
+    RulesAppendControlRowsEspionage(rows);
+    RulesAppendControlRowsWorkerJobs(rows);
     MFC_RegisterControlRows(MFCControllerKind::Rules, rows, kRules);
 }

@@ -48,21 +48,15 @@ constexpr SRulesAction kActions[] = {
     RULES_LIST_ACTIONS(Eras, PAGE_ERAS, m_pageEras),
     RULES_ACTION("OnRulesErasResearcherCheck:", PAGE_ERAS, m_pageEras, OnRulesErasResearcherCheck, false),
     RULES_MODIFIED("era", PAGE_ERAS, m_pageEras, CPropPageEras),
-    RULES_LIST_ACTIONS(Experience, PAGE_EXPERIENCE, m_pageExperience),
     RULES_LIST_ACTIONS(Goods, PAGE_GOODS, m_pageGoods),
     RULES_ACTION("OnRulesGoodsCategoryRadio:", PAGE_GOODS, m_pageGoods, OnRulesGoodsCategoryRadio, false),
     RULES_MODIFIED("rsrc", PAGE_GOODS, m_pageGoods, CPropPageGoods),
-    RULES_MODIFIED("comb", PAGE_EXPERIENCE, m_pageExperience, CPropPageExperience),
     RULES_LIST_ACTIONS(DifficultyLevels, PAGE_DIFFICULTY, m_pageDifficulty),
     RULES_MODIFIED("diff", PAGE_DIFFICULTY, m_pageDifficulty, CPropPageDifficulty),
     {"diff_OnHScroll:", S::PAGE_DIFFICULTY, false,
      [](S& sheet, NSObject*) { sheet.m_pageDifficulty.OnHScroll(0, 0, nullptr); }},
-    RULES_LIST_ACTIONS(Espionage, PAGE_ESPIONAGE, m_pageEspionage),
-    RULES_MODIFIED("dipl", PAGE_ESPIONAGE, m_pageEspionage, CPropPageEspionage),
     RULES_LIST_ACTIONS(Terrain, PAGE_TERRAIN, m_pageTerrain),
     RULES_MODIFIED("terr", PAGE_TERRAIN, m_pageTerrain, CPropPageTerrain),
-    RULES_LIST_ACTIONS(Terraform, PAGE_TERRAFORM, m_pageTerraform),
-    RULES_MODIFIED("work", PAGE_TERRAFORM, m_pageTerraform, CPropPageTerraform),
     RULES_LIST_ACTIONS(Worldsize, PAGE_WORLD_SIZE, m_pageWorldSize),
 };
 
@@ -92,8 +86,6 @@ constexpr SRulesTextField kTextFields[] = {
     RULES_TEXT("rsrc_Appearance", m_pageGoods, CPropPageGoods),
     RULES_TEXT("rsrc_Disappearance", m_pageGoods, CPropPageGoods),
     {"rsrc_Icon", [](S& sheet, NSObject*) { sheet.m_pageGoods.OnChangeRulesGoodsIconEdit(); }},
-    RULES_TEXT("comb_HP", m_pageExperience, CPropPageExperience),
-    RULES_TEXT("comb_RetreatBonus", m_pageExperience, CPropPageExperience),
     // Every number of the level reports its typing; the born-content field too, whose typing
     // would otherwise reach the record unreported and leave the document unmodified.
     RULES_TEXT("diff_DefLandUnits", m_pageDifficulty, CPropPageDifficulty),
@@ -109,12 +101,6 @@ constexpr SRulesTextField kTextFields[] = {
     RULES_TEXT("diff_OptimalCities", m_pageDifficulty, CPropPageDifficulty),
     RULES_TEXT("diff_BornContent", m_pageDifficulty, CPropPageDifficulty),
     RULES_TEXT("diff_CorruptionLabel", m_pageDifficulty, CPropPageDifficulty),
-    RULES_TEXT("dipl_Orvalex", m_pageEspionage, CPropPageEspionage),
-    RULES_TEXT("dipl_BaseCost", m_pageEspionage, CPropPageEspionage),
-    RULES_TEXT("dipl_Description", m_pageEspionage, CPropPageEspionage),
-    RULES_TEXT("work_Orvalex", m_pageTerraform, CPropPageTerraform),
-    RULES_TEXT("work_Order", m_pageTerraform, CPropPageTerraform),
-    RULES_TEXT("work_Turns", m_pageTerraform, CPropPageTerraform),
     RULES_TEXT("terr_Orvalex", m_pageTerrain, CPropPageTerrain),
     RULES_TEXT("terr_MovementCost", m_pageTerrain, CPropPageTerrain),
     RULES_TEXT("terr_DefBonus", m_pageTerrain, CPropPageTerrain),
@@ -131,26 +117,20 @@ constexpr const char* kCultureSteppers[] = {"cult_Ratio1", "cult_Ratio2", "cult_
                                             "cult_Resist2"};
 constexpr const char* kGoodsSteppers[] = {"rsrc_Icon", "rsrc_Food", "rsrc_Shields", "rsrc_Comm", "rsrc_Appearance",
                                           "rsrc_Disappearance"};
-constexpr const char* kExperienceSteppers[] = {"comb_HP", "comb_RetreatBonus"};
 constexpr const char* kDifficultySteppers[] = {
     "diff_DefLandUnits", "diff_OffLandUnits", "diff_StartUnit1", "diff_StartUnit2",   "diff_FreeSupport",   "diff_CityBonus",
     "diff_TransTime",    "diff_CostFactor",   "diff_AI_AITrade", "diff_BornContent",  "diff_BarbBonus",     "diff_OptimalCities",
 };
-constexpr const char* kEspionageSteppers[] = {"dipl_BaseCost"};
 constexpr const char* kTerrainSteppers[] = {"terr_MovementCost", "terr_DefBonus",  "terr_Food",
                                             "terr_Shields",      "terr_Comm",      "terr_BonusFood",
                                             "terr_BonusShields", "terr_BonusComm"};
-constexpr const char* kTerraformSteppers[] = {"work_Turns"};
 
 const SRulesStepperFields kSteppers[] = {
     {S::PAGE_CITIZENS, kCitizensSteppers},
     {S::PAGE_CULTURE, kCultureSteppers},
-    {S::PAGE_EXPERIENCE, kExperienceSteppers},
     {S::PAGE_GOODS, kGoodsSteppers},
     {S::PAGE_DIFFICULTY, kDifficultySteppers},
-    {S::PAGE_ESPIONAGE, kEspionageSteppers},
     {S::PAGE_TERRAIN, kTerrainSteppers},
-    {S::PAGE_TERRAFORM, kTerraformSteppers},
 };
 }  // namespace
 
@@ -165,7 +145,8 @@ struct SJoinedTables
     SJoinedTables()
     {
         for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments, &RulesTablesAdvances, &RulesTablesRaces,
-                                                  &RulesTablesUnits, &RulesTablesImprovements, &RulesTablesWorldSizes})
+                                                  &RulesTablesUnits, &RulesTablesImprovements, &RulesTablesWorldSizes,
+                                                  &RulesTablesExperience, &RulesTablesEspionage, &RulesTablesWorkerJobs})
         {
             const SRulesPageTables page = pfnTables();
             actions.insert(actions.end(), page.actions.begin(), page.actions.end());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/bridge/control_table.h"
+#include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/sheet/prop_sheet_rules.h"
 #include "ruleseditor/window/rules_controller_tables.h"
 
@@ -23,15 +24,44 @@ SRulesPageTables RulesTablesRaces();
 SRulesPageTables RulesTablesUnits();
 SRulesPageTables RulesTablesImprovements();
 SRulesPageTables RulesTablesWorldSizes();
+SRulesPageTables RulesTablesExperience();
+SRulesPageTables RulesTablesEspionage();
+SRulesPageTables RulesTablesWorkerJobs();
 
 // The control-id rows of the panes that make theirs from their field tables.
 void RulesAppendControlRowsWorldSizes(std::vector<MFCControlTableRow>& rows);
+void RulesAppendControlRowsExperience(std::vector<MFCControlTableRow>& rows);
+void RulesAppendControlRowsEspionage(std::vector<MFCControlTableRow>& rows);
+void RulesAppendControlRowsWorkerJobs(std::vector<MFCControlTableRow>& rows);
 
 // Typing, or a control without a handler of its own: a plain change report.
 template <class Page, Page CPropSheetRules::*pPage>
 void RulesReportChange(CPropSheetRules& sheet, NSObject*)
 {
     (sheet.*pPage).OnModified();
+}
+
+// The name pop-up and the list buttons of a pane, straight to the pane flow with the pane's
+// description (an added record starts as the record class makes it).
+template <class Page, Page CPropSheetRules::*pPage, const SRulesPane& pane>
+void RulesChooseName(CPropSheetRules& sheet, NSObject*)
+{
+    RulesPane::OnNameCombo(sheet.*pPage, pane);
+}
+template <class Page, Page CPropSheetRules::*pPage, const SRulesPane& pane>
+void RulesRename(CPropSheetRules& sheet, NSObject*)
+{
+    RulesPane::Rename(sheet.*pPage, pane);
+}
+template <class Page, Page CPropSheetRules::*pPage, const SRulesPane& pane, class Record>
+void RulesAdd(CPropSheetRules& sheet, NSObject*)
+{
+    RulesPane::Add(sheet.*pPage, pane, Record());
+}
+template <class Page, Page CPropSheetRules::*pPage, const SRulesPane& pane>
+void RulesDelete(CPropSheetRules& sheet, NSObject*)
+{
+    RulesPane::Delete(sheet.*pPage, pane);
 }
 
 // A row of the action table: the selector, the page, whether it is the name pop-up (after

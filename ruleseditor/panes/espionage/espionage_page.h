@@ -32,10 +32,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesEspionageNameCombo();
-    void OnRulesEspionageRenameButton();
-    void OnRulesEspionageAddButton() {}  // a rename-only list
-    void OnRulesEspionageDeleteButton() {}
 
 protected:
     void LoadDefaults() override { LoadDefaultEspionageMissions(); }

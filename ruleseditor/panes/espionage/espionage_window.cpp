@@ -1,10 +1,14 @@
 // The "Diplomats and Spies" pane: an espionage mission's texts, cost and performers.
+#include <vector>
+
+#include "ruleseditor/panes/espionage/espionage_fields.h"
 #include "ruleseditor/window/rules_panes.h"
 
 namespace {
 using K = NSControlKind;
+using namespace EspionagePane;
 
-constexpr NSControlDescription kControls[] = {
+constexpr NSControlDescription kLayout[] = {
     {.kind = K::Label, .name = "dipl_SelectLabel", .title = "Espionage mission:", .parent = "dipl_Pane"},
     {.kind = K::PopUpButton, .name = "dipl_Select", .parent = "dipl_Pane", .action = "OnSelchangeRulesEspionageNameCombo:"},
     {.kind = K::PushButton, .name = "dipl_Rename", .title = "Rename...", .parent = "dipl_Pane",
@@ -12,14 +16,9 @@ constexpr NSControlDescription kControls[] = {
     {.kind = K::Box, .name = "dipl_GroupBox", .parent = "dipl_Pane", .layout = NSLayout::Columns},
 
     {.kind = K::Box, .name = "dipl_MissionBox", .title = "Mission", .parent = "dipl_GroupBox"},
-    {.kind = K::Label, .name = "dipl_DescriptionLabel", .title = "Description:", .parent = "dipl_MissionBox"},
-    {.kind = K::TextField, .name = "dipl_Description", .parent = "dipl_MissionBox"},
-    {.kind = K::Label, .name = "dipl_OrvalexLabel", .title = "Orvalex key:", .parent = "dipl_MissionBox"},
-    {.kind = K::TextField, .name = "dipl_Orvalex", .parent = "dipl_MissionBox"},
-    {.kind = K::Label, .name = "dipl_BaseCostLabel", .title = "Base cost (0 to 1000):", .parent = "dipl_MissionBox"},
-    {.kind = K::TextField, .name = "dipl_BaseCost", .parent = "dipl_MissionBox"},
-    {.kind = K::Stepper, .name = "dipl_BaseCostSpin", .parent = "dipl_MissionBox", .action = "takeIntValueFrom:",
-     .target = "dipl_BaseCost", .minValue = 0, .maxValue = 1000, .increment = 1},
+    RULES_FIELD("dipl_Description"),
+    RULES_FIELD("dipl_Orvalex"),
+    RULES_FIELD("dipl_BaseCost"),
 
     {.kind = K::Box, .name = "dipl_PerformersBox", .title = "Performed by", .parent = "dipl_GroupBox"},
     {.kind = K::CheckBox, .name = "dipl_Diplomats", .title = "Diplomats", .parent = "dipl_PerformersBox",
@@ -31,5 +30,6 @@ constexpr NSControlDescription kControls[] = {
 
 std::span<const NSControlDescription> RulesPaneEspionage()
 {
-    return kControls;
+    static const std::vector<NSControlDescription> controls = RulesPaneControls<P>(kLayout, kFields, kTexts);
+    return controls;
 }

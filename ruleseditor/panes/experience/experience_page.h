@@ -28,10 +28,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesExperienceNameCombo();
-    void OnRulesExperienceRenameButton();
-    void OnRulesExperienceAddButton() {}  // a rename-only list
-    void OnRulesExperienceDeleteButton() {}
 
 protected:
     void LoadDefaults() override { LoadDefaultExperienceLevels(); }

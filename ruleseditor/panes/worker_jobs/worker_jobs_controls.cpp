@@ -4,59 +4,23 @@
 #include "gamedata/mapconstants.h"
 #include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/pages/rules_range.h"
-#include "ruleseditor/panes/worker_jobs/worker_jobs_page.h"
+#include "ruleseditor/panes/worker_jobs/worker_jobs_fields.h"
 
 namespace {
-using P = CPropPageTerraform;
-enum : int
-{
-    IDC_SELECT = 13011,
-    IDC_RENAME = 11093,
-    IDC_GROUP = 11067,
-    IDC_LEX_KEY = 1632,
-    IDC_ORDER = 1636,
-    IDC_PREREQUISITE = 13012,
-    IDC_REQUIRED_GOOD_1 = 17015,
-    IDC_REQUIRED_GOOD_2 = 15016,
-    IDC_TURNS = 13013,
-    IDC_TURNS_SPIN = 17014,
-};
+using namespace WorkerJobsPane;
 constexpr UINT IDS_NONE = 272;
 constexpr int kRequiredGoodIDs[TFRM_GOOD_NUM] = {IDC_REQUIRED_GOOD_1, IDC_REQUIRED_GOOD_2};
-
-constexpr int kGroup[] = {IDC_GROUP,           IDC_RENAME,          IDC_LEX_KEY, IDC_ORDER,     IDC_PREREQUISITE,
-                          IDC_REQUIRED_GOOD_1, IDC_REQUIRED_GOOD_2, IDC_TURNS,   IDC_TURNS_SPIN};
-constexpr SRulesSpinRange kSpins[] = {{IDC_TURNS_SPIN, P::kMinTurns, P::kMaxTurns}};
-constexpr SRulesPane kPane{
-    .pszPageClass = "CPropPageTerraform",
-    .nSelectID = IDC_SELECT,
-    .nRenameID = IDC_RENAME,
-    .nAddID = 0,
-    .nDeleteID = 0,
-    .nGroupBoxID = IDC_GROUP,
-    .group = kGroup,
-    .spins = kSpins,
-    .nAddCaption = 0,
-    .nPrompt = 401,
-    .nRenameCaption = 402,
-    .nDuplicate = 403,
-    .nNameWidth = P::kNameWidth,
-};
 }  // namespace
 
 void CPropPageTerraform::DoDataExchange(CDataExchange* pDX)
 {
     CRulesListPage::DoDataExchange(pDX);
     RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
-    DDX_Text(pDX, IDC_LEX_KEY, m_strLexKey);
-    DDV_MaxChars(pDX, m_strLexKey, 31);
-    DDX_Text(pDX, IDC_ORDER, m_strOrder);
-    DDV_MaxChars(pDX, m_strOrder, 31);
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
     DDX_CBIndex(pDX, IDC_PREREQUISITE, m_nPrerequisiteEntry);
     for (int w = 0; w < TFRM_GOOD_NUM; ++w)
         DDX_CBIndex(pDX, kRequiredGoodIDs[w], m_anRequiredGoodEntry[w]);
-    DDX_Text(pDX, IDC_TURNS, m_nTurns);
-    DDV_MinMaxInt(pDX, m_nTurns, kMinTurns, kMaxTurns);
+    RulesExchangeNumberFields<P>(pDX, *this, kFields);
 }
 
 BOOL CPropPageTerraform::StoreRecord(int i)
@@ -123,14 +87,4 @@ BOOL CPropPageTerraform::OnSetActive()
 BOOL CPropPageTerraform::OnKillActive()
 {
     return RulesPane::Deactivate(*this);
-}
-
-void CPropPageTerraform::OnSelchangeRulesTerraformNameCombo()
-{
-    RulesPane::OnNameCombo(*this, kPane);
-}
-
-void CPropPageTerraform::OnRulesTerraformRenameButton()
-{
-    RulesPane::Rename(*this, kPane);
 }

@@ -37,10 +37,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesTerraformNameCombo();
-    void OnRulesTerraformRenameButton();
-    void OnRulesTerraformAddButton() {}  // a rename-only list
-    void OnRulesTerraformDeleteButton() {}
     // The mirrors into job i (turns clamped, references from their entries); FALSE off the list.
     BOOL StoreRecord(int i);
     // Job i into the mirrors; it becomes the current job.

@@ -12,12 +12,12 @@ inline constexpr const char* kPlayersBox = "wsiz_PlayersBox";
 inline constexpr const char* kResearchBox = "wsiz_ResearchBox";
 
 inline constexpr SRulesNumberField<P> kFields[] = {
-    {"wsiz_Width", 15015, 1130, "Width", kMapBox, &P::m_nWidth, P::kMinSide, P::kMaxSide, 2},
-    {"wsiz_Height", 13016, 1132, "Height", kMapBox, &P::m_nHeight, P::kMinSide, P::kMaxSide, 2},
-    {"wsiz_NumOrvs", 1018, 1136, "Number of players", kPlayersBox, &P::m_nNumPlayers, P::kMinPlayers, P::kMaxPlayers},
-    {"wsiz_OrvDist", 1017, 1134, "Least distance between start places", kPlayersBox, &P::m_nDistance, P::kMinDistance,
+    {"wsiz_Width", 15015, 1130, "Width ({}):", kMapBox, &RulesMirror<&P::m_nWidth>, P::kMinSide, P::kMaxSide, 2},
+    {"wsiz_Height", 13016, 1132, "Height ({}):", kMapBox, &RulesMirror<&P::m_nHeight>, P::kMinSide, P::kMaxSide, 2},
+    {"wsiz_NumOrvs", 1018, 1136, "Number of players ({}):", kPlayersBox, &RulesMirror<&P::m_nNumPlayers>, P::kMinPlayers, P::kMaxPlayers},
+    {"wsiz_OrvDist", 1017, 1134, "Least distance between start places ({}):", kPlayersBox, &RulesMirror<&P::m_nDistance>, P::kMinDistance,
      P::kMaxDistance},
-    {"wsiz_NumCities", 11085, 11086, "Number of cities", kPlayersBox, &P::m_nNumCities, P::kMinCities, P::kMaxCities},
-    {"wsiz_TechRate", 1019, 13138, "Tech rate", kResearchBox, &P::m_nTechRate, P::kMinTechRate, P::kMaxTechRate},
+    {"wsiz_NumCities", 11085, 11086, "Number of cities ({}):", kPlayersBox, &RulesMirror<&P::m_nNumCities>, P::kMinCities, P::kMaxCities},
+    {"wsiz_TechRate", 1019, 13138, "Tech rate ({}):", kResearchBox, &RulesMirror<&P::m_nTechRate>, P::kMinTechRate, P::kMaxTechRate},
 };
 }  // namespace WorldSizesPane
