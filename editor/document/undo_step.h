@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "framework/core/afx_string.h"
+#include "framework/core/win_types.h"
 
 class CAfxDrawingScope;
 class CUndoManager;
@@ -23,6 +24,8 @@ public:
     };
 
     CUndoStep(CUndoManager& manager, const CString& strLabel, EFailureReport eReport = EFailureReport::AtOnce);
+    // The label is the string-table entry nLabelID.
+    CUndoStep(CUndoManager& manager, UINT nLabelID, EFailureReport eReport = EFailureReport::AtOnce);
     ~CUndoStep();
     CUndoStep(const CUndoStep&) = delete;
     CUndoStep& operator=(const CUndoStep&) = delete;
@@ -30,6 +33,8 @@ public:
     void MarkChanged() { m_bChanged = true; }
     bool HasChanged() const { return m_bChanged; }
     bool IsOpen() const { return m_pManager != nullptr; }
+    // The snapshot was taken: without one, undo cannot give the state back whatever the edit does.
+    bool IsRecorded() const { return m_bRecorded; }
     // Keeps the step when the edit changed something and drops it otherwise; later calls do
     // nothing.
     void End();
@@ -37,5 +42,6 @@ public:
 private:
     CUndoManager* m_pManager;
     bool m_bChanged = false;
+    bool m_bRecorded = false;
     std::unique_ptr<CAfxDrawingScope> m_pHeldReport;
 };

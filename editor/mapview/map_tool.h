@@ -8,15 +8,15 @@
 
 class CMapBrush;
 class CWorld;
+class CWorldChange;
 
 // What a tool needs of the view it works in.
 class IMapToolHost
 {
 public:
     virtual CWorld* ToolWorld() = 0;
-    // A step of the stroke changed the map.
-    virtual void ToolChangedMap() = 0;
-    virtual void ToolRedraw(CPoint tile, int nRadius) = 0;
+    // A step of the stroke changed these tiles of the map (never none).
+    virtual void ToolChangedMap(const CWorldChange& change) = 0;
     // A press the placement rules refused.
     virtual void ToolRefused() = 0;
     virtual bool ToolRandomizesBonusGrassland() const = 0;
@@ -47,8 +47,8 @@ public:
 
 protected:
     virtual void Apply(CPoint tile, CPoint vertex, bool bFirst) = 0;
-    // A placement refused: told on the stroke's first tile only.
-    void Refused(bool bFirst);
+    // What a step did, to the host: a change, or a refusal (told on the stroke's first tile only).
+    void Report(const CWorldChange& change, bool bFirst);
 
     IMapToolHost& m_host;
     const CMapBrush& m_brush;

@@ -20,10 +20,12 @@ CString CMapTool::UndoLabel() const
     return strLabel;
 }
 
-void CMapTool::Refused(bool bFirst)
+void CMapTool::Report(const CWorldChange& change, bool bFirst)
 {
-    if (bFirst)
+    if (change.IsRefused() && bFirst)
         m_host.ToolRefused();
+    else if (change)
+        m_host.ToolChangedMap(change);
 }
 
 void CTerrainTool::Apply(CPoint tile, CPoint, bool)
@@ -32,10 +34,10 @@ void CTerrainTool::Apply(CPoint tile, CPoint, bool)
     if (!pWorld)
         return;
     const int nRadius = int(std::min(m_brush.m_nSize, 3ul));
-    if (!pWorld->PaintTerrain(tile, nRadius, m_brush.m_nIndex, m_host.ToolRandomizesBonusGrassland()))
-        return;
-    m_host.ToolChangedMap();
-    m_host.ToolRedraw(tile, nRadius);
+    const CWorldChange change =
+        pWorld->PaintTerrain(tile, nRadius, m_brush.m_nIndex, m_host.ToolRandomizesBonusGrassland());
+    if (change)
+        m_host.ToolChangedMap(change);
 }
 
 void CTerrainTool::Release()
@@ -52,10 +54,7 @@ void CGoodTool::Apply(CPoint tile, CPoint, bool bFirst)
     CWorld* pWorld = m_host.ToolWorld();
     if (!pWorld)
         return;
-    if (!pWorld->PlaceGood(tile, m_brush.m_nIndex, m_host.ToolRuleGoods()))
-        return Refused(bFirst);
-    m_host.ToolChangedMap();
-    m_host.ToolRedraw(tile, 0);
+    Report(pWorld->PlaceGood(tile, m_brush.m_nIndex, m_host.ToolRuleGoods()), bFirst);
 }
 
 void COverlayTool::Apply(CPoint tile, CPoint vertex, bool bFirst)
@@ -63,8 +62,5 @@ void COverlayTool::Apply(CPoint tile, CPoint vertex, bool bFirst)
     CWorld* pWorld = m_host.ToolWorld();
     if (!pWorld)
         return;
-    if (!pWorld->PlaceOverlay(tile, vertex, m_brush.m_nIndex))
-        return Refused(bFirst);
-    m_host.ToolChangedMap();
-    m_host.ToolRedraw(tile, 0);
+    Report(pWorld->PlaceOverlay(tile, vertex, m_brush.m_nIndex), bFirst);
 }

@@ -7,6 +7,7 @@
 #include "editor/document/sibling_messages.h"
 #include "editor/document/undo_step.h"
 #include "editor/mapview/map_tools.h"
+#include "editor/world/world_change.h"
 #include "editor/world/world.h"
 #include "framework/core/diagnostics.h"
 #include "framework/ui/dc.h"
@@ -199,6 +200,53 @@ void COrv3EditView::paintRadius(CPoint pos, int r)
     // Our views are redrawn by the display pass: the rectangle goes to the screen with the
     // next paint of the exposed part.
     InvalidateRect(&area, FALSE);
+}
+
+void COrv3EditView::RedrawChange(const CWorldChange& change)
+{
+    if (!m_pWorld || change.IsEmpty())
+        return;
+    const int hw = TileWidth() / 2;
+    const int hh = TileHeight() / 2;
+    const int w = m_pWorld->getWidth();
+    const int h = m_pWorld->getHeight();
+    // The positions the frame shows: columns -1 .. w and rows -1 .. h, the seams' columns and
+    // rows twice on a map that wraps.
+    CRect client(0, 0, 0, 0);
+    GetClientRect(&client);
+    CRect frame(CPoint(0, 0), client.Size());
+    if (frame.IsRectEmpty())
+        frame = CRect(CPoint(0, 0), ComputeScrollSize());
+    const int xOffset = GetXOffset();
+    CRect dirty(0, 0, 0, 0);
+    for (const CPoint& tile : change.Tiles())
+        for (int kx = -1; kx <= 1; ++kx)
+        {
+            if (kx != 0 && !m_pWorld->wrapsX())
+                continue;
+            for (int ky = -1; ky <= 1; ++ky)
+            {
+                if (ky != 0 && !m_pWorld->wrapsY())
+                    continue;
+                const int tx = tile.x + kx * w;
+                const int ty = tile.y + ky * h;
+                // A tile is read by the positions up to two steps from it (a road joins the tiles
+                // two columns or rows away), and a position draws from half a tile left of its
+                // box (polar ice) and from half a tile above it (mountains, forests) to half a
+                // tile below it (polar ice at the bottom).
+                CRect area((tx - 3) * hw - xOffset, (ty - 3) * hh, (tx + 4) * hw - xOffset, (ty + 5) * hh);
+                area &= frame;
+                if (area.IsRectEmpty())
+                    continue;
+                InvalidateRect(&area, FALSE);
+                if (dirty.IsRectEmpty())
+                    dirty = area;
+                else
+                    dirty = CRect(std::min(dirty.left, area.left), std::min(dirty.top, area.top),
+                                  std::max(dirty.right, area.right), std::max(dirty.bottom, area.bottom));
+            }
+        }
+    m_rcLastRepaint = dirty;
 }
 
 void COrv3EditView::Line(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF crColor, int nWidth)

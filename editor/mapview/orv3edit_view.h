@@ -29,6 +29,7 @@ class CStringArray;
 class CCmdUI;
 class COrv3EditDoc;
 class CWorld;
+class CWorldChange;
 class NSView;
 struct NSRect;
 
@@ -123,6 +124,9 @@ public:
     void paintWorld(CDC* pDC, CRect* pArea);
     void paintTile(CPoint pos);
     void paintRadius(CPoint pos, int r);
+    // Redraws the changed tiles on every place of the frame that shows them, with the
+    // neighbours whose pictures depend on them.
+    void RedrawChange(const CWorldChange& change);
     // The view rectangle the last paintTile or paintRadius asked to redraw (empty before any).
     const CRect& GetLastRepaintRect() const { return m_rcLastRepaint; }
     virtual void Line(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF crColor, int nWidth);
@@ -178,9 +182,11 @@ public:
     };
     void OnContextMenu(CWnd* pWnd, CPoint point);
     HMENU GetContextMenu() const { return m_ContextMenu.GetSafeHmenu(); }
-    void OnDeleteGood(CPoint tile, bool bRepaint);
-    void OnDeleteOverlay(CPoint tile, CPoint vertex, int eOverlay, bool bRepaint);
-    void OnClearTile(CPoint tile, CPoint vertex);
+    // The tile commands: each marks the map modified and redraws what it changed, and answers
+    // whether it changed anything.
+    bool OnDeleteGood(CPoint tile);
+    bool OnDeleteOverlay(CPoint tile, CPoint vertex, int eOverlay);
+    bool OnClearTile(CPoint tile, CPoint vertex);
     void OnMapTerrainBrushSizeRadius0() { SetTerrainBrushSize(0); }
     void OnMapTerrainBrushSizeRadius1() { SetTerrainBrushSize(1); }
     void OnMapTerrainBrushSizeRadius2() { SetTerrainBrushSize(2); }
@@ -291,14 +297,17 @@ protected:
     void Beep();
     // Leaving the painting mode ends the stroke: released, or cut short by any other way out.
     void ChangeMode(EBrushModes eMode, bool bReleased);
+    // The context menu's chosen item, on the tile the menu was built for.
+    void RunContextCommand(int nItem, CPoint vertex);
+    // What a tile command changed: the map is modified and redrawn there; false for nothing.
+    bool TileCommandDone(const CWorldChange& change);
     // One step of the stroke; one that throws ends the stroke before the exception goes on.
     void PaintStrokeStep(CPoint tile, CPoint vertex, bool bFirst);
 
     // What the tools ask of the view (orv3edit_view_strokes.cpp).
     CWorld* ToolWorld() override { return m_pWorld; }
-    // The stroke keeps its undo step, the map part is modified.
-    void ToolChangedMap() override;
-    void ToolRedraw(CPoint tile, int nRadius) override { paintRadius(tile, nRadius); }
+    // The stroke keeps its undo step, the map part is modified, the changed tiles are redrawn.
+    void ToolChangedMap(const CWorldChange& change) override;
     void ToolRefused() override { Beep(); }
     bool ToolRandomizesBonusGrassland() const override { return m_bRandomizeBonusGrassland; }
     int ToolRuleGoods() const override;

@@ -2,6 +2,7 @@
 // overlays, clear the tile, show its properties, toggle the grid.
 #include "editor/document/orv3edit_doc.h"
 #include "editor/document/sibling_messages.h"
+#include "editor/document/undo_step.h"
 #include "editor/mapview/orv3edit_view.h"
 #include "editor/world/world.h"
 #include "framework/core/diagnostics.h"
@@ -50,31 +51,7 @@ void COrv3EditView::OnContextMenu(CWnd* pWnd, CPoint point)
     if (pWnd != nullptr)
     {
         const int nItem = static_cast<int>(reinterpret_cast<uintptr_t>(pWnd));
-        COrv3EditDoc* pDoc = GetDocument();
-        const CPoint vertex = PixelToVertex(m_ptLastMouse);
-        if (nItem == CONTEXT_TOGGLE_GRID)
-            OnViewGrid();
-        else if (nItem == CONTEXT_DELETE_GOOD && pDoc)
-        {
-            pDoc->PrepareUndo(FormatText(kUndoDeleteGood, m_strContextGood), true);
-            OnDeleteGood(m_ptContextTile, true);
-        }
-        else if (nItem == CONTEXT_CLEAR_TILE && pDoc)
-        {
-            pDoc->PrepareUndo(kUndoClearTile, true);
-            OnClearTile(m_ptContextTile, vertex);
-        }
-        else if (nItem == CONTEXT_PROPERTIES && pDoc && m_pWorld && m_pWorld->onMap(m_ptContextTile.x, m_ptContextTile.y))
-            pDoc->ShowTileProperties(m_pWorld->getTilePtr(static_cast<unsigned short>(m_ptContextTile.x),
-                                                          static_cast<unsigned short>(m_ptContextTile.y)),
-                                     -1);
-        else if (nItem >= CONTEXT_DELETE_OVERLAY && nItem < CONTEXT_DELETE_OVERLAY + kOverlayCount && pDoc)
-        {
-            const int nOverlay = nItem - CONTEXT_DELETE_OVERLAY;
-            const CString strName = nOverlay < m_arOverlayNames.GetSize() ? m_arOverlayNames.GetAt(nOverlay) : CString();
-            pDoc->PrepareUndo(FormatText(kUndoDeleteOverlay, strName), true);
-            OnDeleteOverlay(m_ptContextTile, vertex, nOverlay, true);
-        }
+        RunContextCommand(nItem, PixelToVertex(m_ptLastMouse));
         m_ContextMenu.DestroyMenu();
         return;
     }
@@ -139,60 +116,73 @@ void COrv3EditView::OnContextMenu(CWnd* pWnd, CPoint point)
     m_ContextMenu.AppendMenu(MF_STRING, CONTEXT_PROPERTIES, LoadText(kIdsProperties));
 }
 
-void COrv3EditView::OnDeleteGood(CPoint tile, bool bRepaint)
+void COrv3EditView::RunContextCommand(int nItem, CPoint vertex)
 {
-    if (!AFX_CHECK(m_pWorld != nullptr) || !AFX_CHECK(m_pWorld->onMap(tile.x, tile.y)))
+    COrv3EditDoc* pDoc = GetDocument();
+    if (nItem == CONTEXT_TOGGLE_GRID)
+        return OnViewGrid();
+    if (!pDoc)
         return;
-    Tile* pTile = m_pWorld->getTilePtr(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y));
-    const int nGood = pTile ? pTile->getGood() : -1;
-    if (nGood < 0)
+    if (nItem == CONTEXT_PROPERTIES)
+    {
+        if (m_pWorld && m_pWorld->onMap(m_ptContextTile.x, m_ptContextTile.y))
+            pDoc->ShowTileProperties(m_pWorld->getTilePtr(static_cast<unsigned short>(m_ptContextTile.x),
+                                                          static_cast<unsigned short>(m_ptContextTile.y)),
+                                     -1);
         return;
-    pTile->setGood(-1);
-    // A count the world does not keep (a good past its list) is left alone.
-    if (nGood < m_pWorld->numGoodsCounts() && m_pWorld->getGoods(nGood) > 0)
-        m_pWorld->setGoods(nGood, m_pWorld->getGoods(nGood) - 1);
-    if (COrv3EditDoc* pDoc = GetDocument())
-        pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
-    if (bRepaint)
-        paintTile(tile);
+    }
+    // Each edit is one step, kept only when the tile changed: a choice that finds nothing left to
+    // delete leaves no empty step behind and keeps the redo steps.
+    if (nItem == CONTEXT_DELETE_GOOD)
+    {
+        CUndoStep step(*pDoc, FormatText(kUndoDeleteGood, m_strContextGood));
+        if (OnDeleteGood(m_ptContextTile))
+            step.MarkChanged();
+    }
+    else if (nItem == CONTEXT_CLEAR_TILE)
+    {
+        CUndoStep step(*pDoc, kUndoClearTile);
+        if (OnClearTile(m_ptContextTile, vertex))
+            step.MarkChanged();
+    }
+    else if (nItem >= CONTEXT_DELETE_OVERLAY && nItem < CONTEXT_DELETE_OVERLAY + kOverlayCount)
+    {
+        const int nOverlay = nItem - CONTEXT_DELETE_OVERLAY;
+        const CString strName = nOverlay < m_arOverlayNames.GetSize() ? m_arOverlayNames.GetAt(nOverlay) : CString();
+        CUndoStep step(*pDoc, FormatText(kUndoDeleteOverlay, strName));
+        if (OnDeleteOverlay(m_ptContextTile, vertex, nOverlay))
+            step.MarkChanged();
+    }
 }
 
-void COrv3EditView::OnDeleteOverlay(CPoint tile, CPoint vertex, int eOverlay, bool bRepaint)
+bool COrv3EditView::TileCommandDone(const CWorldChange& change)
+{
+    if (!change)
+        return false;
+    if (COrv3EditDoc* pDoc = GetDocument())
+        pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
+    RedrawChange(change);
+    return true;
+}
+
+bool COrv3EditView::OnDeleteGood(CPoint tile)
+{
+    if (!AFX_CHECK(m_pWorld != nullptr) || !AFX_CHECK(m_pWorld->onMap(tile.x, tile.y)))
+        return false;
+    return TileCommandDone(m_pWorld->RemoveGood(tile));
+}
+
+bool COrv3EditView::OnDeleteOverlay(CPoint tile, CPoint vertex, int eOverlay)
 {
     if (!AFX_CHECK(m_pWorld != nullptr) || !AFX_CHECK(m_pWorld->onMap(tile.x, tile.y)) ||
         !AFX_CHECK(eOverlay > -1 && eOverlay < kOverlayCount))
-        return;
-    bool bRemoved = false;
-    if (eOverlay == OVERLAY_RIVER)
-    {
-        if (m_pWorld->GetRiverAtVertex(vertex) != -1)
-        {
-            m_pWorld->RemoveRiverFromVertex(vertex);
-            bRemoved = true;
-        }
-    }
-    else if (Tile* pTile = m_pWorld->getTilePtr(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y)))
-    {
-        if (pTile->hasOverlay(eOverlay))
-        {
-            pTile->removeOverlay(eOverlay);
-            bRemoved = true;
-        }
-    }
-    if (!bRemoved)
-        return;
-    if (COrv3EditDoc* pDoc = GetDocument())
-        pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
-    if (bRepaint)
-        paintTile(tile);
+        return false;
+    return TileCommandDone(m_pWorld->RemoveOverlay(tile, vertex, eOverlay));
 }
 
-void COrv3EditView::OnClearTile(CPoint tile, CPoint vertex)
+bool COrv3EditView::OnClearTile(CPoint tile, CPoint vertex)
 {
     if (!AFX_CHECK(m_pWorld != nullptr) || !AFX_CHECK(m_pWorld->onMap(tile.x, tile.y)))
-        return;
-    OnDeleteGood(tile, false);
-    for (int nOverlay = 0; nOverlay < kOverlayCount; ++nOverlay)
-        OnDeleteOverlay(tile, vertex, nOverlay, false);
-    paintTile(tile);
+        return false;
+    return TileCommandDone(m_pWorld->ClearTile(tile, vertex));
 }

@@ -83,12 +83,13 @@ bool COrv3EditView::HasStrokeChanged() const
     return m_pStrokeStep && m_pStrokeStep->HasChanged();
 }
 
-void COrv3EditView::ToolChangedMap()
+void COrv3EditView::ToolChangedMap(const CWorldChange& change)
 {
     if (m_pStrokeStep)
         m_pStrokeStep->MarkChanged();
     if (COrv3EditDoc* pDoc = GetDocument())
         pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
+    RedrawChange(change);
 }
 
 int COrv3EditView::ToolRuleGoods() const

@@ -3,6 +3,7 @@
 #include "editor/document/message_data.h"
 #include "editor/document/orv3edit_doc.h"
 #include "editor/document/sibling_messages.h"
+#include "editor/document/undo_step.h"
 #include "editor/sheets/sheet_resource_ids.h"
 #include "framework/core/diagnostics.h"
 
@@ -25,8 +26,7 @@ void CPropSheetScenario::Init()
 {
     m_bValid = FALSE;
     m_bModified = FALSE;
-    m_bUndoPending = FALSE;
-    m_bChangeStored = FALSE;
+    m_pUndoStep.reset();
     m_bPlayersPage = FALSE;
     m_pDoc = nullptr;
 }
@@ -36,8 +36,7 @@ void CPropSheetScenario::Init(COrv3EditDoc* pDoc)
     if (!AFX_CHECK(!m_bValid) || !AFX_CHECK(pDoc != nullptr))
         return;
     m_bValid = TRUE;
-    m_bUndoPending = FALSE;
-    m_bChangeStored = FALSE;
+    m_pUndoStep.reset();
     m_pDoc = pDoc;
     AddPropertyPages();
     m_bModified = FALSE;
@@ -69,14 +68,7 @@ void CPropSheetScenario::OnCancel()
 
 void CPropSheetScenario::EndUndoStep()
 {
-    if (m_bUndoPending && m_pDoc != nullptr)
-    {
-        if (m_bChangeStored)
-            m_pDoc->CommitUndo();
-        else
-            m_pDoc->DiscardUndo();
-    }
-    m_bUndoPending = FALSE;
+    m_pUndoStep.reset();
 }
 
 BOOL CPropSheetScenario::OnHasCustomPlayerData(UINT, LPARAM)
@@ -92,14 +84,17 @@ BOOL CPropSheetScenario::OnHasMap(UINT, LPARAM)
 LRESULT CPropSheetScenario::OnPrepareUndo(UINT, LPARAM lParam)
 {
     const auto* pData = reinterpret_cast<const CMessageData*>(lParam);
-    if (!AFX_CHECK(pData != nullptr) || m_pDoc == nullptr || m_bUndoPending)
+    if (!AFX_CHECK(pData != nullptr) || m_pDoc == nullptr || m_pUndoStep)
         return 1;
     // One snapshot per showing, labelled by the page that was shown first; whichever page then
-    // stores a change keeps it.
+    // stores a change keeps it. A snapshot that could not be taken is tried again by the next
+    // page shown.
     if (pData->GetFourCC() == FOURCC_LEAD)
-        m_bUndoPending = m_pDoc->PrepareUndo(IDS_UNDO_EDIT_PLAYERS, false);
+        m_pUndoStep = std::make_unique<CUndoStep>(*m_pDoc, IDS_UNDO_EDIT_PLAYERS);
     else if (pData->GetFourCC() == FOURCC_QSX)
-        m_bUndoPending = m_pDoc->PrepareUndo(IDS_UNDO_EDIT_SCENARIO, false);
+        m_pUndoStep = std::make_unique<CUndoStep>(*m_pDoc, IDS_UNDO_EDIT_SCENARIO);
+    if (m_pUndoStep && !m_pUndoStep->IsRecorded())
+        m_pUndoStep.reset();
     return 1;
 }
 
@@ -134,7 +129,8 @@ LRESULT CPropSheetScenario::OnModified(UINT, LPARAM lParam)
         // reports above, so an OK after typing a title back as it was leaves no step.
         return 1;
     }
-    m_bChangeStored = TRUE;
+    if (m_pUndoStep)
+        m_pUndoStep->MarkChanged();
     return 1;
 }
 

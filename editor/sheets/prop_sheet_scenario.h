@@ -3,11 +3,14 @@
 // the scenario has customised players, the players page. It keeps the document's modified bits
 // and one undo step per showing: the snapshot taken when the first page is shown is kept when
 // any page stored a change and dropped at the end of the showing when none did.
+#include <memory>
+
 #include "editor/sheets/prop_page_players.h"
 #include "editor/sheets/prop_page_scenario.h"
 #include "framework/ui/property_sheet.h"
 
 class COrv3EditDoc;
+class CUndoStep;
 
 class CPropSheetScenario : public CPropertySheet
 {
@@ -48,13 +51,14 @@ public:
 
 protected:
     void AddPropertyPages();
-    // The end of the showing: the pending step is kept when a page stored a change.
+    // The end of the showing: the pending step is kept when a page stored a change. The sheet's
+    // end does the same on any other way out.
     void EndUndoStep();
 
     BOOL m_bValid = FALSE;
     BOOL m_bModified = FALSE;
-    BOOL m_bUndoPending = FALSE;   // this showing's snapshot was taken and is not yet decided
-    BOOL m_bChangeStored = FALSE;  // a page stored a change in this showing
+    // This showing's snapshot, taken and not yet decided; a page that stores a change marks it.
+    std::unique_ptr<CUndoStep> m_pUndoStep;
     BOOL m_bPlayersPage = FALSE;   // the players page was added
     COrv3EditDoc* m_pDoc = nullptr;
     CPropPagePlayers m_PlayersPage;

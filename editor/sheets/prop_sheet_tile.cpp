@@ -3,6 +3,7 @@
 #include "editor/document/message_data.h"
 #include "editor/document/orv3edit_doc.h"
 #include "editor/document/sibling_messages.h"
+#include "editor/document/undo_step.h"
 #include "editor/sheets/sheet_resource_ids.h"
 #include "editor/world/world.h"
 #include "framework/core/diagnostics.h"
@@ -32,9 +33,8 @@ void CPropSheetTile::Init()
 {
     m_bValid = FALSE;
     m_bModified = FALSE;
-    m_bCityUndo = FALSE;
-    m_bTileUndo = FALSE;
-    m_bUnitUndo = FALSE;
+    m_pUndoStep.reset();
+    m_dwUndoFor = 0;
     m_pDoc = nullptr;
     m_pWorld = nullptr;
     m_dwPageMask = 0;
@@ -47,7 +47,8 @@ void CPropSheetTile::Init(Tile* pTile, CWorld* pWorld, COrv3EditDoc* pDoc)
         !AFX_CHECK(pDoc != nullptr))
         return;
     m_bValid = TRUE;
-    m_bCityUndo = m_bTileUndo = m_bUnitUndo = FALSE;
+    m_pUndoStep.reset();
+    m_dwUndoFor = 0;
     m_pTile = pTile;
     m_pWorld = pWorld;
     m_pDoc = pDoc;
@@ -113,27 +114,18 @@ CPropSheetTile::ETilePropPages CPropSheetTile::GetActivePage() const
 LRESULT CPropSheetTile::OnPrepareUndo(UINT, LPARAM lParam)
 {
     const auto* pData = reinterpret_cast<const CMessageData*>(lParam);
-    if (!AFX_CHECK(pData != nullptr) || m_pDoc == nullptr)
+    if (!AFX_CHECK(pData != nullptr) || m_pDoc == nullptr || m_pUndoStep)
         return 1;
-    if (m_bTileUndo || m_bCityUndo || m_bUnitUndo)
-        return 1;
+    UINT nLabel = 0;
     switch (pData->GetFourCC())
     {
-    case FOURCC_TILE:
-        m_pDoc->PrepareUndo(IDS_UNDO_EDIT_TILE, false);
-        m_bTileUndo = TRUE;
-        break;
-    case FOURCC_CITY:
-        m_pDoc->PrepareUndo(IDS_UNDO_EDIT_CITY, false);
-        m_bCityUndo = TRUE;
-        break;
-    case FOURCC_UNIT:
-        m_pDoc->PrepareUndo(IDS_UNDO_EDIT_UNIT, false);
-        m_bUnitUndo = TRUE;
-        break;
-    default:
-        break;
+    case FOURCC_TILE: nLabel = IDS_UNDO_EDIT_TILE; break;
+    case FOURCC_CITY: nLabel = IDS_UNDO_EDIT_CITY; break;
+    case FOURCC_UNIT: nLabel = IDS_UNDO_EDIT_UNIT; break;
+    default: return 1;
     }
+    m_pUndoStep = std::make_unique<CUndoStep>(*m_pDoc, nLabel);
+    m_dwUndoFor = pData->GetFourCC();
     return 1;
 }
 
@@ -143,11 +135,9 @@ LRESULT CPropSheetTile::OnModified(UINT, LPARAM lParam)
     if (!AFX_CHECK(pData != nullptr) || m_pDoc == nullptr || m_pTile == nullptr)
         return 1;
     const bool bKeep = pData->GetDataParm() == SHEET_CHANGE_STORED;
-    BOOL* pbUndo = nullptr;
     switch (pData->GetFourCC())
     {
     case FOURCC_TILE:
-        pbUndo = &m_bTileUndo;
         if (bKeep)
         {
             if (m_pTile->getGood() != m_BackupTile.getGood())
@@ -167,10 +157,7 @@ LRESULT CPropSheetTile::OnModified(UINT, LPARAM lParam)
             *m_pTile = m_BackupTile;
         break;
     case FOURCC_CITY:
-        pbUndo = &m_bCityUndo;
-        break;
     case FOURCC_UNIT:
-        pbUndo = &m_bUnitUndo;
         break;
     default:
         return 1;
@@ -180,13 +167,12 @@ LRESULT CPropSheetTile::OnModified(UINT, LPARAM lParam)
         m_bModified = TRUE;
         m_pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_PLAYERS, TRUE);
     }
-    if (*pbUndo)
+    if (m_pUndoStep && m_dwUndoFor == pData->GetFourCC())
     {
         if (bKeep)
-            m_pDoc->CommitUndo();
-        else
-            m_pDoc->DiscardUndo();
-        *pbUndo = FALSE;
+            m_pUndoStep->MarkChanged();
+        m_pUndoStep.reset();
+        m_dwUndoFor = 0;
     }
     return 1;
 }

@@ -4,12 +4,15 @@
 // The tile changes while the user works; the sheet keeps a copy taken when it was set up and
 // writes the tile back from it when the user cancels or nothing was kept, and it owns the one
 // undo step of a showing.
+#include <memory>
+
 #include "editor/sheets/prop_page_city_unit.h"
 #include "editor/sheets/prop_page_tile.h"
 #include "framework/ui/property_sheet.h"
 #include "gamedata/tile.h"
 
 class COrv3EditDoc;
+class CUndoStep;
 class CWorld;
 
 class CPropSheetTile : public CPropertySheet
@@ -57,9 +60,10 @@ protected:
 
     BOOL m_bValid = FALSE;
     BOOL m_bModified = FALSE;
-    BOOL m_bCityUndo = FALSE;
-    BOOL m_bTileUndo = FALSE;
-    BOOL m_bUnitUndo = FALSE;
+    // The showing's one pending step, opened by the page that was shown first (its record tag
+    // in m_dwUndoFor) and ended by that page's report, or with the sheet on any other way out.
+    std::unique_ptr<CUndoStep> m_pUndoStep;
+    DWORD m_dwUndoFor = 0;
     COrv3EditDoc* m_pDoc = nullptr;
     CPropPageCity m_CityPage;
     CPropPageTile m_TilePage;

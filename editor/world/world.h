@@ -12,6 +12,7 @@
 #include "editor/document/record_arrays.h"
 #include "editor/document/scenario_chunk.h"
 #include "editor/document/section_load.h"
+#include "editor/world/world_change.h"
 #include "framework/core/afx_string.h"
 #include "framework/core/geometry.h"
 #include "framework/core/win_types.h"
@@ -86,17 +87,26 @@ public:
     bool CanRandomlyPlaceShieldOnTile(Tile* pTile);
 
     // --- the map edited by hand (world_hand_edits.cpp): each edit applies the placement rules
-    // and answers whether it changed the map
+    // and answers the tiles it changed (none when it changed nothing; a placement the rules
+    // refuse says so)
     // The terrain brush's value (0..11 a terrain type, 12.. the special terrains below) over the
     // tiles within nRadius (0..3) of the centre, across the seams the map wraps; the painted
-    // tiles stay as painted through the fix-ups until EndTerrainStroke.
-    bool PaintTerrain(CPoint centre, int nRadius, int nTerrain, bool bRandomizeBonusGrassland);
+    // tiles stay as painted through the fix-ups until EndTerrainStroke. The change holds the
+    // tiles the fix-ups changed around them too.
+    CWorldChange PaintTerrain(CPoint centre, int nRadius, int nTerrain, bool bRandomizeBonusGrassland);
     // Once a terrain stroke: the continents found again and the painted tiles' marks gone.
     void EndTerrainStroke();
     // A good the rules have (0..nRuleGoods - 1) on a tile without one where its terrain allows.
-    bool PlaceGood(CPoint tile, int nGood, int nRuleGoods);
-    // An overlay (0..9) on the tile, a river on the vertex.
-    bool PlaceOverlay(CPoint tile, CPoint vertex, int nOverlay);
+    CWorldChange PlaceGood(CPoint tile, int nGood, int nRuleGoods);
+    // An overlay (0..9) on the tile, a river on the vertex (joined to the rivers of the vertices
+    // around it).
+    CWorldChange PlaceOverlay(CPoint tile, CPoint vertex, int nOverlay);
+    // The tile's good, with its count.
+    CWorldChange RemoveGood(CPoint tile);
+    // An overlay (0..9) of the tile; a river from the vertex.
+    CWorldChange RemoveOverlay(CPoint tile, CPoint vertex, int nOverlay);
+    // The good and every overlay of the tile, and the river at the vertex.
+    CWorldChange ClearTile(CPoint tile, CPoint vertex);
 
     // --- special terrain: 0..11 the terrain types, 12 bonus grassland, 13 snow-capped
     // mountains, 14 pine forest

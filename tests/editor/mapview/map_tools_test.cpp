@@ -19,8 +19,11 @@ class FakeToolHost : public IMapToolHost
 public:
     explicit FakeToolHost(CWorld& world) : m_world(world) {}
     CWorld* ToolWorld() override { return &m_world; }
-    void ToolChangedMap() override { ++m_nChanges; }
-    void ToolRedraw(CPoint tile, int nRadius) override { m_redraws.emplace_back(tile, nRadius); }
+    void ToolChangedMap(const CWorldChange& change) override
+    {
+        ++m_nChanges;
+        m_changes.push_back(change);
+    }
     void ToolRefused() override { ++m_nRefusals; }
     bool ToolRandomizesBonusGrassland() const override { return false; }
     int ToolRuleGoods() const override { return m_nRuleGoods; }
@@ -29,7 +32,7 @@ public:
     int m_nChanges = 0;
     int m_nRefusals = 0;
     int m_nRuleGoods = 0;
-    std::vector<std::pair<CPoint, int>> m_redraws;
+    std::vector<CWorldChange> m_changes;
 };
 
 class MapToolsTest : public WorldTest
@@ -61,13 +64,15 @@ TEST_F(MapToolsTest, TerrainPaintsTheRadiusOnceAndEndsItsStrokeWithTheMarksClear
     EXPECT_EQ(tile(10, 10)->getTerrain(), TERRAIN_DESERT);
     EXPECT_EQ(tile(12, 10)->getTerrain(), TERRAIN_DESERT);
     EXPECT_EQ(tile(14, 10)->getTerrain(), TERRAIN_GRASSLAND);
-    ASSERT_EQ(host.m_redraws.size(), 1u);
-    EXPECT_EQ(host.m_redraws[0].first, CPoint(10, 10));
-    EXPECT_EQ(host.m_redraws[0].second, 1);
+    // The change names the painted radius: the centre and the tiles one step from it.
+    ASSERT_EQ(host.m_changes.size(), 1u);
+    for (const CPoint& t : {CPoint(10, 10), CPoint(12, 10), CPoint(8, 10), CPoint(10, 8), CPoint(11, 11)})
+        EXPECT_TRUE(host.m_changes[0].Contains(t)) << t.x << "," << t.y;
+    EXPECT_FALSE(host.m_changes[0].Contains(CPoint(14, 10)));
     // The same tiles again change nothing and ask for nothing.
     tool.Move(CPoint(10, 10), CPoint(-1, -1));
     EXPECT_EQ(host.m_nChanges, 1);
-    EXPECT_EQ(host.m_redraws.size(), 1u);
+    EXPECT_EQ(host.m_changes.size(), 1u);
     tool.Release();
     for (int i = 0; i < world().numTiles(); ++i)
         ASSERT_EQ(world().getTilePtr(i)->getTerrainBits() & 0x400000u, 0u) << i;
@@ -123,7 +128,15 @@ TEST_F(MapToolsTest, GoodsAndOverlaysTellARefusalOnTheFirstTileOnly)
             EXPECT_EQ(world().getGoods(0), c.bPlaced ? 1 : 0);
         }
         else if (c.nIndex <= 9)
+        {
             EXPECT_EQ(tile(c.tile.x, c.tile.y)->hasOverlay(c.nIndex), c.bPlaced);
+        }
+        if (c.bPlaced)
+        {
+            ASSERT_EQ(host.m_changes.size(), 1u);
+            EXPECT_EQ(host.m_changes[0].Tiles(), std::vector<CPoint>{c.tile});
+        }
+        host.m_changes.clear();
     }
 }
 

@@ -146,6 +146,32 @@ TEST_F(ContextMenuTest, EachChoiceHasItsEffectAndUndoStep)
     EXPECT_EQ(doc().GetUndoCount(), steps);
 }
 
+TEST_F(ContextMenuTest, AChoiceThatFindsNothingLeftLeavesNoStepAndKeepsTheRedoSteps)
+{
+    putGood(10, 10, 0);
+    tile(10, 10)->addOverlay(OVERLAY_ROAD);
+    open(centre(10, 10), 5 + OVERLAY_ROAD);
+    ASSERT_TRUE(doc().Undo());
+    ASSERT_EQ(doc().GetRedoCount(), 1);
+    // Each item, chosen from a menu built while the tile still had it and carried out once
+    // something else has taken it away.
+    for (const long item : {long(V::CONTEXT_DELETE_GOOD), long(V::CONTEXT_DELETE_OVERLAY + OVERLAY_ROAD),
+                            long(V::CONTEXT_CLEAR_TILE)})
+    {
+        SCOPED_TRACE(item);
+        putGood(10, 10, 0);
+        tile(10, 10)->addOverlay(OVERLAY_ROAD);
+        doc().Mac_DoContextMenu(nullptr, centre(10, 10));
+        tile(10, 10)->setGood(-1);
+        tile(10, 10)->removeOverlay(OVERLAY_ROAD);
+        doc().SetModifiedFlag(FALSE);
+        doc().Mac_DoContextMenu(reinterpret_cast<CWnd*>(static_cast<uintptr_t>(item)), centre(10, 10));
+        EXPECT_EQ(doc().GetUndoCount(), 0);
+        EXPECT_EQ(doc().GetRedoCount(), 1);
+        EXPECT_FALSE(doc().IsModified());
+    }
+}
+
 TEST_F(ContextMenuTest, DeletingTheRiverTakesItFromTheNearestVertex)
 {
     const CPoint p = centre(10, 10) + CPoint(0, -24);
