@@ -41,7 +41,11 @@ constexpr NSControlDescription kSplashControls[] = {
     {.kind = K::Label, .name = "splash_status", .title = "Loading the rules and the art..."},
 };
 constexpr NSWindowDescription kSplashWindow{
-    .name = "Splash", .title = "Orv3 Editor", .size = {360, 120}, .controls = kSplashControls};
+    .name = "Splash",
+    .title = "Orv3 Editor",
+    .size = {360, 120},
+    .controls = kSplashControls,
+    .canBecomeMainWindow = false};
 }  // namespace
 
 void RegisterSplashWindow()

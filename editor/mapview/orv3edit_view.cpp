@@ -59,6 +59,7 @@ void COrv3EditView::ResetView()
 {
     InitBrushes();
     ScrollToPosition(CPoint(0, 0));
+    m_bMouseKnown = false;
 }
 
 void COrv3EditView::SyncWithDocument()

@@ -103,7 +103,7 @@ public:
     // leaves its sheets empty.
     void InitView(CWorld* pWorld);
     // After a new or opened document: the brushes are checked against the rules, the view
-    // scrolls home.
+    // scrolls home, and the status bar shows no tile until the mouse comes over the map again.
     void ResetView();
     // After the document changed under the view by a way that does not pass through the views
     // (undo, redo, a rules edit, the goods' validation): the frame, the brushes and a full redraw.

@@ -186,7 +186,7 @@ bool COrv3EditView::OnUpdateCommand(UINT nID, CCmdUI* pCmdUI)
     case ID_INDICATOR_TERRAIN:
     {
         const CPoint tile = PixelToTile(m_ptLastMouse);
-        const bool bOnMap = bWorld && m_pWorld->onMap(tile.x, tile.y);
+        const bool bOnMap = m_bMouseKnown && bWorld && m_pWorld->onMap(tile.x, tile.y);
         if (bOnMap)
         {
             CString strName;
@@ -203,6 +203,8 @@ bool COrv3EditView::OnUpdateCommand(UINT nID, CCmdUI* pCmdUI)
             }
             pCmdUI->SetText(strName);
         }
+        else if (!m_bMouseKnown)
+            pCmdUI->SetText(CString());  // a new map: no tile has been under the mouse yet
         pCmdUI->Enable(bOnMap);
         return true;
     }

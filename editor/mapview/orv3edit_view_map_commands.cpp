@@ -86,6 +86,8 @@ void COrv3EditView::OnMapGenerateMap()
     // wherever the old scroll position falls in it.
     if (UpdateScrollSizes(false))
         ScrollToPosition(CPoint(0, 0));
+    // The tile last under the mouse belongs to the old world.
+    m_bMouseKnown = false;
     pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);
     Invalidate(TRUE);
     m_pWorld->SetProgressDlg(nullptr);

@@ -156,6 +156,7 @@ struct NSWindowDescription
     NSSize size = {400, 300};  // the least size it opens with; fits a 1366 x 768 screen
     std::span<const NSControlDescription> controls;
     NSLayout layout = NSLayout::Automatic;  // how the content view lays out its controls
+    bool canBecomeMainWindow = true;        // false for a splash: never the window of the menu bar
 };
 
 // The screen every window's default size must fit.

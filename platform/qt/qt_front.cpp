@@ -16,6 +16,8 @@
 #include "platform/cocoa/context_menu.h"
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nswindow.h"
+#include "platform/cocoa/window_description.h"
+#include "platform/qt/qt_button_row.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_panels.h"
 #include "platform/qt/qt_text.h"
@@ -235,8 +237,12 @@ void QtFront::showWindow(NSWindow* window)
     if (!qt)
         return;
     qt->syncAll();
-    // The menu bar goes on the windows that stay up without a modal run (the document window):
-    // a modal session started by the same call has begun by the time the loop gets here.
+    // The menu bar goes on the windows that stay up without a modal run (the document window),
+    // never on one that cannot be the main window (the splash): a modal session started by the
+    // same call has begun by the time the loop gets here.
+    if (const NSWindowDescription* description = NSFindWindowDescription(window->identifier());
+        description && !description->canBecomeMainWindow)
+        return;
     QPointer<QtWindow> guard(qt);
     QTimer::singleShot(0, qt, [guard] {
         if (!guard || guard->modalDepth() > 0 || guard->menuBarWidget() || !guard->isVisible())
@@ -313,8 +319,9 @@ int qtRunAlert(const NSAlertPanelRequest& request)
     int escape = -1;
     for (size_t i = 0; i < titles.size(); ++i)
     {
-        // One role for all keeps the buttons in the order given.
-        QPushButton* button = box.addButton(qtText(titles[i]), QMessageBox::ActionRole);
+        // Placed by their roles, as the windows' buttons are: one order in every window.
+        QPushButton* button =
+            box.addButton(qtText(titles[i]), QMessageBox::ButtonRole(qtRoleOfAlertButton(titles, i)));
         button->setObjectName(qtText("alert_" + titles[i]));
         buttons.push_back(button);
     }

@@ -55,8 +55,9 @@ public:
 // Runs a user's action on the model, then ends the event (QtFront::afterUserEvent).
 void qtDeliver(const std::function<void()>& action);
 
-// The alert as a message box: the request's buttons in order, the first the default, Escape on
-// "Cancel" when present, else on "No"; answers the index of the button pressed. Plain text only.
+// The alert as a message box: the request's buttons in the platform's order (by their roles,
+// qt_button_row.h), the first the default, Escape on "Cancel" when present, else on "No";
+// answers the index of the button pressed. Plain text only.
 int qtRunAlert(const NSAlertPanelRequest& request);
 
 // The handler that keeps Qt's own messages apart: Qt's debug and info messages are dropped

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "platform/cocoa/nstextfield.h"
 #include "platform/cocoa/nstextview.h"
 #include "platform/cocoa/nswindow.h"
+#include "platform/qt/qt_button_row.h"
 
 namespace
 {
@@ -333,10 +335,14 @@ void qtLayOutChildren(QWidget* host, NSLayout layout, int margin, const std::vec
         layOutForm(host, margin, children, end, build);
     if (buttonRow && end < children.size())
     {
-        auto* row = new QHBoxLayout(buttonRow);
-        row->addStretch(1);
+        std::vector<std::pair<QPushButton*, QDialogButtonBox::ButtonRole>> buttons;
         for (size_t i = end; i < children.size(); ++i)
-            row->addWidget(build(children[i].view, buttonRow));
+        {
+            auto* button = qobject_cast<QPushButton*>(build(children[i].view, buttonRow));
+            if (button)
+                buttons.emplace_back(button, qtRoleOfButton(nsCast<NSButton>(children[i].view)));
+        }
+        qtLayOutButtonRow(buttonRow, buttons);
     }
 }
 

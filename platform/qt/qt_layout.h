@@ -54,7 +54,8 @@ struct QtLayoutChild
 // Lays the children out in host (which must have no layout yet) as a form or as columns,
 // building each one's widget with build; margin is the host's own (-1: the style's). A field
 // and the stepper that shares its row are paired (qtPairStepperWithField). The push buttons
-// that end the list go to buttonRow when one is given (the window's button row).
+// that end the list go to buttonRow when one is given (the window's button row), in the
+// platform's order (qt_button_row.h).
 void qtLayOutChildren(QWidget* host, NSLayout layout, int margin, const std::vector<QtLayoutChild>& children,
                       const std::function<QWidget*(NSView*, QWidget*)>& build, QWidget* buttonRow);
 

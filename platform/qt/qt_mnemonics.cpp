@@ -1,18 +1,55 @@
 #include "platform/qt/qt_mnemonics.h"
 
-QString QtMnemonics::mark(const QString& title)
+namespace
+{
+bool startsWord(const QString& title, qsizetype i)
+{
+    return i == 0 || !title[i - 1].isLetterOrNumber();
+}
+}  // namespace
+
+QChar QtMnemonics::choose(const QString& title)
 {
     auto free = [&](qsizetype i) { return title[i].isLetterOrNumber() && !m_taken.contains(title[i].toLower()); };
     qsizetype chosen = -1;
     for (qsizetype i = 0; i < title.size() && chosen < 0; ++i)
     {
-        if (free(i) && (i == 0 || !title[i - 1].isLetterOrNumber()))
+        if (free(i) && startsWord(title, i))
             chosen = i;
     }
     for (qsizetype i = 0; i < title.size() && chosen < 0; ++i)
     {
         if (free(i))
             chosen = i;
+    }
+    if (chosen < 0)
+        return QChar();
+    const QChar letter = title[chosen].toLower();
+    m_taken += letter;
+    return letter;
+}
+
+QString QtMnemonics::mark(const QString& title)
+{
+    return qtMarkLetter(title, choose(title));
+}
+
+QString qtMarkLetter(const QString& title, QChar letter)
+{
+    qsizetype chosen = -1;
+    if (!letter.isNull())
+    {
+        const QChar lower = letter.toLower();
+        for (qsizetype i = 0; i < title.size() && chosen < 0; ++i)
+        {
+            if (title[i].toLower() == lower && startsWord(title, i))
+                chosen = i;
+        }
+        for (qsizetype i = 0; i < title.size() && chosen < 0; ++i)
+        {
+            if (title[i].toLower() == lower)
+                chosen = i;
+        }
     }
     QString marked;
     for (qsizetype i = 0; i < title.size(); ++i)
@@ -23,8 +60,6 @@ QString QtMnemonics::mark(const QString& title)
         if (title[i] == QLatin1Char('&'))
             marked += QLatin1Char('&');
     }
-    if (chosen >= 0)
-        m_taken += title[chosen].toLower();
     return marked;
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include "platform/qt/binders/binder.h"
 #include "platform/qt/binders/change_handlers.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_field_letters.h"
 #include "platform/qt/qt_focus_ring.h"
 #include "platform/qt/qt_front.h"
 #include "platform/qt/qt_layout.h"
@@ -58,6 +60,12 @@ QtWindow::QtWindow(NSWindow* window) : m_window(window)
     m_hints = std::make_unique<QtDescriptionHints>(window);
     buildChildren(window->contentView(), m_content);
     m_hints.reset();
+    qtGiveFieldLabelsLetters(m_content);
+    for (auto& binder : m_binders)
+    {
+        if (auto* label = qobject_cast<QLabel*>(binder->widget()); label && label->buddy())
+            binder->syncNow();
+    }
     m_scroll->setWidget(m_content);
     m_layout->addWidget(m_scroll, 1);
     if (QLayout* buttons = m_buttonRow->layout())

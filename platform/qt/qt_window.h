@@ -13,7 +13,7 @@
 // sections, columns, panes that scroll; a container whose controls all have frames is placed by
 // them (flipped to a top-left origin). The window's content scrolls inside it when it needs
 // more room than the window has; the push buttons that end the content stay below it, in one
-// row on the right.
+// row in the platform's order (qt_button_row.h).
 //
 // Size and place: the window opens with its model frame's size grown to what its layout needs,
 // but never larger than the screen's available area, and always wholly on it (the model's

@@ -1,9 +1,11 @@
-// A text field the person cannot edit: a label of plain text.
+// A text field the person cannot edit: a label of plain text (a field's label shows its
+// keyboard letter, qt_field_letters.h).
 #include <QLabel>
 
 #include "platform/cocoa/nstextfield.h"
 #include "platform/qt/binders/binder.h"
 #include "platform/qt/binders/binder_kinds.h"
+#include "platform/qt/qt_field_letters.h"
 #include "platform/qt/qt_text.h"
 
 namespace
@@ -20,7 +22,7 @@ protected:
     void sync() override
     {
         QtBinder::sync();
-        widget()->setText(qtText(model()->stringValue()));
+        widget()->setText(qtFieldLabelText(widget(), qtText(model()->stringValue())));
     }
 };
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(ControlsTest, EveryControlOfTheSampleHasItsWidgetShowingTheModel)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Cocoa Test Window");
-    EXPECT_EQ(widget<QLabel>(window, "test_label")->text(), "Name:");
+    EXPECT_EQ(widget<QLabel>(window, "test_label")->text(), "&Name:");  // with its keyboard letter
     EXPECT_EQ(widget<QLineEdit>(window, "test_name")->text(), "Sample");
     EXPECT_EQ(widget<QLineEdit>(window, "test_count")->text(), "3");
     EXPECT_NE(window->widgetNamed("test_countSpin"), nullptr);

@@ -484,3 +484,92 @@ TEST_F(DocumentWindowTest, FileDialogsStartBesideTheScenario)
     EXPECT_EQ(open.directory, QString::fromStdString(folder.string()));
 }
 }  // namespace
+
+namespace
+{
+// The splash is no main window: it shows no menu bar, and the document window keeps its own.
+// ORV3_QT_SCREENSHOTS=<folder> writes splash.png.
+TEST_F(DocumentWindowTest, TheSplashCarriesNoMenuBar)
+{
+    m_app->ShowSplash();
+    ASSERT_TRUE(m_app->IsSplashShown());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QtWindow* splash = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+    {
+        if (auto* qt = qobject_cast<QtWindow*>(top); qt && qt->objectName() == "Splash" && qt->isVisible())
+            splash = qt;
+    }
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->menuBarWidget(), nullptr);
+    EXPECT_EQ(splash->findChild<QMenuBar*>(), nullptr);
+    EXPECT_NE(m_window->menuBarWidget(), nullptr);
+    saveShot(splash, "splash.png");
+    m_app->CloseSplash();
+}
+
+// A new map shows no tile in the status bar until the mouse comes over it: after New, after
+// Open and after Generate Map.
+TEST_F(DocumentWindowTest, TheStatusBarForgetsTheTileWhenANewMapComes)
+{
+    const std::string saved = (m_program / "saved.qsx").string();
+    ASSERT_TRUE(doc().OnSaveDocument(saved.c_str()));
+    const struct
+    {
+        const char* what;
+        std::function<void()> comes;
+    } rows[] = {
+        {"new", [&] { menuAction("File", "New")->trigger(); }},
+        {"open",
+         [&] {
+             QTimer::singleShot(0, [&saved] {
+                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                 ASSERT_NE(dialog, nullptr);
+                 dialog->selectFile(QString::fromStdString(saved));
+                 static_cast<QDialog*>(dialog)->accept();  // as Open does
+             });
+             menuAction("File", "Open...")->trigger();
+         }},
+        {"generate map",
+         [&] {
+             QTimer::singleShot(0, [] {
+                 NSWindow* modal = NSApp()->modalWindow();
+                 ASSERT_NE(modal, nullptr);
+                 EXPECT_EQ(modal->identifier(), "WorldSetup");
+                 modal->userPressReturn();
+             });
+             menuAction("Map", "Generate Map")->trigger();
+         }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        m_shell = DocumentWindow::Current();
+        m_window = QtFront::existingWindow(m_shell->documentWindow());
+        ASSERT_NE(m_window, nullptr);
+        QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
+        ASSERT_NE(map, nullptr);
+        const int x = 6, y = 4;
+        QTest::mouseMove(map, QPoint(5, 5));  // the pointer moves onto the tile, wherever it was
+        QTest::mouseMove(map, QPoint(x * 64 - view().GetXOffset() + 64, y * 32 + 32));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m_shell->statusField(0)->stringValue(), "X:6,Y:4");
+        ASSERT_FALSE(m_shell->statusField(2)->stringValue().empty());
+        doc().SetModifiedFlag(FALSE);
+        row.comes();
+        QCoreApplication::processEvents();
+        m_shell = DocumentWindow::Current();
+        m_window = QtFront::existingWindow(m_shell->documentWindow());
+        ASSERT_NE(m_window, nullptr);
+        EXPECT_EQ(m_shell->statusField(0)->stringValue(), "");
+        EXPECT_EQ(m_shell->statusField(2)->stringValue(), "");
+        for (const char* field : {"orv3edit_coords", "orv3edit_terrain"})
+        {
+            auto* label = qobject_cast<QLabel*>(m_window->widgetNamed(field));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QString()) << field;
+        }
+    }
+}
+}  // namespace

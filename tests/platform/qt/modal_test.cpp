@@ -1,6 +1,8 @@
 // Modal sessions through the real nested loops (QDialog::exec), alerts as message boxes, and
 // Qt's own messages kept apart from the program's.
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -216,7 +218,29 @@ TEST_F(ModalTest, WindowManagerCloseIsTheModelsCloseAndCancels)
     EXPECT_EQ(controller->actions, std::vector<std::string>{"OnCancel:"});
 }
 
-TEST_F(ModalTest, AlertIsAPlainTextMessageBoxWithTheRequestsButtonsInOrder)
+// The titles of a button box's buttons in the order it shows them.
+QStringList shownOrder(const QDialogButtonBox* box)
+{
+    QStringList titles;
+    for (int i = 0; box && box->layout() && i < box->layout()->count(); ++i)
+    {
+        if (auto* button = qobject_cast<QAbstractButton*>(box->layout()->itemAt(i)->widget()))
+            titles << button->text();
+    }
+    return titles;
+}
+
+// Where the platform's style puts its own standard buttons, under the program's titles.
+QStringList platformOrder(const std::vector<std::pair<QDialogButtonBox::StandardButton, QString>>& buttons)
+{
+    QDialogButtonBox box;
+    for (const auto& [standard, title] : buttons)
+        box.addButton(standard)->setText(title);
+    return shownOrder(&box);
+}
+
+// The alert's buttons stand where the platform puts Qt's own buttons of the same roles.
+TEST_F(ModalTest, AlertIsAPlainTextMessageBoxWithTheRequestsButtonsInThePlatformsOrder)
 {
     const NSAlertAnswerer previous = NSSetAlertAnswerer(qtRunAlert);
     struct Seen
@@ -235,9 +259,7 @@ TEST_F(ModalTest, AlertIsAPlainTextMessageBoxWithTheRequestsButtonsInOrder)
             seen.text = box->text();
             seen.format = box->textFormat();
             seen.icon = box->icon();
-            seen.buttons.clear();
-            for (QAbstractButton* b : box->buttons())
-                seen.buttons << b->text();
+            seen.buttons = shownOrder(box->findChild<QDialogButtonBox*>());
             seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
             seen.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
             if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
@@ -259,7 +281,8 @@ TEST_F(ModalTest, AlertIsAPlainTextMessageBoxWithTheRequestsButtonsInOrder)
     EXPECT_EQ(seen.text, QString::fromUtf8("Save changes to <b>caf\xc3\xa9</b>?"));
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.icon, QMessageBox::Question);
-    EXPECT_EQ(seen.buttons, (QStringList{"Yes", "No", "Cancel"}));
+    EXPECT_EQ(seen.buttons, platformOrder({{QDialogButtonBox::Yes, "Yes"}, {QDialogButtonBox::No, "No"}, {QDialogButtonBox::Cancel, "Cancel"}}));
+    EXPECT_EQ(seen.buttons.size(), 3);
     EXPECT_EQ(seen.defaultButton, "Yes");
     EXPECT_EQ(seen.escapeButton, "Cancel");
 
@@ -273,6 +296,15 @@ TEST_F(ModalTest, AlertIsAPlainTextMessageBoxWithTheRequestsButtonsInOrder)
     look("Escape");
     EXPECT_EQ(NSRunAlertPanelRequest(request), 1);
     EXPECT_EQ(seen.icon, QMessageBox::Question);
+    // The save question: Save accepts, Don't Save throws away.
+    request.buttons = {"Save", "Cancel", "Don't Save"};
+    look("Save");
+    EXPECT_EQ(NSRunAlertPanelRequest(request), 0);
+    EXPECT_EQ(seen.buttons, platformOrder({{QDialogButtonBox::Save, "Save"},
+                                           {QDialogButtonBox::Cancel, "Cancel"},
+                                           {QDialogButtonBox::Discard, "Don't Save"}}));
+    EXPECT_EQ(seen.defaultButton, "Save");
+    EXPECT_EQ(seen.escapeButton, "Cancel");
     request.buttons = {"OK"};
     look("OK");
     EXPECT_EQ(NSRunAlertPanelRequest(request), 0);
