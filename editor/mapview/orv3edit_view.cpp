@@ -133,6 +133,7 @@ void COrv3EditView::OnDraw(CDC* pDC)
     // The hooks skip what they cannot draw; a check failing deeper down must not stop a paint
     // with an alert either.
     const CAfxDrawingScope drawing;
+    m_PendingLabels.clear();
     m_bFrameActive = pDC->GetView() != nullptr && NSGraphicsContext::currentContext() != nullptr &&
                      m_Frame.Begin(clip);
     paintWorld(pDC, &clip);
@@ -158,15 +159,20 @@ void COrv3EditView::FlushFrame(CDC* pDC)
     if (!m_bFrameActive)
         return;
     m_bFrameActive = false;
+    std::vector<PendingLabel> labels;
+    labels.swap(m_PendingLabels);
     NSGraphicsContext* pContext = NSGraphicsContext::currentContext();
     NSView* pView = pDC ? pDC->GetView() : nullptr;
     NSBitmapImageRep* pRep = m_Frame.GetRep();
     if (!pContext || !pView || !pRep)
         return;
+    m_Frame.FinishGround();
     const CRect& area = m_Frame.GetArea();
     const CGFloat viewH = pView->frame().size.height;
     pContext->compositeImage(pRep, NSMakeRect(0, 0, area.Width(), area.Height()),
                              NSMakePoint(area.left, viewH - area.bottom));
+    for (const PendingLabel& label : labels)
+        DrawLabelNow(pDC, label.text, label.box, label.background, label.vcenter);
 }
 
 void COrv3EditView::paintWorld(CDC* pDC, CRect* pArea)

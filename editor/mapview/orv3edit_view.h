@@ -288,6 +288,8 @@ protected:
     int RecordCount(unsigned long dwFourCC) const;
     // The picture of the frame so far onto the view, once per paint (before lines and texts).
     void FlushFrame(CDC* pDC);
+    // A label on its background box, centred across the box (and down it when bVCenter).
+    void DrawLabelNow(CDC* pDC, const CString& strText, const CRect& rcBox, COLORREF crBackground, bool bVCenter);
     void SetTerrainBrushSize(unsigned long nSize);
     void PrepareRasters();
     // One alert for the art files loadSprites did not find (of nFiles it looks for).
@@ -342,6 +344,15 @@ protected:
     CSheetRaster m_Rasters[NUM_SHEETS + 1];
     CMapFrame m_Frame;
     bool m_bFrameActive = false;
+    // The labels of the paint under way: they go over the frame, so they wait for it.
+    struct PendingLabel
+    {
+        CString text;
+        CRect box;
+        COLORREF background;
+        bool vcenter;
+    };
+    std::vector<PendingLabel> m_PendingLabels;
     // The undo step of the stroke under way, from the press to the end of painting.
     std::unique_ptr<CUndoStep> m_pStrokeStep;
 };

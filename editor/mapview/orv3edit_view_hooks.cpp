@@ -12,12 +12,8 @@
 #include "framework/ui/dc.h"
 #include "gamedata/mapconstants.h"
 #include "gamedata/tile.h"
-
-#ifndef DT_CENTER
-#define DT_CENTER 0x0001u
-#define DT_VCENTER 0x0004u
-#define DT_SINGLELINE 0x0020u
-#endif
+#include "platform/cocoa/nsgraphicscontext.h"
+#include "platform/cocoa/nsview.h"
 
 namespace
 {
@@ -64,11 +60,31 @@ void COrv3EditView::DrawLabel(CDC* pDC, const CString& strText, const CRect& rcB
 {
     if (!pDC)
         return;
-    FlushFrame(pDC);
-    CRect rc = rcBox;
-    const COLORREF crOld = pDC->SetBkColor(crBackground);
-    pDC->DrawText(strText, &rc, DT_CENTER | DT_SINGLELINE | (bVCenter ? DT_VCENTER : 0u));
-    pDC->SetBkColor(crOld);
+    if (m_bFrameActive)
+    {
+        // Drawn once the frame is on the view: the grid after this label stays in the frame.
+        m_PendingLabels.push_back({strText, rcBox, crBackground, bVCenter});
+        return;
+    }
+    DrawLabelNow(pDC, strText, rcBox, crBackground, bVCenter);
+}
+
+void COrv3EditView::DrawLabelNow(CDC* pDC, const CString& strText, const CRect& rcBox, COLORREF crBackground,
+                                 bool bVCenter)
+{
+    NSGraphicsContext* pContext = NSGraphicsContext::currentContext();
+    NSView* pView = pDC ? pDC->GetView() : nullptr;
+    if (!pContext || !pView)
+        return;
+    // The drawing context's own text call ignores alignment and background; the label needs both.
+    const CGFloat viewH = pView->frame().size.height;
+    auto unit = [crBackground](int shift) { return double((crBackground >> shift) & 0xFFu) / 255.0; };
+    NSTextBoxStyle style;
+    style.centreX = true;
+    style.centreY = bVCenter;
+    style.background = NSRGBA{unit(0), unit(8), unit(16), 1};
+    pContext->drawText(std::string(static_cast<const char*>(strText), size_t(strText.GetLength())),
+                       NSMakeRect(rcBox.left, viewH - rcBox.bottom, rcBox.Width(), rcBox.Height()), style);
 }
 
 void COrv3EditView::delegatePaint(int nWho, int, int, CDC* pDC, tagRECT* rect, int x, int y, unsigned int layers)
@@ -116,6 +132,8 @@ void COrv3EditView::delegatePaint(int nWho, int, int, CDC* pDC, tagRECT* rect, i
             drawVertTile(nWho, tx * hw - xOffset, ty * hh, pDC, 0, wx, wy, layers);
         }
     }
+    if (m_bFrameActive && layers == PAINT_PASS_GROUND)
+        m_Frame.FinishGround();
 }
 
 // --- pictures

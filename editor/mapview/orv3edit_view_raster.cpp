@@ -1,6 +1,7 @@
 #include "editor/mapview/orv3edit_view_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,6 +38,40 @@ inline uint32_t swapRedBlue(uint32_t w)
     return (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16);
 }
 
+// Sets bits [c0, c1) of a row's mask (c0 < c1).
+inline void setBits(uint64_t* mask, int c0, int c1)
+{
+    const int w0 = c0 >> 6, w1 = (c1 - 1) >> 6;
+    const uint64_t first = ~uint64_t(0) << (c0 & 63);
+    const uint64_t last = ~uint64_t(0) >> (63 - ((c1 - 1) & 63));
+    if (w0 == w1)
+    {
+        mask[w0] |= first & last;
+        return;
+    }
+    mask[w0] |= first;
+    for (int i = w0 + 1; i < w1; ++i)
+        mask[i] = ~uint64_t(0);
+    mask[w1] |= last;
+}
+
+// The first bit at or after `from` that is set (or clear) in a row's mask of nBits; nBits when none.
+inline int nextBit(const uint64_t* mask, int nBits, int from, bool bSet)
+{
+    if (from >= nBits)
+        return nBits;
+    int wi = from >> 6;
+    const int words = (nBits + 63) >> 6;
+    uint64_t word = (bSet ? mask[wi] : ~mask[wi]) & (~uint64_t(0) << (from & 63));
+    while (word == 0)
+    {
+        if (++wi >= words)
+            return nBits;
+        word = bSet ? mask[wi] : ~mask[wi];
+    }
+    return std::min(nBits, (wi << 6) + std::countr_zero(word));
+}
+
 }  // namespace
 
 CMapFrame::CMapFrame() = default;
@@ -69,43 +104,105 @@ BOOL CMapFrame::Begin(const CRect& rcArea, uint32_t crBackground)
     m_rcArea = rcArea;
     m_nStride = int(m_pRep->bytesPerRow() / 4);
     m_pPixels = reinterpret_cast<uint32_t*>(m_pRep->bitmapData());
-    const uint32_t fill = swapRedBlue(crBackground & 0x00FFFFFFu) | 0xFF000000u;
-    for (int y = 0; y < h; ++y)
-        std::fill_n(Row(y), w, fill);
+    m_nFill = swapRedBlue(crBackground & 0x00FFFFFFu) | 0xFF000000u;
+    if (m_fillRow.size() != size_t(w) || m_fillRow.front() != m_nFill)
+        m_fillRow.assign(size_t(w), m_nFill);
+    m_nMaskWords = (w + 63) / 64;
+    m_covered.assign(size_t(h) * size_t(m_nMaskWords), 0);
+    m_bGroundOpen = true;
     return TRUE;
+}
+
+void CMapFrame::FinishGround()
+{
+    if (!m_bGroundOpen)
+        return;
+    m_bGroundOpen = false;
+    const int w = GetWidth();
+    for (int y = 0; y < GetHeight(); ++y)
+    {
+        const uint64_t* mask = MaskRow(y);
+        uint32_t* row = Row(y);
+        for (int c = nextBit(mask, w, 0, false); c < w;)
+        {
+            const int end = nextBit(mask, w, c, true);
+            std::memcpy(row + c, m_fillRow.data(), size_t(end - c) * 4);
+            c = nextBit(mask, w, end, false);
+        }
+    }
+}
+
+void CMapFrame::CopyGround(int y, int c0, int c1, const uint32_t* src)
+{
+    std::memcpy(Row(y) + c0, src, size_t(c1 - c0) * 4);
+    setBits(MaskRow(y), c0, c1);
+}
+
+void CMapFrame::BlendGround(int y, int c0, int c1, const uint32_t* src)
+{
+    uint32_t* dst = Row(y);
+    for (int c = c0; c < c1; ++c, ++src)
+        dst[c] = blendOver(*src, IsCovered(y, c) ? dst[c] : m_nFill);
+    setBits(MaskRow(y), c0, c1);
 }
 
 uint32_t CMapFrame::PixelAt(int x, int y) const
 {
     if (!m_pPixels || !m_rcArea.PtInRect(CPoint(x, y)))
         return 0;
-    return swapRedBlue(Row(y - m_rcArea.top)[x - m_rcArea.left]);
+    const int fx = x - m_rcArea.left, fy = y - m_rcArea.top;
+    if (m_bGroundOpen && !IsCovered(fy, fx))
+        return swapRedBlue(m_nFill);
+    return swapRedBlue(Row(fy)[fx]);
 }
 
 void CMapFrame::DrawLine(int x0, int y0, int x1, int y1, uint32_t crColour)
 {
     if (!m_pPixels)
         return;
+    // A line wholly beside the frame leaves it as it is (the walk's margin draws many).
+    if (std::max(x0, x1) < m_rcArea.left || std::min(x0, x1) >= m_rcArea.right || std::max(y0, y1) < m_rcArea.top ||
+        std::min(y0, y1) >= m_rcArea.bottom)
+        return;
+    FinishGround();
     const uint32_t colour = swapRedBlue(crColour & 0x00FFFFFFu) | 0xFF000000u;
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    // The error walk of the drawing model's strokes, which steps the major axis at every pixel
+    // and the minor one when the error says so; only the pixels inside the frame are written.
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (int guard = 0; guard <= dx - dy; ++guard)
+    const unsigned w = unsigned(GetWidth()), h = unsigned(GetHeight());
+    int fx = x0 - m_rcArea.left, fy = y0 - m_rcArea.top;
+    int err = dx - dy;
+    if (dx >= dy)
     {
-        if (m_rcArea.PtInRect(CPoint(x0, y0)))
-            Row(y0 - m_rcArea.top)[x0 - m_rcArea.left] = colour;
-        if (x0 == x1 && y0 == y1)
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= dy)
+        for (int i = 0; i <= dx; ++i)
         {
-            err += dy;
-            x0 += stepX;
+            if (unsigned(fx) < w && unsigned(fy) < h)
+                Row(fy)[fx] = colour;
+            const int e2 = 2 * err;
+            err -= dy;
+            fx += stepX;
+            if (e2 <= dx)
+            {
+                err += dx;
+                fy += stepY;
+            }
         }
-        if (e2 <= dx)
+    }
+    else
+    {
+        for (int i = 0; i <= dy; ++i)
         {
+            if (unsigned(fx) < w && unsigned(fy) < h)
+                Row(fy)[fx] = colour;
+            const int e2 = 2 * err;
+            if (e2 >= -dy)
+            {
+                err -= dy;
+                fx += stepX;
+            }
             err += dx;
-            y0 += stepY;
+            fy += stepY;
         }
     }
 }
@@ -196,9 +293,11 @@ void CSheetRaster::DrawCell(CMapFrame& frame, int nCell, int x, int y) const
     const int fw = frame.GetWidth();
     const uint32_t* src = m_pixels.data();
     const size_t base = size_t(nCell) * size_t(m_nCellH);
+    const bool bGround = frame.IsGroundOpen();
     for (int r = r0; r < r1; ++r)
     {
-        uint32_t* dst = frame.Row(y + r - area.top);
+        const int fy = y + r - area.top;
+        uint32_t* dst = frame.Row(fy);
         const uint32_t first = m_rowStart[base + size_t(r)];
         const uint32_t last = m_rowStart[base + size_t(r) + 1];
         for (uint32_t k = first; k < last; ++k)
@@ -216,6 +315,14 @@ void CSheetRaster::DrawCell(CMapFrame& frame, int nCell, int x, int y) const
                 c1 = fw;
             if (c0 >= c1)
                 continue;
+            if (bGround)
+            {
+                if (s.opaque)
+                    frame.CopyGround(fy, c0, c1, p);
+                else
+                    frame.BlendGround(fy, c0, c1, p);
+                continue;
+            }
             if (s.opaque)
                 std::memcpy(dst + c0, p, size_t(c1 - c0) * 4);
             else

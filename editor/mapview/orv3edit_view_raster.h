@@ -24,9 +24,17 @@ public:
     CMapFrame(const CMapFrame&) = delete;
     CMapFrame& operator=(const CMapFrame&) = delete;
 
-    // Makes the frame cover the rectangle (view points), filled with the background colour
-    // (a COLORREF). FALSE for an empty rectangle or one too large to hold.
+    // Makes the frame cover the rectangle (view points) with the background colour (a COLORREF)
+    // under whatever is drawn. FALSE for an empty rectangle or one too large to hold.
+    //
+    // The background is not filled first: the ground's cells cover nearly all of a frame, so the
+    // frame starts with its ground open, tracks which pixels the cells drawn so far have covered,
+    // and fills only the rest when the ground is finished (explicitly, or by the first line
+    // drawn). Drawing while the ground is open gives the same pixels as onto a filled frame.
     BOOL Begin(const CRect& rcArea, uint32_t crBackground = 0);
+    // Fills what the ground left uncovered; nothing once done.
+    void FinishGround();
+    bool IsGroundOpen() const { return m_bGroundOpen; }
     const CRect& GetArea() const { return m_rcArea; }
     int GetWidth() const { return m_rcArea.Width(); }
     int GetHeight() const { return m_rcArea.Height(); }
@@ -39,14 +47,32 @@ public:
     uint32_t PixelAt(int x, int y) const;
 
     // The representation the frame lives in (rows from the top, 32-bit words, no alpha), for
-    // compositing onto a view; kept between frames of the same size.
+    // compositing onto a view once the ground is finished; kept between frames of the same size.
     NSBitmapImageRep* GetRep() const { return m_pRep; }
 
+    // While the ground is open: pixels [c0, c1) of frame row y copied from src, or blended from
+    // src's premultiplied words over what lies there (the background where nothing does yet).
+    void CopyGround(int y, int c0, int c1, const uint32_t* src);
+    void BlendGround(int y, int c0, int c1, const uint32_t* src);
+
 private:
+    uint64_t* MaskRow(int y) { return m_covered.data() + size_t(y) * size_t(m_nMaskWords); }
+    bool IsCovered(int y, int c) const
+    {
+        return (m_covered[size_t(y) * size_t(m_nMaskWords) + size_t(c >> 6)] >> (c & 63)) & 1u;
+    }
+
     NSBitmapImageRep* m_pRep = nullptr;
     uint32_t* m_pPixels = nullptr;
     int m_nStride = 0;  // in pixels
     CRect m_rcArea;
+    uint32_t m_nFill = 0xFF000000u;
+    bool m_bGroundOpen = false;
+    // One bit a pixel, set once a cell of the open ground has drawn it.
+    std::vector<uint64_t> m_covered;
+    int m_nMaskWords = 0;
+    // A row of the background, the source of the fills.
+    std::vector<uint32_t> m_fillRow;
 };
 
 class CSheetRaster

@@ -55,6 +55,20 @@ void NSGraphicsContext::drawText(const std::string& text, NSPoint origin)
     m_operations.push_back(std::move(op));
 }
 
+void NSGraphicsContext::drawText(const std::string& text, NSRect rect, const NSTextBoxStyle& style)
+{
+    NSDrawOperation op;
+    op.kind = NSDrawOperation::Text;
+    op.color = NSRGBA{0, 0, 0, 1};
+    op.text = text;
+    op.origin = rect.origin;
+    op.textRect = rect;
+    op.centreX = style.centreX;
+    op.centreY = style.centreY;
+    op.background = style.background;
+    m_operations.push_back(std::move(op));
+}
+
 void NSGraphicsContext::compositeImage(NSBitmapImageRep* image, NSRect source, NSPoint destination,
                                        CGFloat fraction)
 {

@@ -41,7 +41,8 @@ struct NSDrawOperation
     enum Kind
     {
         Stroke,  // path, lineWidth, color
-        Text,    // text drawn with the default attributes, its lower-left corner at origin
+        Text,    // text drawn with the default attributes, its lower-left corner at origin, or laid
+             // out in textRect when that is not empty (see NSTextBoxStyle)
         Image,   // the source rectangle of image (bottom-up) composited at origin, source-over
     };
     Kind kind = Stroke;
@@ -53,6 +54,20 @@ struct NSDrawOperation
     NSStrongRef<NSBitmapImageRep> image;
     NSRect source;
     CGFloat fraction = 1;
+    NSRect textRect;
+    bool centreX = false;
+    bool centreY = false;
+    NSRGBA background{0, 0, 0, 0};  // the box behind the text; none while transparent
+};
+
+// One line of text laid out in a rectangle, as a string drawn in a rectangle with a paragraph
+// alignment and a background colour: centred across and (or) down, else at the left and top;
+// the box the line takes, a little wider than the glyphs, is filled with the background first.
+struct NSTextBoxStyle
+{
+    bool centreX = false;
+    bool centreY = false;
+    NSRGBA background{0, 0, 0, 0};
 };
 
 class NSGraphicsContext : public NSObject
@@ -69,6 +84,8 @@ public:
 
     void strokePath(const NSBezierPath& path);
     void drawText(const std::string& text, NSPoint origin);
+    // The text on one line in rect (bottom-up); the layout needs the font, so the front does it.
+    void drawText(const std::string& text, NSRect rect, const NSTextBoxStyle& style);
     // Composites source (bottom-up rectangle of the representation) with its lower-left corner
     // at destination, source-over; `fraction` scales the image's alpha.
     void compositeImage(NSBitmapImageRep* image, NSRect source, NSPoint destination, CGFloat fraction = 1);

@@ -13,6 +13,10 @@
 
 namespace
 {
+// The box behind a label reaches this far past its glyphs, so that they do not touch its edge.
+constexpr double kTextBoxMarginX = 2;
+constexpr double kTextBoxMarginY = 1;
+
 QColor qtColor(const NSRGBA& c)
 {
     auto unit = [](double v) { return std::clamp(v, 0.0, 1.0); };
@@ -116,11 +120,30 @@ void qtPaintOperations(QPainter& painter, const std::vector<NSDrawOperation>& op
         }
         case NSDrawOperation::Text:
         {
-            painter.setPen(qtColor(op.color));
             const QFontMetricsF metrics(painter.font());
+            const QString text = qtText(op.text);
+            if (op.textRect.size.width > 0 && op.textRect.size.height > 0)
+            {
+                const NSRect& r = op.textRect;
+                const double left = r.origin.x - bx, top = height - (r.origin.y - by) - r.size.height;
+                const double w = metrics.horizontalAdvance(text), lineH = metrics.ascent() + metrics.descent();
+                const double x = std::round(op.centreX ? left + (r.size.width - w) / 2 : left);
+                const double y = std::round(op.centreY ? top + (r.size.height - lineH) / 2 : top);
+                if (op.background.alpha > 0)
+                {
+                    const QRectF box(x - kTextBoxMarginX, y - kTextBoxMarginY, w + 2 * kTextBoxMarginX,
+                                     lineH + 2 * kTextBoxMarginY);
+                    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                    painter.fillRect(box.toAlignedRect(), qtColor(op.background));
+                }
+                painter.setPen(qtColor(op.color));
+                painter.drawText(QPointF(x, y + metrics.ascent()), text);
+                break;
+            }
+            painter.setPen(qtColor(op.color));
             // The model gives the text's lower-left corner; the painter wants the baseline.
             const QPointF baseline(op.origin.x - bx, height - (op.origin.y - by) - metrics.descent());
-            painter.drawText(baseline, qtText(op.text));
+            painter.drawText(baseline, text);
             break;
         }
         case NSDrawOperation::Image:

@@ -14,6 +14,7 @@
 #include "framework/ui/dc.h"
 #include "gamedata/mapconstants.h"
 #include "gamedata/tile.h"
+#include "platform/cocoa/nsbezierpath.h"
 #include "platform/cocoa/nsgraphicscontext.h"
 #include "platform/cocoa/nsimage.h"
 #include "platform/cocoa/nsview.h"
@@ -512,6 +513,98 @@ TEST(MapRenderer, EdgePixelsBlendPremultiplied)
     EXPECT_EQ(p >> 24, 0xFFu);
 }
 
+// A line in the frame covers the pixels the drawing model's stroke between the same pixels
+// covers: every direction, steep and flat, single points, and lines running off the frame.
+TEST(MapRenderer, FrameLinesArePixelForPixelTheModelsStrokes)
+{
+    constexpr int W = 40, H = 30;
+    const int lines[][4] = {{2, 3, 34, 19},  {34, 19, 2, 3},   {5, 25, 37, 9},  {20, 2, 24, 27}, {24, 27, 20, 2},
+                            {3, 3, 3, 20},    {1, 12, 38, 12}, {9, 9, 9, 9},    {-10, -4, 30, 16}, {15, 28, 60, 50},
+                            {39, 0, 0, 29},   {-20, 5, 10, 40}, {12, 5, 17, 26}, {30, 4, 6, 16}};
+    for (const auto& l : lines)
+    {
+        CMapFrame frame;
+        ASSERT_TRUE(frame.Begin(CRect(0, 0, W, H), 0));
+        frame.DrawLine(l[0], l[1], l[2], l[3], 0x0000FF);
+        auto* context = new NSGraphicsContext(NSMakeRect(0, 0, W, H), NSMakeRect(0, 0, W, H));
+        NSBezierPath path;
+        path.moveToPoint(NSMakePoint(l[0], H - 1 - l[1]));  // the pixel's lower-left corner, bottom-up
+        path.lineToPoint(NSMakePoint(l[2], H - 1 - l[3]));
+        context->setColor(NSRGBA{1, 0, 0, 1});
+        context->strokePath(path);
+        NSBitmapImageRep* stroke = context->render(NSPixelRGBA{0, 0, 0, 255});
+        int differing = 0, drawn = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+            {
+                const bool inFrame = frame.PixelAt(x, y) == 0xFF0000FFu, inStroke = stroke->pixelAt(x, y).red == 255;
+                differing += inFrame != inStroke;
+                drawn += inFrame;
+            }
+        EXPECT_EQ(differing, 0) << l[0] << "," << l[1] << " to " << l[2] << "," << l[3];
+        EXPECT_GT(drawn, 0);
+        stroke->release();
+        context->release();
+    }
+}
+
+// A frame whose ground is open (the background filled only where no cell reached) has the
+// pixels of one filled first, whatever the order of opaque cells, half-transparent pixels over the
+// background or over cells, cells hanging off the edges and a line, which finishes the ground.
+TEST(MapRenderer, TheOpenGroundGivesThePixelsOfAFilledFrame)
+{
+    CSpritePCX sheet = makeSheet();
+    auto* pImage = nsCast<NSImage>(static_cast<NSObject*>(sheet.GetHandle()));
+    ASSERT_NE(pImage, nullptr);
+    unsigned char* px = pImage->firstRepresentation()->bitmapData();
+    for (const int i : {2, 3, 16 + 9, 2 * 16 + 12})  // half-transparent pixels in both cells
+        px[i * 4 + 0] = 200, px[i * 4 + 1] = 40, px[i * 4 + 3] = 100;
+    CSheetRaster raster;
+    raster.Prepare(sheet);
+    ASSERT_GT(raster.GetEdgePixels(), 0u);
+    struct Step
+    {
+        int cell, x, y;  // cell -1: a line from (x, y) to (x + 9, y + 2)
+    };
+    const Step steps[] = {{0, 20, 10}, {1, 24, 11}, {0, 26, 12}, {1, 18, 8}, {0, 15, 13},
+                          {-1, 16, 9}, {1, 30, 10}, {0, 21, 12}};
+    const CRect area(16, 9, 33, 16);
+    auto paint = [&](bool bFillFirst, size_t nSteps, CMapFrame& frame) {
+        ASSERT_TRUE(frame.Begin(area, 0x336699));
+        if (bFillFirst)
+            frame.FinishGround();
+        for (size_t k = 0; k < nSteps; ++k)
+        {
+            const Step& s = steps[k];
+            if (s.cell < 0)
+                frame.DrawLine(s.x, s.y, s.x + 9, s.y + 2, 0x606060);
+            else
+                raster.DrawCell(frame, s.cell, s.x, s.y);
+        }
+    };
+    for (const size_t nSteps : {size_t(5), std::size(steps)})  // before and after the line
+    {
+        CMapFrame filled, open;
+        paint(true, nSteps, filled);
+        paint(false, nSteps, open);
+        EXPECT_EQ(open.IsGroundOpen(), nSteps < 6);
+        int background = 0, differing = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+            {
+                differing += open.PixelAt(x, y) != filled.PixelAt(x, y);
+                background += filled.PixelAt(x, y) == 0xFF336699u;  // the COLORREF with opaque alpha
+            }
+        open.FinishGround();
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                differing += open.PixelAt(x, y) != filled.PixelAt(x, y);
+        EXPECT_EQ(differing, 0) << nSteps;
+        EXPECT_GT(background, 0) << nSteps;
+        EXPECT_LT(background, area.Width() * area.Height() / 2) << nSteps;
+    }
+}
+
 // The renderer and the display list the front replays give the same picture: a map painted
 // once into the frame and once cell by cell through the sheets' own drawing.
 class ArtView : public COrv3EditView
@@ -627,6 +720,63 @@ TEST(MapRenderer, TheFrameMatchesTheSheetsOwnDrawing)
         viaFrame->release();
         viaSheets->release();
     }
+    pView->release();
+    EXPECT_EQ(alerts.count(), 0u);
+}
+
+// The labels go onto the view after the frame, each in its rectangle on its background box, so
+// the grid drawn after a label stays in the frame: one picture, then the texts.
+TEST(MapRenderer, LabelsFollowTheFrameOnTheirBoxes)
+{
+    ScriptedAlerts alerts;
+    CWorld world;
+    world.setWidth(16);
+    world.setHeight(16);
+    ASSERT_EQ(world.initWorld(), 0);
+    world.setFlags(WMAP_WRAP_X);
+    world.getTilePtr(4, 6)->setBits(TILE_START_LOC, -1, -1);
+    ArtView view;
+    view.InitView(&world);
+    view.showGrid(true);
+    view.SetShowGridCoords(TRUE);
+    const CSize total = view.ComputeScrollSize();
+    NSView* pView = new NSView(NSMakeRect(0, 0, total.cx, total.cy));
+    // View points 200..520 across, 150..310 down.
+    const NSRect dirty = NSMakeRect(200, total.cy - 310, 320, 160);
+    auto* context = new NSGraphicsContext(pView->bounds(), dirty);
+    {
+        NSGraphicsContextScope scope(context);
+        view.DrawRect(pView, dirty);
+    }
+    const auto& ops = context->operations();
+    ASSERT_GT(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, NSDrawOperation::Image);
+    const NSRGBA green{11 / 255.0, 135 / 255.0, 29 / 255.0, 1}, white{1, 1, 1, 1};
+    int starts = 0, coords = 0;
+    for (size_t i = 1; i < ops.size(); ++i)
+    {
+        ASSERT_EQ(ops[i].kind, NSDrawOperation::Text) << i;
+        EXPECT_TRUE(ops[i].centreX);
+        if (ops[i].text == "Player Start")
+        {
+            ++starts;
+            // Tile (4, 6): its picture box at (256, 192), the label on the box's bottom 14 points.
+            EXPECT_EQ(ops[i].textRect, NSMakeRect(256, total.cy - 256, 128, 14));
+            EXPECT_FALSE(ops[i].centreY);
+            EXPECT_EQ(ops[i].background, green);
+        }
+        else
+        {
+            ++coords;
+            EXPECT_TRUE(ops[i].centreY);
+            EXPECT_EQ(ops[i].background, white);
+            EXPECT_EQ(ops[i].textRect.size.width, 128);
+            EXPECT_EQ(ops[i].textRect.size.height, 64);
+        }
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_GT(coords, 20);
+    context->release();
     pView->release();
     EXPECT_EQ(alerts.count(), 0u);
 }

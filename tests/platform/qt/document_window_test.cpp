@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -281,6 +283,66 @@ TEST_F(DocumentWindowTest, AClickWithTheTerrainBrushChangesTheTile)
     // The status bar followed the click.
     EXPECT_EQ(m_shell->statusField(0)->stringValue(), "X:6,Y:4");
     saveShot(m_window, "document-window-painted.png");
+}
+
+// The start label and the grid coordinates stand on boxes of their background colours (green,
+// white) a little larger than their text, centred in the label's rectangle; the text is on top.
+TEST_F(DocumentWindowTest, TheStartLabelAndTheGridCoordinatesStandOnTheirBoxes)
+{
+    CWorld& world = doc().GetWorld();
+    const int x = 4, y = 4;  // a tile
+    ASSERT_GT(world.getWidth(), x + 2);
+    world.getTilePtr(x, y)->setBits(TILE_START_LOC, -1, -1);
+    view().OnViewGridCoordinates();  // the grid comes on with its coordinates
+    QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
+    ASSERT_NE(map, nullptr);
+    const int px = x * 64 - view().GetXOffset(), py = y * 32;
+    map->repaint();
+    const QImage shot = map->grab(QRect(0, 0, px + 256, py + 128)).toImage().convertToFormat(QImage::Format_RGB32);
+    if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
+        shot.save(QDir(dir).filePath("map-labels.png"));
+    const QFontMetricsF metrics(map->font());
+    const double lineH = metrics.ascent() + metrics.descent();
+    struct Label
+    {
+        QString text;
+        QRect rect;  // the label's rectangle in the view
+        bool vcentre;
+        QRgb box;
+    };
+    const Label labels[] = {
+        {"Player Start", QRect(px, py + 64 - 14, 128, 14), false, qRgb(11, 135, 29)},
+        {QString("%1,%2").arg(x + 1).arg(y - 1), QRect(px + 64, py - 32, 128, 64), true, qRgb(255, 255, 255)},
+    };
+    for (const Label& l : labels)
+    {
+        const double w = metrics.horizontalAdvance(l.text);
+        const double left = std::round(l.rect.x() + (l.rect.width() - w) / 2);
+        const double top = std::round(l.vcentre ? l.rect.y() + (l.rect.height() - lineH) / 2 : l.rect.y());
+        const QRect box = QRectF(left - 2, top - 1, w + 4, lineH + 2).toAlignedRect();
+        EXPECT_LE(std::abs(box.center().x() - l.rect.center().x()), 1) << l.text.toStdString();
+        // The box's edge all in its colour, the text inside it dark.
+        int edge = 0, boxColoured = 0, ink = 0;
+        for (int by = box.top(); by <= box.bottom(); ++by)
+            for (int bx = box.left(); bx <= box.right(); ++bx)
+            {
+                const QRgb p = shot.pixel(bx, by);
+                if (by == box.top() || by == box.bottom() || bx == box.left() || bx == box.right())
+                {
+                    ++edge;
+                    boxColoured += p == l.box;
+                }
+                else if (qGray(p) < qGray(l.box) / 2)
+                    ++ink;
+            }
+        EXPECT_EQ(boxColoured, edge) << l.text.toStdString();
+        EXPECT_GT(ink, 10) << l.text.toStdString();
+        // Beside the box the map shows: the box is no wider than its text and margins.
+        int outside = 0;
+        for (int by = box.top(); by <= box.bottom(); ++by)
+            outside += (shot.pixel(box.left() - 1, by) != l.box) + (shot.pixel(box.right() + 1, by) != l.box);
+        EXPECT_GT(outside, box.height()) << l.text.toStdString();
+    }
 }
 }  // namespace
 
