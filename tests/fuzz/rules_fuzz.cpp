@@ -91,6 +91,21 @@ void writeSeeds(const std::string& folder)
     std::filesystem::remove(folder + "/sections.tmp");
     for (const std::string& version : {std::string("\x03\x08", 2), std::string("\x02\x07", 2)})
         std::ofstream(folder + "/seed" + std::to_string(version[1]) + ".bin", std::ios::binary) << version + sections;
+    // Long lists: records of nothing but their length word, governments padded to one entry per
+    // government, races whose name lists claim names the records lack.
+    auto word = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto section = [&](const char* psz, int nCount, const std::string& payload) {
+        std::string bytes = std::string("\x03\x08", 2) + std::string(psz, 4) + word(uint32_t(nCount));
+        for (int i = 0; i < nCount; ++i)
+            bytes += word(uint32_t(payload.size())) + payload;
+        return bytes;
+    };
+    int n = 0;
+    for (const char* psz : {"BLDG", "TECH", "PRTO", "GOOD", "CTZN"})
+        std::ofstream(folder + "/long" + std::to_string(n++) + ".bin", std::ios::binary) << section(psz, 2000, "");
+    std::ofstream(folder + "/long" + std::to_string(n++) + ".bin", std::ios::binary) << section("GOVT", 300, "");
+    std::ofstream(folder + "/long" + std::to_string(n++) + ".bin", std::ios::binary)
+        << section("RACE", 1000, word(4096) + word(4096));
 }
 
 }  // namespace
@@ -110,6 +125,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     g_folder = templ;
     std::filesystem::current_path(g_folder);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::current_path("/", ec);
+        std::filesystem::remove_all(g_folder, ec);
+    });
     // One sheet for the whole run: its pages read their icon sheets once.
     g_pSheet = new CPropSheetRules;
     g_pSheet->OnNewDocument();

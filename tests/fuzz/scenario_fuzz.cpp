@@ -1,10 +1,20 @@
 // libFuzzer target: whole scenario files through the document's load, with every part reading its
-// own sections (the rules through the document tests' section-reading rules part). A file loads,
-// is refused with its message, or ends at its end: never a crash, a hang, a leak or an unbounded
-// allocation. A file that loads is saved and loaded again.
+// own sections. A file loads, is refused with its message, or ends at its end: never a crash, a
+// hang, a leak or an unbounded allocation. A file that loads is saved and loaded again.
+//
+// Built twice: fuzz_scenario reads the rules through the document tests' section-reading rules
+// part (so the inputs spend their bytes on the document, the world and the players), fuzz_document
+// (ORV3_FUZZ_RULES_SHEET) through the program's own rules sheet, whose pages load all sixteen
+// lists with their own loaders.
+//
+// The documents have no map view: a view loads the terrain art and prepares its rasters, which is
+// the view's business and no part of reading a file, and would be most of the time per input.
+// The run works in a private folder on a memory file system where there is one, so that the saves'
+// syncs cost little.
 //
 // With ORV3_FUZZ_SEEDS=<folder> the target first writes its seed files there (the byte-built
-// files of the document's tests) and stops; scripts/fuzz starts each run from them.
+// files of the document's tests, whole documents as the document saves them, and files with long
+// lists) and stops; scripts/fuzz starts each run from them.
 #include <unistd.h>
 
 #include <cstddef>
@@ -21,10 +31,29 @@
 #include "platform/cocoa/alert_panel.h"
 #include "tests/support/byte_builder.h"
 #include "tests/editor/document/section_rules_part.h"
+#ifdef ORV3_FUZZ_RULES_SHEET
+#include "ruleseditor/sheet/install_rules_sheet.h"
+#include "ruleseditor/sheet/prop_sheet_rules.h"
+#endif
 
 namespace {
 
 std::string g_folder;
+
+class CFuzzDoc : public COrv3EditDoc
+{
+public:
+    CFuzzDoc() { DeleteView(); }
+};
+
+void InstallRulesPart()
+{
+#ifdef ORV3_FUZZ_RULES_SHEET
+    InstallRulesSheet();
+#else
+    SetRulesPartFactory([] { return std::unique_ptr<CRulesPart>(std::make_unique<SectionRulesPart>()); });
+#endif
+}
 
 std::string readAll(const std::string& path)
 {
@@ -42,16 +71,60 @@ std::string readAll(const std::string& path)
 
 // Whole files as the document writes them: a small map of every terrain with rivers, territory and
 // continents, custom players, and rules sections, with and without each part.
+#ifdef ORV3_FUZZ_RULES_SHEET
+template <class Record>
+Record Named(const char* name)
+{
+    Record record;
+    record.setName(name);
+    return record;
+}
+
+// A few records in every list the sheet starts empty, so that the references between lists are
+// in the seeds.
+void FillRules(COrv3EditDoc& doc)
+{
+    auto* pSheet = dynamic_cast<CPropSheetRules*>(doc.GetRules());
+    if (pSheet == nullptr)
+        return;
+    CPropSheetRules& sheet = *pSheet;
+    for (const char* name : {"T0", "T1"})
+        sheet.m_pageTechs.AddRecord(Named<Tech>(name));
+    Good good = Named<Good>("G0");
+    good.setType(GOOD_LUXURY);
+    sheet.m_pageGoods.AddRecord(good);
+    for (const char* name : {"Gov0", "Gov1"})
+        sheet.m_pageGovernment.AddRecord(Named<GovernmentType>(name));
+    Race race;
+    race.setFormalName("R0");
+    race.setNumCityNames(2, true);
+    race.setCityName(0, "C0");
+    sheet.m_pageRaces.AddRecord(race);
+    Proto unit = Named<Proto>("U0");
+    unit.setPlans(0x13);
+    unit.setUpgradeTo(0);
+    sheet.m_pageUnits.AddRecord(unit);
+    Building building = Named<Building>("B0");
+    building.m_nBuildingPreq = 0;
+    sheet.m_pageBuildings.AddRecord(building);
+    sheet.m_pageCitizens.AddRecord(Named<CitizenType>("C0"));
+}
+#endif
+
 void writeDocumentSeeds(const std::string& folder, int n)
 {
+#ifdef ORV3_FUZZ_RULES_SHEET
+    InstallRulesSheet();
+#else
     SetRulesPartFactory([] {
         auto p = std::make_unique<SectionRulesPart>();
         p->m_builtIns = {{makeFourCC("TERR"), {{1, 2, 3}, {4}}}, {makeFourCC("GOOD"), {{9}}}, {makeFourCC("WSIZ"), {{5, 5}}}};
         return std::unique_ptr<CRulesPart>(std::move(p));
     });
+#endif
     for (int eChoice = 0; eChoice < 4; ++eChoice)
     {
-        COrv3EditDoc doc;
+        CFuzzDoc doc;
         doc.InitDocument();
         CWorld& world = doc.GetWorld();
         world.deleteTiles();
@@ -77,7 +150,12 @@ void writeDocumentSeeds(const std::string& folder, int n)
             doc.GetPlayerData().ResetPlayers(4, TRUE);
         }
         if (eChoice == 3)
+        {
             doc.ToggleDefaultRules();
+#ifdef ORV3_FUZZ_RULES_SHEET
+            FillRules(doc);
+#endif
+        }
         doc.Save(CString((folder + "/seed" + std::to_string(n++) + ".qsx").c_str()));
     }
     SetRulesPartFactory({});
@@ -85,7 +163,8 @@ void writeDocumentSeeds(const std::string& folder, int n)
 
 void writeSeeds(const std::string& folder)
 {
-    using Records = std::vector<std::vector<uint8_t>>;
+    using Record = std::vector<uint8_t>;
+    using Records = std::vector<Record>;
     const Records T = {{1, 2, 3}, {4}};
     std::vector<ByteBuilder> seeds;
     seeds.push_back(ByteBuilder().magic().vers());
@@ -99,6 +178,14 @@ void writeSeeds(const std::string& folder)
     seeds.push_back(ByteBuilder().magic().vers().section("WCHR", {std::vector<uint8_t>(48, 0)})
                         .section("WMAP", {std::vector<uint8_t>(60, 0)}).section("TILE", {std::vector<uint8_t>(44, 0)})
                         .section("CONT", {{0, 0, 0, 0, 1, 0, 0, 0}}));
+    // Long lists: records of nothing but their length word, governments padded to one entry per
+    // government, races whose name lists claim names the records lack.
+    const Record empty;
+    for (const char* psz : {"BLDG", "TECH", "PRTO", "GOOD", "TERR"})
+        seeds.push_back(ByteBuilder().magic().vers().section(psz, std::vector<Record>(2000, empty)));
+    seeds.push_back(ByteBuilder().magic().vers().section("GOVT", std::vector<Record>(300, empty)));
+    const Record claims = {0, 16, 0, 0, 0, 16, 0, 0};
+    seeds.push_back(ByteBuilder().magic().vers().section("RACE", std::vector<Record>(1000, claims)));
     std::filesystem::create_directories(folder);
     int n = 0;
     for (const ByteBuilder& seed : seeds)
@@ -118,17 +205,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     // Every alert is answered with its first button (OK, or OK of the identity file's wait).
     NSSetAlertAnswerer([](const NSAlertPanelRequest&) { return 0; });
-    std::string templ = (std::filesystem::temp_directory_path() / "orv3-fuzz-XXXXXX").string();
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path base = std::filesystem::is_directory(memory, ec) && access(memory.c_str(), W_OK) == 0
+                                           ? memory
+                                           : std::filesystem::temp_directory_path();
+    std::string templ = (base / "orv3-fuzz-XXXXXX").string();
     if (mkdtemp(templ.data()) == nullptr)
         std::abort();
     g_folder = templ;
     std::filesystem::current_path(g_folder);
     std::atexit([] {
         std::error_code ec;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(ec), ec);
+        std::filesystem::current_path("/", ec);
         std::filesystem::remove_all(g_folder, ec);
     });
-    SetRulesPartFactory([] { return std::unique_ptr<CRulesPart>(std::make_unique<SectionRulesPart>()); });
+    InstallRulesPart();
     return 0;
 }
 
@@ -141,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::fwrite(data, 1, size, f);
     std::fclose(f);
 
-    COrv3EditDoc doc;
+    CFuzzDoc doc;
     doc.InitDocument();
     if (doc.Load(CString(path.c_str())))
     {
@@ -151,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string third = g_folder + "/third.qsx";
         if (doc.Save(CString(again.c_str())))
         {
-            COrv3EditDoc other;
+            CFuzzDoc other;
             other.InitDocument();
             if (!other.Load(CString(again.c_str())))
                 std::abort();
