@@ -1,15 +1,15 @@
 // Opening rules files whose lists are long: 10,000 and 100,000 records of each list of the rules
 // sheet (10,000 governments at most: every government holds an entry for every government), each
 // read by the sheet as a document reads it and settled as after a whole file. The records are
-// their length words alone, so the figure is what the list costs, not the fields. Reported: time
-// per record (per table entry for the governments); a list that loaded nothing, an alert, or a
-// list whose time per record at the larger count is more than kMostSlowdown times that at the
-// smaller one (a load worse than linear) fails the run.
+// their length words alone, so the figure is what the list costs, not the fields. Reported: the
+// thread's time per record (per table entry for the governments); a list that loaded nothing, an
+// alert, or a list whose time per record at the larger count is more than kMostSlowdown times that
+// at the smaller one (a load worse than linear) fails the run.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,8 +26,19 @@ namespace
 {
 
 // Linear loads keep their time per record within this factor from 10,000 to 100,000 records (a
-// list grown 1,024 records at a time is some five times slower per record at 100,000).
+// list grown 1,024 records at a time is some five times slower per record at 100,000). The
+// governments' tables of 1.2 GB at 10,000 cost more per entry in fresh memory than those of 12 MB
+// at 1,000; tables grown entry by entry would cost ten times more per entry.
 constexpr double kMostSlowdown = 2.5;
+constexpr double kMostSlowdownPerEntry = 4;
+
+// The time this thread has run: a busy machine's other work does not count.
+double ThreadSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
 
 int g_nAlerts = 0;
 
@@ -112,7 +123,7 @@ void LoadList(benchmark::State& state, uint32_t dwTag, int nSmaller)
     int nRuns = 0;
     for (auto _ : state)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double dStart = ThreadSeconds();
         CStdioFile file;
         if (!file.Open(path.c_str(), CFile::modeRead | CFile::typeBinary))
         {
@@ -123,7 +134,7 @@ void LoadList(benchmark::State& state, uint32_t dwTag, int nSmaller)
         file.Close();
         sheet.OnLoadFinished();
         nLoaded = pPage ? pPage->GetRecordCount() : 0;
-        dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        dSeconds += ThreadSeconds() - dStart;
         ++nRuns;
         if (eResult == SECTIONLOAD_CORRUPT)
         {
@@ -149,8 +160,13 @@ void LoadList(benchmark::State& state, uint32_t dwTag, int nSmaller)
     if (nCount > nSmaller)
     {
         const auto smaller = PerRecord().find({dwTag, nSmaller});
-        if (smaller != PerRecord().end() && dPerUnit > kMostSlowdown * smaller->second)
-            state.SkipWithError("the time per record grows with the list: worse than linear");
+        if (smaller != PerRecord().end())
+        {
+            const double dSlowdown = dPerUnit / smaller->second;
+            state.counters["slowdown"] = dSlowdown;
+            if (dSlowdown > (dwTag == FOURCC_GOVT ? kMostSlowdownPerEntry : kMostSlowdown))
+                state.SkipWithError("the time per record grows with the list: worse than linear");
+        }
     }
 }
 
