@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/check.h"
+#include "gamedata/trace.h"
+
 namespace {
 
 int clampModifier(int n)
@@ -281,11 +284,19 @@ int GovernmentType::load(FILE* pfiFile)
     r.readEnum(m_eImmunity);
     r.readEnum(m_eExperienceDiplomats);
     r.readEnum(m_eExperienceSpies);
+    // Entries the record does not hold make an empty table, as a race's name lists do: a table
+    // sized from the count alone would let a few bytes claim thousands of entries, record after
+    // record. The fields after it are then read from where the entries would start.
     int32_t nNumTypes = m_nNumGovernmentTypes;
-    if (r.readCount(nNumTypes, 12))
+    const bool bCounted = r.readCount(nNumTypes, 12);
+    if (bCounted && !r.fits(uint64_t(nNumTypes) * 12)) {
+        AfxTrace("government: %d modifier entries are not in the record, the table is left empty\n",
+                 int(nNumTypes));
+        nNumTypes = 0;
+    }
+    if (bCounted)
         setNumGovernmentTypes(nNumTypes, true);
-    if (m_nNumGovernmentTypes > 0 && m_pgmGovernmentalModifiers != NULL &&
-        r.fits(uint64_t(m_nNumGovernmentTypes) * 12)) {
+    if (bCounted && m_nNumGovernmentTypes > 0 && m_pgmGovernmentalModifiers != NULL) {
         std::vector<int32_t> anWords(size_t(m_nNumGovernmentTypes) * 3);
         if (r.readIntArray(anWords.data(), anWords.size())) {
             for (int i = 0; i < m_nNumGovernmentTypes; ++i) {

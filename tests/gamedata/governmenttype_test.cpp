@@ -4,9 +4,11 @@
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 #include "tests/gamedata/record_builder.h"
 #include "tests/gamedata/record_checks.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -185,15 +187,40 @@ TEST(GovernmentType, MovesHandTheTableOver)
 
 TEST(GovernmentType, EntriesThatDoNotFitLeaveZeroEntries)
 {
-    // Ten entries announced (120 bytes), only the 68-byte tail present: it is read from where
-    // the entries would start.
+    // Ten entries announced (120 bytes), only the 68-byte tail present: the table is empty (the
+    // rules list pads it to one entry per government) and the tail is read from where the
+    // entries would start. An earlier table does not survive the load either.
     ByteBuilder b = head(10);
     GovernmentType g;
+    g.setNumGovernmentTypes(3, true);
     ASSERT_EQ(loadFrom(g, tail(b).record()), 0);
-    ASSERT_EQ(g.getNumGovernmentTypes(), 10);
-    EXPECT_EQ(g.getModifierBribe(9), 0);
+    EXPECT_EQ(g.getNumGovernmentTypes(), 0);
+    EXPECT_FALSE(g.hasTable());
     EXPECT_EQ(g.m_nHurryMethod, 1);
     EXPECT_EQ(g.m_nWarWeariness, 2);
+}
+
+TEST(GovernmentType, TablesClaimingEntriesTheRecordLacksCostNoMemory)
+{
+    // Record after record claiming 4,096 entries (48 KB each) and holding none: the memory the
+    // loads set aside follows the bytes, not the counts.
+    constexpr int kRecords = 200;
+    Bytes file;
+    for (int i = 0; i < kRecords; ++i) {
+        ByteBuilder b = head(RecordReader::kMaxPlausibleCount);
+        const Bytes record = tail(b).record();
+        file.insert(file.end(), record.begin(), record.end());
+    }
+    MemFile f(file);
+    std::vector<GovernmentType> governments(kRecords);
+    AllocationCounter counted;
+    for (GovernmentType& g : governments)
+        ASSERT_EQ(g.load(f), 0);
+    EXPECT_LT(counted.bytes(), size_t(kRecords) * 1024) << "allocated per claimed entry";
+    for (const GovernmentType& g : governments) {
+        EXPECT_EQ(g.getNumGovernmentTypes(), 0);
+        EXPECT_EQ(g.m_nWarWeariness, 2);
+    }
 }
 
 TEST(GovernmentType, BadCountsAndTitleCountsAreBroughtIntoRange)
