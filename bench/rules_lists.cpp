@@ -7,8 +7,10 @@
 // at the smaller one (a load worse than linear) fails the run.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
+#include <climits>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -25,12 +27,11 @@
 namespace
 {
 
-// Linear loads keep their time per record within this factor from 10,000 to 100,000 records (a
-// list grown 1,024 records at a time is some five times slower per record at 100,000). The
-// governments' tables of 1.2 GB at 10,000 cost more per entry in fresh memory than those of 12 MB
-// at 1,000; tables grown entry by entry would cost ten times more per entry.
+// Linear loads keep their time per record (per table entry for the governments) within this
+// factor from the smaller count to the larger: a list grown 1,024 records at a time is some five
+// times slower per record at 100,000, governments' tables grown entry by entry ten times slower
+// per entry at 10,000.
 constexpr double kMostSlowdown = 2.5;
-constexpr double kMostSlowdownPerEntry = 4;
 
 // The time this thread has run: a busy machine's other work does not count.
 double ThreadSeconds()
@@ -41,6 +42,15 @@ double ThreadSeconds()
 }
 
 int g_nAlerts = 0;
+
+// Freed memory stays with the process: blocks of every size come from the heap (none is mapped
+// apart and given back when freed) and the heap is never trimmed, so a load after another of the
+// same size takes memory whose pages are already there.
+void KeepFreedMemory()
+{
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+}
 
 void Put32(std::string& bytes, uint32_t v)
 {
@@ -81,6 +91,7 @@ std::string WorkFolder()
             std::filesystem::remove_all(folder, ec);
         });
         afxTraceEnabled = false;
+        KeepFreedMemory();
         NSSetAlertAnswerer([](const NSAlertPanelRequest&) {
             ++g_nAlerts;
             return 0;
@@ -117,6 +128,24 @@ void LoadList(benchmark::State& state, uint32_t dwTag, int nSmaller)
             pPage = sheet.GetRulesPage(section.ePage);
     ScenarioVersionInfo version;
     version.setVersion(3, 8);
+    const auto load = [&]() {
+        CStdioFile file;
+        if (!file.Open(path.c_str(), CFile::modeRead | CFile::typeBinary))
+            return SECTIONLOAD_CORRUPT;
+        const ESectionLoad eResult = sheet.Load(file, CScenarioChunk(CScenarioChunk::SUBCHUNK_ALL), &version);
+        file.Close();
+        sheet.OnLoadFinished();
+        return eResult;
+    };
+    // One load first, untimed: the memory the timed loads take is then the process's already (see
+    // KeepFreedMemory), so that a large list is not charged the kernel's cost of fresh pages that a
+    // small one, taking memory earlier benchmarks gave back, does not pay.
+    if (load() == SECTIONLOAD_CORRUPT)
+    {
+        state.SkipWithError("the section was refused");
+        return;
+    }
+    sheet.OnNewDocument();
     const int nAlertsBefore = g_nAlerts;
     int nLoaded = 0;
     double dSeconds = 0;
@@ -124,15 +153,7 @@ void LoadList(benchmark::State& state, uint32_t dwTag, int nSmaller)
     for (auto _ : state)
     {
         const double dStart = ThreadSeconds();
-        CStdioFile file;
-        if (!file.Open(path.c_str(), CFile::modeRead | CFile::typeBinary))
-        {
-            state.SkipWithError("cannot open the file");
-            return;
-        }
-        const ESectionLoad eResult = sheet.Load(file, CScenarioChunk(CScenarioChunk::SUBCHUNK_ALL), &version);
-        file.Close();
-        sheet.OnLoadFinished();
+        const ESectionLoad eResult = load();
         nLoaded = pPage ? pPage->GetRecordCount() : 0;
         dSeconds += ThreadSeconds() - dStart;
         ++nRuns;
@@ -164,7 +185,7 @@ void LoadList(benchmark::State& state, uint32_t dwTag, int nSmaller)
         {
             const double dSlowdown = dPerUnit / smaller->second;
             state.counters["slowdown"] = dSlowdown;
-            if (dSlowdown > (dwTag == FOURCC_GOVT ? kMostSlowdownPerEntry : kMostSlowdown))
+            if (dSlowdown > kMostSlowdown)
                 state.SkipWithError("the time per record grows with the list: worse than linear");
         }
     }
