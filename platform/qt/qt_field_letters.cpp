@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QWidget>
+#include <vector>
 
 #include "platform/qt/qt_mnemonics.h"
 
@@ -28,22 +29,31 @@ bool takesKeys(const QWidget* field)
     return field && (field->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QAbstractButton*>(field);
 }
 
-void giveLetters(QWidget* window, QWidget* scope, QtMnemonics letters, const QList<QLabel*>& labels,
+void giveLetters(QWidget* window, QWidget* scope, QString taken, const QList<QLabel*>& labels,
                  const QList<QStackedWidget*>& stacks)
 {
+    std::vector<QLabel*> mine;
+    std::vector<QString> titles;
     for (QLabel* label : labels)
     {
         if (pageAround(label, window) != scope || !takesKeys(label->buddy()))
             continue;
-        const QChar letter = letters.choose(label->text());
-        label->setProperty(kLetter, letter.isNull() ? QString() : QString(letter));
+        mine.push_back(label);
+        titles.push_back(label->text());
+    }
+    const std::vector<QChar> letters = qtChooseLetters(titles, taken);
+    for (size_t i = 0; i < mine.size(); ++i)
+    {
+        mine[i]->setProperty(kLetter, letters[i].isNull() ? QString() : QString(letters[i]));
+        if (!letters[i].isNull())
+            taken += letters[i];
     }
     for (QStackedWidget* stack : stacks)
     {
         if (pageAround(stack, window) != scope)
             continue;
         for (int i = 0; i < stack->count(); ++i)
-            giveLetters(window, stack->widget(i), letters, labels, stacks);
+            giveLetters(window, stack->widget(i), taken, labels, stacks);
     }
 }
 }  // namespace
@@ -58,7 +68,7 @@ void qtGiveFieldLabelsLetters(QWidget* window)
         if (label->buddy())
             labels.push_back(label);
     }
-    giveLetters(window, nullptr, QtMnemonics(), labels, window->findChildren<QStackedWidget*>());
+    giveLetters(window, nullptr, QString(), labels, window->findChildren<QStackedWidget*>());
 }
 
 QString qtFieldLabelText(const QLabel* label, const QString& text)

@@ -104,7 +104,14 @@ void qtFillMenu(QMenu* qmenu, NSMenu* menu, bool sendActions)
         else if (old->parent() == qmenu)
             old->deleteLater();
     }
-    QtMnemonics letters;
+    std::vector<QString> titles;
+    for (NSMenuItem* item : menu->itemArray())
+    {
+        if (!item->isHidden() && !item->isSeparatorItem())
+            titles.push_back(qtText(item->title()));
+    }
+    const std::vector<QChar> letters = qtChooseLetters(titles);
+    size_t next = 0;
     for (NSMenuItem* item : menu->itemArray())
     {
         if (item->isHidden())
@@ -115,7 +122,8 @@ void qtFillMenu(QMenu* qmenu, NSMenu* menu, bool sendActions)
             continue;
         }
         QAction* action = nullptr;
-        const QString title = letters.mark(qtText(item->title()));
+        const QString title = qtMarkLetter(titles[next], letters[next]);
+        ++next;
         if (NSMenu* sub = item->submenu())
         {
             QMenu* child = submenuFor(sub, title, qmenu, sendActions);
@@ -154,22 +162,31 @@ void qtFillMenu(QMenu* qmenu, NSMenu* menu, bool sendActions)
 QMenuBar* qtBuildMenuBar(NSMenu* mainMenu, QWidget* parent)
 {
     auto* bar = new QMenuBar(parent);
-    QtMnemonics letters;
+    std::vector<NSMenuItem*> shown;
+    std::vector<QString> titles;
     for (NSMenuItem* item : mainMenu->itemArray())
     {
         if (item->isSeparatorItem() || item->isHidden())
             continue;
+        shown.push_back(item);
+        const NSMenu* sub = item->submenu();
+        titles.push_back(qtText(item->title().empty() && sub ? sub->title() : item->title()));
+    }
+    const std::vector<QChar> letters = qtChooseLetters(titles);
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        NSMenuItem* item = shown[i];
+        const QString title = qtMarkLetter(titles[i], letters[i]);
         QAction* action = nullptr;
         if (NSMenu* sub = item->submenu())
         {
-            QMenu* qmenu =
-                submenuFor(sub, letters.mark(qtText(item->title().empty() ? sub->title() : item->title())), bar, true);
+            QMenu* qmenu = submenuFor(sub, title, bar, true);
             bar->addMenu(qmenu);
             action = qmenu->menuAction();
         }
         else
         {
-            action = bar->addAction(letters.mark(qtText(item->title())));
+            action = bar->addAction(title);
             QObject::connect(action, &QAction::triggered, action, [item] { chooseFromModel(item); });
         }
         attach(action, item);

@@ -1,5 +1,10 @@
 #include "platform/qt/qt_mnemonics.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
 namespace
 {
 bool startsWord(const QString& title, qsizetype i)
@@ -8,30 +13,57 @@ bool startsWord(const QString& title, qsizetype i)
 }
 }  // namespace
 
-QChar QtMnemonics::choose(const QString& title)
+std::vector<QChar> qtChooseLetters(const std::vector<QString>& titles, const QString& taken)
 {
-    auto free = [&](qsizetype i) { return title[i].isLetterOrNumber() && !m_taken.contains(title[i].toLower()); };
-    qsizetype chosen = -1;
-    for (qsizetype i = 0; i < title.size() && chosen < 0; ++i)
+    // Each title's letters in the order it prefers them: the starts of its words, then the rest.
+    std::vector<std::vector<QChar>> candidates(titles.size());
+    for (size_t t = 0; t < titles.size(); ++t)
     {
-        if (free(i) && startsWord(title, i))
-            chosen = i;
+        const QString& title = titles[t];
+        for (const bool starts : {true, false})
+        {
+            for (qsizetype i = 0; i < title.size(); ++i)
+            {
+                const QChar letter = title[i].toLower();
+                if (!title[i].isLetterOrNumber() || startsWord(title, i) != starts || taken.contains(letter))
+                    continue;
+                if (std::find(candidates[t].begin(), candidates[t].end(), letter) == candidates[t].end())
+                    candidates[t].push_back(letter);
+            }
+        }
     }
-    for (qsizetype i = 0; i < title.size() && chosen < 0; ++i)
+    std::vector<QChar> chosen(titles.size());
+    std::map<QChar, size_t> holder;
+    // A free letter of the title's own; else one whose holder can move to another free one.
+    std::function<bool(size_t, std::set<QChar>&)> place = [&](size_t t, std::set<QChar>& tried) {
+        for (const QChar letter : candidates[t])
+        {
+            if (!holder.count(letter))
+            {
+                holder[letter] = t;
+                chosen[t] = letter;
+                return true;
+            }
+        }
+        for (const QChar letter : candidates[t])
+        {
+            if (!tried.insert(letter).second)
+                continue;
+            if (place(holder[letter], tried))
+            {
+                holder[letter] = t;
+                chosen[t] = letter;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (size_t t = 0; t < titles.size(); ++t)
     {
-        if (free(i))
-            chosen = i;
+        std::set<QChar> tried;
+        place(t, tried);
     }
-    if (chosen < 0)
-        return QChar();
-    const QChar letter = title[chosen].toLower();
-    m_taken += letter;
-    return letter;
-}
-
-QString QtMnemonics::mark(const QString& title)
-{
-    return qtMarkLetter(title, choose(title));
+    return chosen;
 }
 
 QString qtMarkLetter(const QString& title, QChar letter)

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <memory>
 
 #include "editor/app/app_controller.h"
@@ -632,6 +633,181 @@ TEST_F(DocumentWindowTest, TheStatusBarForgetsTheTileWhenANewMapComes)
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->text(), QString()) << field;
         }
+    }
+}
+}  // namespace
+
+namespace
+{
+// Every menu's items have keyboard letters of their own; Redo answers Ctrl+Y as well as
+// Ctrl+Shift+Z, pressed on the map.
+TEST_F(DocumentWindowTest, MenusHaveUniqueKeyboardLettersAndRedoAnswersCtrlYAndCtrlShiftZ)
+{
+    std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& actions,
+                                                                          const QString& where) {
+        std::set<QString> letters;
+        for (QAction* a : actions)
+        {
+            if (a->isSeparator())
+                continue;
+            const QString letter = QKeySequence::mnemonic(a->text()).toString();
+            EXPECT_FALSE(letter.isEmpty()) << where.toStdString() << ": " << a->text().toStdString();
+            EXPECT_TRUE(letters.insert(letter).second) << where.toStdString() << ": " << a->text().toStdString();
+            if (QMenu* sub = a->menu())
+            {
+                emit sub->aboutToShow();
+                check(sub->actions(), where + " > " + QString(a->text()).remove('&'));
+                emit sub->aboutToHide();
+            }
+        }
+    };
+    check(m_window->menuBarWidget()->actions(), "menu bar");
+
+    CWorld& world = doc().GetWorld();
+    view().SelectBrush(COrv3EditView::BRUSH_TERRAIN, TERRAIN_DESERT, "Desert");
+    const int x = 6, y = 4;
+    const int before = world.getTilePtr(x, y)->getTerrain();
+    ASSERT_NE(before, TERRAIN_DESERT);
+    QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
+    ASSERT_NE(map, nullptr);
+    QApplication::setActiveWindow(m_window);
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(x * 64 - view().GetXOffset() + 64, y * 32 + 32));
+    ASSERT_EQ(world.getTilePtr(x, y)->getTerrain(), TERRAIN_DESERT);
+    ASSERT_TRUE(map->hasFocus());
+    const struct
+    {
+        const char* keys;
+        QKeyCombination key;
+        int terrain;
+    } presses[] = {
+        {"Ctrl+Z", Qt::CTRL | Qt::Key_Z, before},
+        {"Ctrl+Y", Qt::CTRL | Qt::Key_Y, TERRAIN_DESERT},
+        {"Ctrl+Z", Qt::CTRL | Qt::Key_Z, before},
+        {"Ctrl+Shift+Z", Qt::CTRL | Qt::SHIFT | Qt::Key_Z, TERRAIN_DESERT},
+    };
+    for (const auto& press : presses)
+    {
+        QTest::keyClick(map, press.key.key(), press.key.keyboardModifiers());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(world.getTilePtr(x, y)->getTerrain(), press.terrain) << press.keys;
+    }
+}
+
+// A click on each of the toolbar's items does what its menu item does (the same dialog, the
+// same brush, grid and size), and the keys stay with the map afterwards, also after a dialog
+// the item opened has closed. Its pictures come at 24 and 48 pixels.
+TEST_F(DocumentWindowTest, ToolbarClicksDoWhatTheirMenuItemsDoAndLeaveTheKeysWithTheMap)
+{
+    QToolBar* bar = m_window->toolBarWidget();
+    ASSERT_NE(bar, nullptr);
+    auto tool = [&](const QString& text) -> QWidget* {
+        for (QAction* a : bar->actions())
+        {
+            if (a->text() == text)
+                return bar->widgetForAction(a);
+        }
+        return nullptr;
+    };
+    auto menuItem = [&](const QString& menu, qlonglong tag) -> QAction* {
+        for (QAction* top : m_window->menuBarWidget()->actions())
+        {
+            if (QString(top->text()).remove('&') != menu || !top->menu())
+                continue;
+            // Opened and closed, as a person would: its items' states validated, and then left
+            // on for their keys.
+            emit top->menu()->aboutToShow();
+            emit top->menu()->aboutToHide();
+            for (QAction* a : top->menu()->actions())
+            {
+                if (!a->isSeparator() && a->data().toLongLong() == tag)
+                    return a;
+            }
+        }
+        return nullptr;
+    };
+    for (QAction* a : bar->actions())
+    {
+        if (a->isSeparator() || a->text().isEmpty())
+            continue;
+        const QList<QSize> sizes = a->icon().availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(24, 24)) && sizes.contains(QSize(48, 48))) << a->text().toStdString();
+    }
+    doc().ToggleCustomPlayerData();  // Player Props is on with the players' own data
+    QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
+    ASSERT_NE(map, nullptr);
+    QApplication::setActiveWindow(m_window);
+
+    // What a command left: the dialog it opened, the grid, the brush and its size.
+    std::string opened;
+    auto state = [&] {
+        QAction* grid = menuItem("View", 3);
+        return "dialog " + opened + ", grid " + std::to_string(grid && grid->isChecked()) + ", brush " +
+               std::to_string(view().GetCurrentBrushType()) + " of size " + std::to_string(view().GetBrushSize());
+    };
+    auto answerDialog = [&](int key) {
+        opened.clear();
+        QTimer::singleShot(0, [&opened, key] {
+            NSWindow* modal = NSApp()->modalWindow();
+            ASSERT_NE(modal, nullptr);
+            opened = modal->identifier();
+            QTest::qWait(20);
+            QtWindow* qt = QtFront::existingWindow(modal);
+            ASSERT_NE(qt, nullptr);
+            QTest::keyClick(qt, Qt::Key(key));
+        });
+    };
+    const struct
+    {
+        const char* tool;
+        const char* menu;
+        qlonglong tag;
+        const char* dialog;  // "" for none
+        int key;             // what ends the dialog
+        bool toggles;
+    } rows[] = {
+        {"Toggle Grid", "View", 3, "", 0, true},
+        {"3x3", "Map", 5, "", 0, false},
+        {"7x7", "Map", 7, "", 0, false},
+        {"1x1", "Map", 4, "", 0, false},
+        {"Resources", "Map", 2, "SelectItem", Qt::Key_Return, false},
+        {"Overlays", "Map", 3, "SelectItem", Qt::Key_Return, false},
+        {"Terrain", "Map", 1, "SelectItem", Qt::Key_Return, false},
+        {"Generate Map", "Map", 9, "WorldSetup", Qt::Key_Escape, false},
+        {"Scenario Props", "Scenario", 1, "O3EditScenario", Qt::Key_Escape, false},
+        {"Player Props", "Scenario", 2, "O3EditScenario", Qt::Key_Escape, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.tool);
+        QWidget* button = tool(row.tool);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        ASSERT_NE(menuItem(row.menu, row.tag), nullptr);
+        opened.clear();
+        const std::string before = state();
+        map->setFocus();
+        if (*row.dialog)
+            answerDialog(row.key);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const std::string clicked = state();
+        EXPECT_EQ(opened, row.dialog);
+        if (!*row.dialog)
+            EXPECT_NE(clicked, before) << "the click did nothing";
+        // Once a dialog has gone, the window manager makes the document window the active one
+        // again; the off-screen platform leaves that to the test.
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(m_window);
+        EXPECT_EQ(QApplication::focusWidget(), map) << "the keys did not come back to the map";
+
+        if (*row.dialog)
+            answerDialog(row.key);
+        opened.clear();
+        menuItem(row.menu, row.tag)->trigger();  // a menu's opening makes its items anew
+        QCoreApplication::processEvents();
+        EXPECT_EQ(opened, row.dialog);
+        // The menu item does it again: a toggle goes back, any other command stays as it was.
+        EXPECT_EQ(state(), row.toggles ? before : clicked);
     }
 }
 }  // namespace

@@ -66,6 +66,32 @@ TEST(FieldLetterMarks, TheLetterIsMarkedWhereAWordStartsAndTheTitlesOwnAmpersand
     }
 }
 
+TEST(FieldLetterMarks, TitlesShownTogetherGetLettersOfTheirOwnAsManyAsCan)
+{
+    const struct
+    {
+        std::vector<QString> titles;
+        QString taken;
+        QString letters;  // ' ' for none
+    } cases[] = {
+        {{"File", "Edit", "View"}, "", "fev"},
+        {{"Save", "Save As..."}, "", "sa"},       // the start of a later word first
+        {{"Edit Eras", "Edit Culture"}, "", "ec"},
+        {{"Name"}, "n", "a"},                     // a letter the labels around took
+        {{"Ab", "A"}, "", "ba"},                   // the first moves on, so that the second has one
+        {{"Clear", "Leaf", "Eel", "Al"}, "", "clea"},
+        {{"Go", "Og", "G"}, "", "go "},            // three titles, two letters
+    };
+    for (const auto& c : cases)
+    {
+        const std::vector<QChar> letters = qtChooseLetters(c.titles, c.taken);
+        QString got;
+        for (const QChar letter : letters)
+            got += letter.isNull() ? QChar(' ') : letter;
+        EXPECT_EQ(got, c.letters) << c.titles.front().toStdString();
+    }
+}
+
 TEST_F(FieldLettersTest, ALabelsLetterPutsTheKeyboardInItsFieldAndFollowsTheProgramsText)
 {
     QtWindow* qt = showSample();
