@@ -14,6 +14,8 @@
 #include "ruleseditor/pages/rules_string_fields.h"
 
 // A stand-in: every control of a pane has a parent, so a field without one is a row's place.
+// A section whose title holds "{}" shows there the range its number fields share (that of its
+// first one).
 #define RULES_FIELD(OUTLET) {.kind = NSControlKind::TextField, .name = OUTLET}
 
 template <class Page>
@@ -34,6 +36,12 @@ std::vector<NSControlDescription> RulesPaneControls(std::span<const NSControlDes
             RulesAppendStringFieldControls(controls, *string);
         else
             controls.push_back(control);
+        NSControlDescription& added = controls.back();
+        if (added.kind != NSControlKind::Box || std::string(added.title).find("{}") == std::string::npos)
+            continue;
+        auto first = std::find_if(numbers.begin(), numbers.end(), [&](auto& row) { return name == row.section; });
+        if (first != numbers.end())
+            added.title = RulesKeptText(RulesFieldLabel(added.title, first->nLow, first->nHigh));
     }
     return controls;
 }

@@ -30,21 +30,6 @@ void Modified(S& sheet, NSObject*)
 #define RULES_MODIFIED(prefix, page, member, type) {prefix "_OnModified:", S::page, false, &Modified<type, &S::member>}
 
 constexpr SRulesAction kActions[] = {
-    // The citizens' name pop-up and default box have actions of their own spelling.
-    RULES_ACTION("onSelchangeRulesCitizensNameCombo:", PAGE_CITIZENS, m_pageCitizens, OnSelchangeRulesCitizensNameCombo,
-                 true),
-    RULES_ACTION("OnRulesCitizensRenameButton:", PAGE_CITIZENS, m_pageCitizens, OnRulesCitizensRenameButton, false),
-    RULES_ACTION("OnRulesCitizensAddButton:", PAGE_CITIZENS, m_pageCitizens, OnRulesCitizensAddButton, false),
-    RULES_ACTION("OnRulesCitizensDeleteButton:", PAGE_CITIZENS, m_pageCitizens, OnRulesCitizensDeleteButton, false),
-    // The box is put back as it was before the click: the page alone decides its new state.
-    {"onRulesCitizensDefaultCheck:", S::PAGE_CITIZENS, false,
-     [](S& sheet, NSObject* sender) {
-         MFC_Check_Cleanup(sender);
-         sheet.m_pageCitizens.OnRulesCitizensDefaultCheck();
-     }},
-    RULES_MODIFIED("citz", PAGE_CITIZENS, m_pageCitizens, CPropPageCitizens),
-    RULES_LIST_ACTIONS(CultureOpinion, PAGE_CULTURE, m_pageCulture),
-    RULES_MODIFIED("cult", PAGE_CULTURE, m_pageCulture, CPropPageCulture),
     RULES_LIST_ACTIONS(Eras, PAGE_ERAS, m_pageEras),
     RULES_ACTION("OnRulesErasResearcherCheck:", PAGE_ERAS, m_pageEras, OnRulesErasResearcherCheck, false),
     RULES_MODIFIED("era", PAGE_ERAS, m_pageEras, CPropPageEras),
@@ -55,24 +40,12 @@ constexpr SRulesAction kActions[] = {
     RULES_MODIFIED("diff", PAGE_DIFFICULTY, m_pageDifficulty, CPropPageDifficulty),
     {"diff_OnHScroll:", S::PAGE_DIFFICULTY, false,
      [](S& sheet, NSObject*) { sheet.m_pageDifficulty.OnHScroll(0, 0, nullptr); }},
-    RULES_LIST_ACTIONS(Terrain, PAGE_TERRAIN, m_pageTerrain),
-    RULES_MODIFIED("terr", PAGE_TERRAIN, m_pageTerrain, CPropPageTerrain),
     RULES_LIST_ACTIONS(Worldsize, PAGE_WORLD_SIZE, m_pageWorldSize),
 };
 
 #define RULES_TEXT(outlet, member, type) {outlet, &Modified<type, &S::member>}
 
 constexpr SRulesTextField kTextFields[] = {
-    RULES_TEXT("citzNamePlural", m_pageCitizens, CPropPageCitizens),
-    RULES_TEXT("citzOrvalex", m_pageCitizens, CPropPageCitizens),
-    RULES_TEXT("citzLuxuries", m_pageCitizens, CPropPageCitizens),
-    RULES_TEXT("citzResearch", m_pageCitizens, CPropPageCitizens),
-    RULES_TEXT("citzTaxes", m_pageCitizens, CPropPageCitizens),
-    RULES_TEXT("cult_Ratio1", m_pageCulture, CPropPageCulture),
-    RULES_TEXT("cult_Ratio2", m_pageCulture, CPropPageCulture),
-    RULES_TEXT("cult_Propaganda", m_pageCulture, CPropPageCulture),
-    RULES_TEXT("cult_Resist1", m_pageCulture, CPropPageCulture),
-    RULES_TEXT("cult_Resist2", m_pageCulture, CPropPageCulture),
     RULES_TEXT("era_Orvalex", m_pageEras, CPropPageEras),
     RULES_TEXT("era_Researcher1", m_pageEras, CPropPageEras),
     RULES_TEXT("era_Researcher2", m_pageEras, CPropPageEras),
@@ -101,40 +74,39 @@ constexpr SRulesTextField kTextFields[] = {
     RULES_TEXT("diff_OptimalCities", m_pageDifficulty, CPropPageDifficulty),
     RULES_TEXT("diff_BornContent", m_pageDifficulty, CPropPageDifficulty),
     RULES_TEXT("diff_CorruptionLabel", m_pageDifficulty, CPropPageDifficulty),
-    RULES_TEXT("terr_Orvalex", m_pageTerrain, CPropPageTerrain),
-    RULES_TEXT("terr_MovementCost", m_pageTerrain, CPropPageTerrain),
-    RULES_TEXT("terr_DefBonus", m_pageTerrain, CPropPageTerrain),
-    RULES_TEXT("terr_Food", m_pageTerrain, CPropPageTerrain),
-    RULES_TEXT("terr_Shields", m_pageTerrain, CPropPageTerrain),
-    RULES_TEXT("terr_Comm", m_pageTerrain, CPropPageTerrain),
-    RULES_TEXT("terr_BonusFood", m_pageTerrain, CPropPageTerrain),
-    RULES_TEXT("terr_BonusShields", m_pageTerrain, CPropPageTerrain),
-    RULES_TEXT("terr_BonusComm", m_pageTerrain, CPropPageTerrain),
 };
 
-constexpr const char* kCitizensSteppers[] = {"citzLuxuries", "citzResearch", "citzTaxes"};
-constexpr const char* kCultureSteppers[] = {"cult_Ratio1", "cult_Ratio2", "cult_Propaganda", "cult_Resist1",
-                                            "cult_Resist2"};
 constexpr const char* kGoodsSteppers[] = {"rsrc_Icon", "rsrc_Food", "rsrc_Shields", "rsrc_Comm", "rsrc_Appearance",
                                           "rsrc_Disappearance"};
 constexpr const char* kDifficultySteppers[] = {
     "diff_DefLandUnits", "diff_OffLandUnits", "diff_StartUnit1", "diff_StartUnit2",   "diff_FreeSupport",   "diff_CityBonus",
     "diff_TransTime",    "diff_CostFactor",   "diff_AI_AITrade", "diff_BornContent",  "diff_BarbBonus",     "diff_OptimalCities",
 };
-constexpr const char* kTerrainSteppers[] = {"terr_MovementCost", "terr_DefBonus",  "terr_Food",
-                                            "terr_Shields",      "terr_Comm",      "terr_BonusFood",
-                                            "terr_BonusShields", "terr_BonusComm"};
 
 const SRulesStepperFields kSteppers[] = {
-    {S::PAGE_CITIZENS, kCitizensSteppers},
-    {S::PAGE_CULTURE, kCultureSteppers},
     {S::PAGE_GOODS, kGoodsSteppers},
     {S::PAGE_DIFFICULTY, kDifficultySteppers},
-    {S::PAGE_TERRAIN, kTerrainSteppers},
 };
 }  // namespace
 
 namespace {
+// The pages that keep their rows beside their pane.
+constexpr SRulesPageTables (*kPageTables[])() = {
+    &RulesTablesGeneralSettings,
+    &RulesTablesGovernments,
+    &RulesTablesAdvances,
+    &RulesTablesRaces,
+    &RulesTablesUnits,
+    &RulesTablesImprovements,
+    &RulesTablesWorldSizes,
+    &RulesTablesExperience,
+    &RulesTablesEspionage,
+    &RulesTablesWorkerJobs,
+    &RulesTablesCulture,
+    &RulesTablesCitizens,
+    &RulesTablesTerrain,
+};
+
 // The common rows, then those of the pages that keep theirs beside their pane.
 struct SJoinedTables
 {
@@ -144,9 +116,7 @@ struct SJoinedTables
 
     SJoinedTables()
     {
-        for (SRulesPageTables (*pfnTables)() : {&RulesTablesGeneralSettings, &RulesTablesGovernments, &RulesTablesAdvances, &RulesTablesRaces,
-                                                  &RulesTablesUnits, &RulesTablesImprovements, &RulesTablesWorldSizes,
-                                                  &RulesTablesExperience, &RulesTablesEspionage, &RulesTablesWorkerJobs})
+        for (SRulesPageTables (*pfnTables)() : kPageTables)
         {
             const SRulesPageTables page = pfnTables();
             actions.insert(actions.end(), page.actions.begin(), page.actions.end());

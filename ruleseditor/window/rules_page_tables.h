@@ -27,12 +27,18 @@ SRulesPageTables RulesTablesWorldSizes();
 SRulesPageTables RulesTablesExperience();
 SRulesPageTables RulesTablesEspionage();
 SRulesPageTables RulesTablesWorkerJobs();
+SRulesPageTables RulesTablesTerrain();
+SRulesPageTables RulesTablesCitizens();
+SRulesPageTables RulesTablesCulture();
 
 // The control-id rows of the panes that make theirs from their field tables.
 void RulesAppendControlRowsWorldSizes(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsExperience(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsEspionage(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsWorkerJobs(std::vector<MFCControlTableRow>& rows);
+void RulesAppendControlRowsTerrain(std::vector<MFCControlTableRow>& rows);
+void RulesAppendControlRowsCitizens(std::vector<MFCControlTableRow>& rows);
+void RulesAppendControlRowsCulture(std::vector<MFCControlTableRow>& rows);
 
 // Typing, or a control without a handler of its own: a plain change report.
 template <class Page, Page CPropSheetRules::*pPage>

@@ -6,55 +6,13 @@
 #include "framework/ui/ddx.h"
 #include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/pages/rules_range.h"
-#include "ruleseditor/panes/citizens/citizens_page.h"
+#include "ruleseditor/panes/citizens/citizens_fields.h"
+
+using namespace CitizensPane;
 
 namespace {
-using P = CPropPageCitizens;
-enum : int
-{
-    IDC_SELECT = 1464,
-    IDC_RENAME = 1465,
-    IDC_GROUP = 11468,
-    IDC_PLURAL = 11470,
-    IDC_PREREQ = 11472,
-    IDC_DEFAULT = 11473,
-    IDC_LUXURIES = 11474,
-    IDC_LUXURIES_SPIN = 1481,
-    IDC_RESEARCH = 1475,
-    IDC_RESEARCH_SPIN = 1482,
-    IDC_TAXES = 11476,
-    IDC_TAXES_SPIN = 1483,
-    IDC_LEX_KEY = 1637,
-};
 constexpr UINT IDS_NONE = 272;
 constexpr UINT IDS_ALREADY_DEFAULT = 331;
-constexpr int kTextWidth = 31;
-constexpr int kBenefitIDs[NUM_TRADE_BENEFITS] = {IDC_LUXURIES, IDC_RESEARCH, IDC_TAXES};
-
-constexpr int kGroup[] = {IDC_GROUP,    IDC_RENAME,        IDC_PLURAL,   IDC_PREREQ,        IDC_DEFAULT,
-                          IDC_LUXURIES, IDC_LUXURIES_SPIN, IDC_RESEARCH, IDC_RESEARCH_SPIN, IDC_TAXES,
-                          IDC_TAXES_SPIN, IDC_LEX_KEY};
-constexpr SRulesSpinRange kSpins[] = {
-    {IDC_LUXURIES_SPIN, P::kMinBenefit, P::kMaxBenefit},
-    {IDC_RESEARCH_SPIN, P::kMinBenefit, P::kMaxBenefit},
-    {IDC_TAXES_SPIN, P::kMinBenefit, P::kMaxBenefit},
-};
-// The window's Add and Delete buttons have no control ids: they reach the page by their actions.
-constexpr SRulesPane kPane{
-    .pszPageClass = "CPropPageCitizens",
-    .nSelectID = IDC_SELECT,
-    .nRenameID = IDC_RENAME,
-    .nAddID = 0,
-    .nDeleteID = 0,
-    .nGroupBoxID = IDC_GROUP,
-    .group = kGroup,
-    .spins = kSpins,
-    .nAddCaption = 328,
-    .nPrompt = 329,
-    .nRenameCaption = 330,
-    .nDuplicate = 332,
-    .nNameWidth = P::kNameWidth,
-};
 
 std::string Cut(const CString& str)
 {
@@ -113,16 +71,9 @@ void CPropPageCitizens::DoDataExchange(CDataExchange* pDX)
     CRulesEditListPage::DoDataExchange(pDX);
     RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Check(pDX, IDC_DEFAULT, m_nDefaultState);
-    DDX_Text(pDX, IDC_LEX_KEY, m_strLexKey);
-    DDV_MaxChars(pDX, m_strLexKey, kTextWidth);
-    DDX_Text(pDX, IDC_PLURAL, m_strPlural);
-    DDV_MaxChars(pDX, m_strPlural, kTextWidth);
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
     DDX_CBIndex(pDX, IDC_PREREQ, m_nPrereqEntry);
-    for (int b = 0; b < NUM_TRADE_BENEFITS; ++b)
-    {
-        DDX_Text(pDX, kBenefitIDs[b], m_anBenefits[b]);
-        DDV_MinMaxInt(pDX, m_anBenefits[b], kMinBenefit, kMaxBenefit);
-    }
+    RulesExchangeNumberFields<P>(pDX, *this, kFields);
 }
 
 BOOL CPropPageCitizens::InitComboBoxes()
@@ -182,24 +133,4 @@ BOOL CPropPageCitizens::OnSetActive()
 BOOL CPropPageCitizens::OnKillActive()
 {
     return RulesPane::Deactivate(*this);
-}
-
-void CPropPageCitizens::OnSelchangeRulesCitizensNameCombo()
-{
-    RulesPane::OnNameCombo(*this, kPane);
-}
-
-void CPropPageCitizens::OnRulesCitizensAddButton()
-{
-    RulesPane::Add(*this, kPane, CitizenType());
-}
-
-void CPropPageCitizens::OnRulesCitizensRenameButton()
-{
-    RulesPane::Rename(*this, kPane);
-}
-
-void CPropPageCitizens::OnRulesCitizensDeleteButton()
-{
-    RulesPane::Delete(*this, kPane);
 }

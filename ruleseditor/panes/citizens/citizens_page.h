@@ -21,10 +21,6 @@ public:
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     BOOL InitComboBoxes();
-    void OnSelchangeRulesCitizensNameCombo();
-    void OnRulesCitizensAddButton();
-    void OnRulesCitizensRenameButton();
-    void OnRulesCitizensDeleteButton();
     // The default box clicked (the window has put it back as it was): this type becomes the
     // default, after question 331 when another one is, or stops being it.
     void OnRulesCitizensDefaultCheck();

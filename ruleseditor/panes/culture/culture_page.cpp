@@ -24,12 +24,12 @@ void CPropPageCulture::StoreOpinion(int i, int nPropaganda, int nRatioFirst, int
     if (!AFX_CHECK(i >= 0 && i < m_records.GetSize()))
         return;
     CulturalOpinion& opinion = m_records.ElementAt(i);
-    opinion.m_nRatioFirst = range(nRatioFirst, 1, 10);
-    opinion.m_nRatioSecond = range(nRatioSecond, 1, 10);
+    opinion.m_nRatioFirst = range(nRatioFirst, kMinRatio, kMaxRatio);
+    opinion.m_nRatioSecond = range(nRatioSecond, kMinRatio, kMaxRatio);
     opinion.m_nRatioPercentage = RatioPercentage(opinion.m_nRatioFirst, opinion.m_nRatioSecond);
-    opinion.m_nPropagandaChance = range(nPropaganda, 0, 100);
-    opinion.m_nResist1 = range(nResist1, 0, 100);
-    opinion.m_nResist2 = range(nResist2, 0, 100);
+    opinion.m_nPropagandaChance = range(nPropaganda, kMinChance, kMaxChance);
+    opinion.m_nResist1 = range(nResist1, kMinChance, kMaxChance);
+    opinion.m_nResist2 = range(nResist2, kMinChance, kMaxChance);
     DetermineDefaultRatio();
 }
 

@@ -28,6 +28,8 @@ public:
 
     // --- The rules window's pane (culture_controls.cpp)
     static constexpr int kNameWidth = 63;
+    static constexpr int kMinRatio = 1, kMaxRatio = 10;
+    static constexpr int kMinChance = 0, kMaxChance = 100;
     // The mirrors into opinion i (StoreOpinion); FALSE off the list.
     BOOL StoreRecord(int i);
     // Opinion i into the mirrors; it becomes the current opinion.
@@ -35,10 +37,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesCultureOpinionNameCombo();
-    void OnRulesCultureOpinionAddButton();
-    void OnRulesCultureOpinionRenameButton();
-    void OnRulesCultureOpinionDeleteButton();
 
     int m_nPropaganda = 0;
     int m_nRatioFirst = 1;

@@ -4,71 +4,13 @@
 #include "framework/ui/list_box.h"
 #include "gamedata/mapconstants.h"
 #include "ruleseditor/pages/rules_pane_flow.h"
-#include "ruleseditor/panes/terrain/terrain_page.h"
+#include "ruleseditor/panes/terrain/terrain_fields.h"
+
+using namespace TerrainPane;
 
 namespace {
-using P = CPropPageTerrain;
-enum : int
-{
-    IDC_SELECT = 11092,
-    IDC_RENAME = 11094,
-    IDC_GROUP = 11095,
-    IDC_LEX_KEY = 1634,
-    IDC_FOOD = 11098,
-    IDC_FOOD_SPIN = 1099,
-    IDC_SHIELDS = 1101,
-    IDC_SHIELDS_SPIN = 1102,
-    IDC_COMMERCE = 1104,
-    IDC_COMMERCE_SPIN = 1105,
-    IDC_BONUS_FOOD = 1108,
-    IDC_BONUS_FOOD_SPIN = 1109,
-    IDC_BONUS_SHIELDS = 1111,
-    IDC_BONUS_SHIELDS_SPIN = 1112,
-    IDC_BONUS_COMMERCE = 1114,
-    IDC_BONUS_COMMERCE_SPIN = 1115,
-    IDC_MOVEMENT = 17013,
-    IDC_MOVEMENT_SPIN = 1117,
-    IDC_DEFENCE = 15014,
-    IDC_DEFENCE_SPIN = 1119,
-    IDC_WORKER_JOB = 17011,
-    IDC_POLLUTION = 15012,
-    IDC_GOODS = 11090,
-};
 constexpr UINT IDS_NONE = 272;
 constexpr UINT IDS_BASE_TERRAIN = 275;
-
-constexpr int kGroup[] = {
-    IDC_GROUP,          IDC_RENAME,          IDC_LEX_KEY,         IDC_FOOD,           IDC_FOOD_SPIN,
-    IDC_SHIELDS,        IDC_SHIELDS_SPIN,    IDC_COMMERCE,        IDC_COMMERCE_SPIN,  IDC_BONUS_FOOD,
-    IDC_BONUS_FOOD_SPIN, IDC_BONUS_SHIELDS,  IDC_BONUS_SHIELDS_SPIN, IDC_BONUS_COMMERCE, IDC_BONUS_COMMERCE_SPIN,
-    IDC_MOVEMENT,       IDC_MOVEMENT_SPIN,   IDC_DEFENCE,         IDC_DEFENCE_SPIN,   IDC_WORKER_JOB,
-    IDC_POLLUTION,      IDC_GOODS,
-};
-constexpr SRulesSpinRange kSpins[] = {
-    {IDC_FOOD_SPIN, P::kMinYield, P::kMaxYield},
-    {IDC_SHIELDS_SPIN, P::kMinYield, P::kMaxYield},
-    {IDC_COMMERCE_SPIN, P::kMinYield, P::kMaxYield},
-    {IDC_BONUS_FOOD_SPIN, P::kMinYield, P::kMaxYield},
-    {IDC_BONUS_SHIELDS_SPIN, P::kMinYield, P::kMaxYield},
-    {IDC_BONUS_COMMERCE_SPIN, P::kMinYield, P::kMaxYield},
-    {IDC_MOVEMENT_SPIN, P::kMinMovement, P::kMaxMovement},
-    {IDC_DEFENCE_SPIN, P::kMinDefence, P::kMaxDefence},
-};
-constexpr SRulesPane kPane{
-    .pszPageClass = "CPropPageTerrain",
-    .nSelectID = IDC_SELECT,
-    .nRenameID = IDC_RENAME,
-    .nAddID = 0,
-    .nDeleteID = 0,
-    .nGroupBoxID = IDC_GROUP,
-    .group = kGroup,
-    .spins = kSpins,
-    .nAddCaption = 0,
-    .nPrompt = 409,
-    .nRenameCaption = 410,
-    .nDuplicate = 411,
-    .nNameWidth = P::kNameWidth,
-};
 
 // The worker-job pop-up lists only the jobs that change the terrain, each with its job as item
 // data: an entry is no job index.
@@ -101,18 +43,8 @@ void CPropPageTerrain::DoDataExchange(CDataExchange* pDX)
 {
     CRulesListPage::DoDataExchange(pDX);
     RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
-    DDX_Text(pDX, IDC_LEX_KEY, m_strLexKey);
-    DDV_MaxChars(pDX, m_strLexKey, 31);
-    const int anYieldIDs[NUM_RESOURCES] = {IDC_FOOD, IDC_SHIELDS, IDC_COMMERCE};
-    for (int r = 0; r < NUM_RESOURCES; ++r)
-        DDX_Text(pDX, anYieldIDs[r], m_anResources[r]);
-    DDX_Text(pDX, IDC_BONUS_FOOD, m_nBonusFood);
-    DDX_Text(pDX, IDC_BONUS_SHIELDS, m_nBonusShields);
-    DDX_Text(pDX, IDC_BONUS_COMMERCE, m_nBonusCommerce);
-    DDX_Text(pDX, IDC_MOVEMENT, m_nMovementCost);
-    DDV_MinMaxInt(pDX, m_nMovementCost, kMinMovement, kMaxMovement);
-    DDX_Text(pDX, IDC_DEFENCE, m_nDefenceBonus);
-    DDV_MinMaxInt(pDX, m_nDefenceBonus, kMinDefence, kMaxDefence);
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
+    RulesExchangeNumberFields<P>(pDX, *this, kFields);
     ExchangeWorkerJob(pDX, *this, m_nWorkerJob);
     DDX_CBIndex(pDX, IDC_POLLUTION, m_nPollutionEntry);
     DDX_LBSelItems(pDX, IDC_GOODS, m_anSelectedGoods);
@@ -169,14 +101,4 @@ BOOL CPropPageTerrain::OnSetActive()
 BOOL CPropPageTerrain::OnKillActive()
 {
     return RulesPane::Deactivate(*this);
-}
-
-void CPropPageTerrain::OnSelchangeRulesTerrainNameCombo()
-{
-    RulesPane::OnNameCombo(*this, kPane);
-}
-
-void CPropPageTerrain::OnRulesTerrainRenameButton()
-{
-    RulesPane::Rename(*this, kPane);
 }

@@ -52,10 +52,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesTerrainNameCombo();
-    void OnRulesTerrainRenameButton();
-    void OnRulesTerrainAddButton() {}  // a rename-only list
-    void OnRulesTerrainDeleteButton() {}
     // The worker-job, pollution and goods controls filled from their lists; every terrain's
     // goods set sized to the goods list.
     BOOL InitComboBoxes();

@@ -2,6 +2,8 @@
 // rows in place, and the rules window, whose every field stands in a pane.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,7 @@ TEST(RulesPaneFieldsTest, ALabelShowsTheRangeWhereItSaysSo)
 TEST(RulesPaneFieldsTest, EachStandInBecomesItsRowsControlsInPlace)
 {
     constexpr NSControlDescription kLayout[] = {
-        {.kind = K::Box, .name = "fake_Box", .title = "Fakes", .parent = "fake_Pane"},
+        {.kind = K::Box, .name = "fake_Box", .title = "Fakes ({})", .parent = "fake_Pane"},
         RULES_FIELD("fake_Count"),
         {.kind = K::PopUpButton, .name = "fake_Pick", .parent = "fake_Box"},
         RULES_FIELD("fake_Key"),
@@ -59,9 +61,12 @@ TEST(RulesPaneFieldsTest, EachStandInBecomesItsRowsControlsInPlace)
         const char* title;
         const char* parent;
     } expected[] = {
-        {K::Box, "fake_Box", "Fakes", "fake_Pane"},          {K::Label, "fake_CountLabel", "Count (-5 to 40 %):", "fake_Box"},
-        {K::TextField, "fake_Count", "", "fake_Box"},        {K::Stepper, "fake_CountSpin", "", "fake_Box"},
-        {K::PopUpButton, "fake_Pick", "", "fake_Box"},       {K::Label, "fake_KeyLabel", "Key:", "fake_Box"},
+        {K::Box, "fake_Box", "Fakes (-5 to 40)", "fake_Pane"},
+        {K::Label, "fake_CountLabel", "Count (-5 to 40 %):", "fake_Box"},
+        {K::TextField, "fake_Count", "", "fake_Box"},
+        {K::Stepper, "fake_CountSpin", "", "fake_Box"},
+        {K::PopUpButton, "fake_Pick", "", "fake_Box"},
+        {K::Label, "fake_KeyLabel", "Key:", "fake_Box"},
         {K::TextField, "fake_Key", "", "fake_Box"},
         {K::TextField, "fake_Unknown", "", ""},  // left where the window's check finds it
     };
@@ -96,5 +101,32 @@ TEST(RulesPaneFieldsTest, EveryFieldOfTheRulesWindowSitsInAPane)
         {
             EXPECT_STRNE(control.parent, "") << control.name;
         }
+}
+
+// A range a label or a section's title states is the range of the steppers it speaks of.
+TEST(RulesPaneFieldsTest, EveryRangeShownIsTheSteppersRange)
+{
+    std::map<std::string, const NSControlDescription*> byName;
+    for (const NSControlDescription& control : RulesWindowDescription().controls)
+        byName[control.name] = &control;
+    const std::regex shown(R"(\((-?\d+) to (-?\d+))");
+    int nSteppers = 0;
+    for (const NSControlDescription& control : RulesWindowDescription().controls)
+    {
+        if (control.kind != K::Stepper)
+            continue;
+        ++nSteppers;
+        const std::string field = control.target;
+        for (const std::string& sayer : {field + "Label", std::string(control.parent)})
+        {
+            std::smatch range;
+            const std::string title = byName.count(sayer) ? byName[sayer]->title : "";
+            if (!std::regex_search(title, range, shown))
+                continue;
+            EXPECT_EQ(std::stod(range[1]), control.minValue) << sayer << ": " << title;
+            EXPECT_EQ(std::stod(range[2]), control.maxValue) << sayer << ": " << title;
+        }
+    }
+    EXPECT_GT(nSteppers, 100);
 }
 }  // namespace
