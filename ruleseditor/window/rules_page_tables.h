@@ -1,7 +1,6 @@
 #pragma once
-// One page's rows of the rules window's tables (rules_controller_tables.h), for the pages that
-// keep theirs beside their pane (panes/<pane>/<pane>_actions.cpp); the window's tables join them to the
-// common ones.
+// One page's rows of the rules window's tables (rules_controller_tables.h), which every page
+// keeps beside its pane (panes/<pane>/<pane>_actions.cpp); the window's tables join them.
 #include <span>
 #include <vector>
 
@@ -27,6 +26,9 @@ SRulesPageTables RulesTablesWorldSizes();
 SRulesPageTables RulesTablesExperience();
 SRulesPageTables RulesTablesEspionage();
 SRulesPageTables RulesTablesWorkerJobs();
+SRulesPageTables RulesTablesEras();
+SRulesPageTables RulesTablesDifficulty();
+SRulesPageTables RulesTablesGoods();
 SRulesPageTables RulesTablesTerrain();
 SRulesPageTables RulesTablesCitizens();
 SRulesPageTables RulesTablesCulture();
@@ -36,6 +38,9 @@ void RulesAppendControlRowsWorldSizes(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsExperience(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsEspionage(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsWorkerJobs(std::vector<MFCControlTableRow>& rows);
+void RulesAppendControlRowsEras(std::vector<MFCControlTableRow>& rows);
+void RulesAppendControlRowsDifficulty(std::vector<MFCControlTableRow>& rows);
+void RulesAppendControlRowsGoods(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsTerrain(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsCitizens(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsCulture(std::vector<MFCControlTableRow>& rows);

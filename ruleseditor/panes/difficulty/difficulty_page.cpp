@@ -53,11 +53,6 @@ constexpr SGatedField kAddedIn306[] = {
 
 }  // namespace
 
-const CPropPageDifficulty::SBounds CPropPageDifficulty::kBounds[NUM_FIELDS] = {
-    {0, 255}, {0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 100},
-    {0, 100}, {0, 1000}, {1, 100}, {0, 1000}, {100, 1000}, {0, 200},
-};
-
 void CPropPageDifficulty::LoadDefaultDifficultyLevels()
 {
     m_records.RemoveAll();

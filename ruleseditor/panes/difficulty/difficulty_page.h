@@ -45,7 +45,10 @@ public:
         int nLow;
         int nHigh;
     };
-    static const SBounds kBounds[NUM_FIELDS];
+    static constexpr SBounds kBounds[NUM_FIELDS] = {
+        {0, 255}, {0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 100},
+        {0, 100}, {0, 1000}, {1, 100}, {0, 1000}, {100, 1000}, {0, 200},
+    };
 
     int m_anValues[NUM_FIELDS] = {};
 
@@ -53,10 +56,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesDifficultyLevelsNameCombo();
-    void OnRulesDifficultyLevelsRenameButton();
-    void OnRulesDifficultyLevelsAddButton() {}  // a rename-only list
-    void OnRulesDifficultyLevelsDeleteButton() {}
     // The corruption slider moved: the mirror and the worded label follow.
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void DeriveControlStates();

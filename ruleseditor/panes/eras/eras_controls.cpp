@@ -3,39 +3,11 @@
 
 #include "framework/ui/ddx.h"
 #include "ruleseditor/pages/rules_pane_flow.h"
-#include "ruleseditor/panes/eras/eras_page.h"
+#include "ruleseditor/panes/eras/eras_fields.h"
+
+using namespace ErasPane;
 
 namespace {
-using P = CPropPageEras;
-enum : int
-{
-    IDC_SELECT = 11132,
-    IDC_RENAME = 11133,
-    IDC_GROUP = 11506,
-    IDC_LEX_KEY = 1616,
-};
-constexpr int kCheckIDs[ERAS_WISE_MEN_NAME_MAX] = {11507, 11509, 1511, 11513, 11378};
-constexpr int kNameIDs[ERAS_WISE_MEN_NAME_MAX] = {11508, 11510, 1512, 1514, 11361};
-constexpr int kTextWidth = 31;
-
-constexpr int kGroup[] = {IDC_GROUP, IDC_RENAME, IDC_LEX_KEY, 11507, 11509, 1511, 11513, 11378,
-                          11508,     11510,      1512,        1514,  11361};
-constexpr SRulesPane kPane{
-    .pszPageClass = "CPropPageEras",
-    .nSelectID = IDC_SELECT,
-    .nRenameID = IDC_RENAME,
-    .nAddID = 0,
-    .nDeleteID = 0,
-    .nGroupBoxID = IDC_GROUP,
-    .group = kGroup,
-    .spins = {},
-    .nAddCaption = 0,
-    .nPrompt = 361,
-    .nRenameCaption = 362,
-    .nDuplicate = 363,
-    .nNameWidth = P::kNameWidth,
-};
-
 std::string Cut(const CString& str)
 {
     std::string text(static_cast<const char*>(str));
@@ -94,8 +66,7 @@ void CPropPageEras::DoDataExchange(CDataExchange* pDX)
 {
     CRulesListPage::DoDataExchange(pDX);
     RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
-    DDX_Text(pDX, IDC_LEX_KEY, m_strLexKey);
-    DDV_MaxChars(pDX, m_strLexKey, kTextWidth);
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
     for (int k = 0; k < ERAS_WISE_MEN_NAME_MAX; ++k)
     {
         DDX_Check(pDX, kCheckIDs[k], m_anResearcherChecked[k]);
@@ -146,14 +117,4 @@ BOOL CPropPageEras::OnSetActive()
 BOOL CPropPageEras::OnKillActive()
 {
     return RulesPane::Deactivate(*this);
-}
-
-void CPropPageEras::OnSelchangeRulesErasNameCombo()
-{
-    RulesPane::OnNameCombo(*this, kPane);
-}
-
-void CPropPageEras::OnRulesErasRenameButton()
-{
-    RulesPane::Rename(*this, kPane);
 }

@@ -24,10 +24,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesErasNameCombo();
-    void OnRulesErasRenameButton();
-    void OnRulesErasAddButton() {}  // a rename-only list
-    void OnRulesErasDeleteButton() {}
     // A researcher row's box clicked: the rows below an unchecked one are unchecked too.
     void OnRulesErasResearcherCheck();
     // Each row's name enabled with its box, each box with the one above it checked.

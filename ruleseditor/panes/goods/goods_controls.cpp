@@ -6,63 +6,12 @@
 #include "framework/ui/static.h"
 #include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/pages/rules_range.h"
-#include "ruleseditor/panes/goods/goods_page.h"
+#include "ruleseditor/panes/goods/goods_fields.h"
+
+using namespace GoodsPane;
 
 namespace {
-using P = CPropPageGoods;
-enum : int
-{
-    IDC_SELECT = 15011,
-    IDC_RENAME = 11070,
-    IDC_GROUP = 11071,
-    IDC_LEX_KEY = 1622,
-    IDC_CATEGORY = 11082,  // the bonus cell; 11087 luxury, 1086 strategic
-    IDC_CATEGORY_LUXURY = 11087,
-    IDC_CATEGORY_STRATEGIC = 1086,
-    IDC_APPEARANCE = 11017,
-    IDC_APPEARANCE_SPIN = 11089,
-    IDC_DISAPPEARANCE = 11018,
-    IDC_DISAPPEARANCE_SPIN = 13092,
-    IDC_FOOD = 13014,
-    IDC_FOOD_SPIN = 11078,
-    IDC_SHIELDS = 13015,
-    IDC_SHIELDS_SPIN = 11079,
-    IDC_COMMERCE = 11016,
-    IDC_COMMERCE_SPIN = 11080,
-    IDC_ICON = 15013,
-    IDC_ICON_SPIN = 1077,
-    IDC_ICON_BOX = 11072,
-    IDC_PREREQ = 1074,
-};
 constexpr UINT IDS_NONE = 272;
-constexpr int kTextWidth = 31;
-constexpr int kBonusIDs[NUM_RESOURCES] = {IDC_FOOD, IDC_SHIELDS, IDC_COMMERCE};
-
-constexpr int kGroup[] = {IDC_GROUP,      IDC_RENAME,        IDC_LEX_KEY,       IDC_CATEGORY,  IDC_APPEARANCE,
-                          IDC_APPEARANCE_SPIN, IDC_DISAPPEARANCE, IDC_DISAPPEARANCE_SPIN, IDC_FOOD, IDC_FOOD_SPIN,
-                          IDC_SHIELDS,    IDC_SHIELDS_SPIN,  IDC_COMMERCE,      IDC_COMMERCE_SPIN, IDC_ICON,
-                          IDC_ICON_SPIN,  IDC_ICON_BOX,      IDC_PREREQ};
-constexpr SRulesSpinRange kSpins[] = {
-    {IDC_APPEARANCE_SPIN, 0, P::kMaxAppearance},    {IDC_DISAPPEARANCE_SPIN, 0, P::kMaxDisappearance},
-    {IDC_FOOD_SPIN, P::kMinBonus, P::kMaxBonus},     {IDC_SHIELDS_SPIN, P::kMinBonus, P::kMaxBonus},
-    {IDC_COMMERCE_SPIN, P::kMinBonus, P::kMaxBonus},
-};
-// The window's Add and Delete buttons have no control ids: they reach the page by their actions.
-constexpr SRulesPane kPane{
-    .pszPageClass = "CPropPageGoods",
-    .nSelectID = IDC_SELECT,
-    .nRenameID = IDC_RENAME,
-    .nAddID = 0,
-    .nDeleteID = 0,
-    .nGroupBoxID = IDC_GROUP,
-    .group = kGroup,
-    .spins = kSpins,
-    .nAddCaption = 384,
-    .nPrompt = 385,
-    .nRenameCaption = 386,
-    .nDuplicate = 387,
-    .nNameWidth = P::kNameWidth,
-};
 
 std::string Cut(const CString& str)
 {
@@ -127,19 +76,12 @@ void CPropPageGoods::DoDataExchange(CDataExchange* pDX)
     CRulesEditListPage::DoDataExchange(pDX);
     RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
     DDX_Text(pDX, IDC_ICON, m_nIcon);
-    DDX_Text(pDX, IDC_LEX_KEY, m_strLexKey);
-    DDV_MaxChars(pDX, m_strLexKey, kTextWidth);
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
     DDX_CBIndex(pDX, IDC_PREREQ, m_nPrereqEntry);
-    for (int r = 0; r < NUM_RESOURCES; ++r)
-    {
-        DDX_Text(pDX, kBonusIDs[r], m_anBonus[r]);
-        DDV_MinMaxInt(pDX, m_anBonus[r], kMinBonus, kMaxBonus);
-    }
+    const std::span<const SRulesNumberField<P>> numbers = kFields;
+    RulesExchangeNumberFields<P>(pDX, *this, numbers.first(kYields));
     DDX_Radio(pDX, IDC_CATEGORY, m_nCategory);
-    DDX_Text(pDX, IDC_APPEARANCE, m_nAppearance);
-    DDV_MinMaxInt(pDX, m_nAppearance, 0, kMaxAppearance);
-    DDX_Text(pDX, IDC_DISAPPEARANCE, m_nDisappearance);
-    DDV_MinMaxInt(pDX, m_nDisappearance, 0, kMaxDisappearance);
+    RulesExchangeNumberFields<P>(pDX, *this, numbers.subspan(kYields));
 }
 
 BOOL CPropPageGoods::InitComboBoxes()
@@ -208,24 +150,4 @@ BOOL CPropPageGoods::OnSetActive()
 BOOL CPropPageGoods::OnKillActive()
 {
     return RulesPane::Deactivate(*this);
-}
-
-void CPropPageGoods::OnSelchangeRulesGoodsNameCombo()
-{
-    RulesPane::OnNameCombo(*this, kPane);
-}
-
-void CPropPageGoods::OnRulesGoodsAddButton()
-{
-    RulesPane::Add(*this, kPane, Good());
-}
-
-void CPropPageGoods::OnRulesGoodsRenameButton()
-{
-    RulesPane::Rename(*this, kPane);
-}
-
-void CPropPageGoods::OnRulesGoodsDeleteButton()
-{
-    RulesPane::Delete(*this, kPane);
 }

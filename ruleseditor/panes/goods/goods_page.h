@@ -42,10 +42,6 @@ public:
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     BOOL InitComboBoxes();
-    void OnSelchangeRulesGoodsNameCombo();
-    void OnRulesGoodsAddButton();
-    void OnRulesGoodsRenameButton();
-    void OnRulesGoodsDeleteButton();
     // A category cell chosen: the good leaves or enters the tradable set (ChangeCategory), or
     // keeps its category when the question is answered No.
     void OnRulesGoodsCategoryRadio();

@@ -11,13 +11,15 @@ using namespace WorldSizesPane;
 constexpr auto Changed = &RulesReportChange<P, &S::m_pageWorldSize>;
 
 constexpr SRulesAction kActions[] = {
+    {"OnSelchangeRulesWorldsizeNameCombo:", S::PAGE_WORLD_SIZE, true, &RulesChooseName<P, &S::m_pageWorldSize, kPane>},
+    {"OnRulesWorldsizeRenameButton:", S::PAGE_WORLD_SIZE, false, &RulesRename<P, &S::m_pageWorldSize, kPane>},
     {"wsiz_OnModified:", S::PAGE_WORLD_SIZE, false, Changed},
 };
 
 constexpr MFCControlTableRow kControlRows[] = {
-    {1123, MFCControllerKind::Rules, "wsiz_Select", -1},
-    {1124, MFCControllerKind::Rules, "wsiz_Rename", -1},
-    {1127, MFCControllerKind::Rules, "wsiz_GroupBox", -1},
+    {IDC_SELECT, MFCControllerKind::Rules, "wsiz_Select", -1},
+    {IDC_RENAME, MFCControllerKind::Rules, "wsiz_Rename", -1},
+    {IDC_GROUP, MFCControllerKind::Rules, "wsiz_GroupBox", -1},
 };
 }  // namespace
 

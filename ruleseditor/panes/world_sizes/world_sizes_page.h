@@ -37,10 +37,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesWorldsizeNameCombo();
-    void OnRulesWorldsizeRenameButton();
-    void OnRulesWorldsizeAddButton() {}  // a rename-only list
-    void OnRulesWorldsizeDeleteButton() {}
 
 protected:
     void LoadDefaults() override { LoadDefaultWorldSizes(); }
