@@ -23,10 +23,14 @@ QWidget* pageAround(const QWidget* widget, const QWidget* window)
     return nullptr;
 }
 
-// A field a letter can take the keyboard to; a button's own title is its label.
+// A field a letter can take the keyboard to (a radio group through the cell that is its Tab
+// stop); a button's own title is its label.
 bool takesKeys(const QWidget* field)
 {
-    return field && (field->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QAbstractButton*>(field);
+    if (!field || field->focusPolicy() == Qt::NoFocus || qobject_cast<const QAbstractButton*>(field))
+        return false;
+    const QWidget* stop = field->focusProxy() ? field->focusProxy() : field;
+    return (stop->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 void giveLetters(QWidget* window, QWidget* scope, QString taken, const QList<QLabel*>& labels,

@@ -21,7 +21,8 @@
 // scrolls.
 //
 // Focus: one ring (qt_focus_ring.h) shows the control with the keyboard focus. A radio group
-// is one Tab stop, and its arrow keys select the next cell as a click does.
+// is one Tab stop, and its arrow keys select the next cell as a click does. A label that names
+// its field has a keyboard letter of its own (qt_field_letters.h).
 //
 // Keys and closing go to the model window: Return presses its default button, Escape its cancel
 // button, and the window manager's close is the model's userClose (the model decides whether

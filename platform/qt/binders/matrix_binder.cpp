@@ -31,6 +31,7 @@ protected:
         const auto& cells = matrix->cells();
         if (m_buttons.size() != cells.size())
         {
+            widget()->setFocusProxy(nullptr);
             for (QtRadioButton* b : m_buttons)
                 delete b;
             m_buttons.clear();
@@ -71,8 +72,14 @@ protected:
             if (cells[i]->isEnabled())
                 stop = i;
         }
+        // The group's label gives the keyboard to the group's stop, through the group, which is
+        // no Tab stop itself (its policy is set while it has no proxy: Qt hands it on to one).
+        widget()->setFocusProxy(nullptr);
+        widget()->setFocusPolicy(stop < m_buttons.size() ? Qt::ClickFocus : Qt::NoFocus);
         for (size_t i = 0; i < m_buttons.size(); ++i)
             m_buttons[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        if (stop < m_buttons.size())
+            widget()->setFocusProxy(m_buttons[stop]);
     }
 
 private:

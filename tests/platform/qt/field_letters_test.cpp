@@ -113,6 +113,48 @@ TEST_F(FieldLettersTest, ALabelsLetterPutsTheKeyboardInItsFieldAndFollowsTheProg
     EXPECT_EQ(QApplication::focusWidget(), name);
 }
 
+using K = NSControlKind;
+constexpr NSControlDescription kGroupControls[] = {
+    {.kind = K::Label, .title = "Climate:"},
+    {.kind = K::RadioGroup, .name = "letters_climate", .items = "Arid\nNormal\nWet", .value = 1},
+    {.kind = K::Label, .title = "Name:"},
+    {.kind = K::TextField, .name = "letters_name"},
+    {.kind = K::PushButton, .name = "letters_ok", .title = "OK", .action = "OnOK:", .keyEquivalent = "\r"},
+};
+constexpr NSWindowDescription kGroupWindow{
+    .name = "LettersGroup", .title = "Letters", .size = {300, 160}, .controls = kGroupControls};
+
+// A radio group's label takes the keyboard to the group's selected cell, and the group is still
+// one Tab stop.
+TEST_F(FieldLettersTest, ARadioGroupsLetterReachesItsSelectedCell)
+{
+    NSRegisterWindowDescription(&kGroupWindow);
+    auto* owner = new NSWindowController("LettersGroup");
+    owner->showWindow(nullptr);
+    QtWindow* qt = QtFront::existingWindow(owner->window());
+    ASSERT_NE(qt, nullptr);
+    activate(qt);
+    QWidget* name = qt->widgetNamed("letters_name");
+    QWidget* normal = qt->widgetNamed("letters_climate.1");
+    ASSERT_NE(normal, nullptr);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), normal);
+    QTest::keyClick(normal, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    // The stop follows the selection, and so does the letter.
+    QTest::keyClick(name, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(normal, Qt::Key_Down);
+    QWidget* wet = qt->widgetNamed("letters_climate.2");
+    ASSERT_EQ(QApplication::focusWidget(), wet);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), wet);
+    owner->close();
+    NSRelease(owner);
+    NSUnregisterWindowDescription("LettersGroup");
+}
+
 // Every window the program registers: each label that names a field which takes the keyboard
 // has a letter, no two labels shown together share one, the text is the program's, and the
 // letter takes the keyboard to the field. ORV3_QT_SCREENSHOTS writes letters-<window>.png.
@@ -141,7 +183,11 @@ TEST_F(FieldLettersTest, EveryWindowsFieldLabelsHaveLettersOfTheirOwnThatReachTh
         for (QLabel* label : qt->findChildren<QLabel*>())
         {
             QWidget* field = label->buddy();
-            if (!field || !(field->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(field))
+            if (!field || field->focusPolicy() == Qt::NoFocus || qobject_cast<QAbstractButton*>(field))
+                continue;
+            // A radio group takes the keyboard in the cell that is its Tab stop.
+            const QWidget* stop = field->focusProxy() ? field->focusProxy() : field;
+            if (!(stop->focusPolicy() & Qt::TabFocus))
                 continue;
             ++labelled;
             labels.push_back(label);
@@ -201,7 +247,8 @@ TEST_F(FieldLettersTest, EveryWindowsFieldLabelsHaveLettersOfTheirOwnThatReachTh
             if (letter.isEmpty())
                 continue;
             QTest::keySequence(qt, letter);
-            EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << label->text().toStdString();
+            QWidget* field = label->buddy()->focusProxy() ? label->buddy()->focusProxy() : label->buddy();
+            EXPECT_EQ(QApplication::focusWidget(), field) << label->text().toStdString();
         }
         if (const char* dir = std::getenv("ORV3_QT_SCREENSHOTS"))
             qt->grab().save(QDir(dir).filePath(QString::fromStdString("letters-" + name + ".png")));
