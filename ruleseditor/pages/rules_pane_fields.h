@@ -18,10 +18,18 @@
 // first one).
 #define RULES_FIELD(OUTLET) {.kind = NSControlKind::TextField, .name = OUTLET}
 
+// What a number field and its stepper hold before the page first shows its record.
+enum class ERulesFieldStart
+{
+    Unset,  // the controls' own start
+    AtLow,  // the field's low bound
+};
+
 template <class Page>
 std::vector<NSControlDescription> RulesPaneControls(std::span<const NSControlDescription> layout,
                                                     std::span<const SRulesNumberField<Page>> numbers,
-                                                    std::span<const SRulesStringField<Page>> strings = {})
+                                                    std::span<const SRulesStringField<Page>> strings = {},
+                                                    ERulesFieldStart start = ERulesFieldStart::Unset)
 {
     std::vector<NSControlDescription> controls;
     for (const NSControlDescription& control : layout)
@@ -31,7 +39,12 @@ std::vector<NSControlDescription> RulesPaneControls(std::span<const NSControlDes
         auto number = std::find_if(numbers.begin(), numbers.end(), [&](auto& row) { return name == row.outlet; });
         auto string = std::find_if(strings.begin(), strings.end(), [&](auto& row) { return name == row.outlet; });
         if (bStandIn && number != numbers.end())
+        {
             RulesAppendNumberFieldControls(controls, *number);
+            if (start == ERulesFieldStart::AtLow)
+                for (auto it = controls.end() - 2; it != controls.end(); ++it)
+                    it->value = static_cast<double>(number->nLow);
+        }
         else if (bStandIn && string != strings.end())
             RulesAppendStringFieldControls(controls, *string);
         else

@@ -1,49 +1,61 @@
-// The general settings pane's rows of the rules window's tables.
+// The general settings pane's rows of the rules window's tables and of the control-id table,
+// made from its fields.
+#include <string>
+#include <vector>
+
+#include "ruleseditor/panes/general_settings/general_settings_fields.h"
 #include "ruleseditor/window/rules_page_tables.h"
 
 namespace {
 using S = CPropSheetRules;
-constexpr auto Changed = &RulesReportChange<CPropPageBasicRules, &S::m_pageBasicRules>;
+using namespace GeneralSettingsPane;
+constexpr auto Changed = &RulesReportChange<P, &S::m_pageBasicRules>;
+constexpr auto PartTypesTyped = [](S& sheet, NSObject*) {
+    sheet.m_pageBasicRules.OnChangeRulesBasicRulesSpaceshipPartsTypesEdit();
+};
 
 constexpr SRulesAction kActions[] = {
-    RULES_PAGE_ACTION("OnChangeRulesBasicRulesSpaceshipPartsTypesEdit:", PAGE_BASIC_RULES, m_pageBasicRules,
-                      OnChangeRulesBasicRulesSpaceshipPartsTypesEdit, false),
+    {"OnChangeRulesBasicRulesSpaceshipPartsTypesEdit:", S::PAGE_BASIC_RULES, false, PartTypesTyped},
     RULES_PAGE_ACTION("OnSelchangeRulesBasicRulesSpaceshipPartsNeededCombo:", PAGE_BASIC_RULES, m_pageBasicRules,
                       OnSelchangeRulesBasicRulesSpaceshipPartsNeededCombo, false),
     {"rule_OnModified:", S::PAGE_BASIC_RULES, false, Changed},
 };
 
-constexpr SRulesTextField kTextFields[] = {
-    {"rule_MoveRate", Changed},         {"rule_GoldenAge", Changed},       {"rule_FoodConsumption", Changed},
-    {"rule_Treasury", Changed},         {"rule_ShieldCost", Changed},      {"rule_HurryShieldCost", Changed},
-    {"rule_HurryCitzCost", Changed},    {"rule_TechCost", Changed},        {"rule_MinResearch", Changed},
-    {"rule_MaxResearch", Changed},      {"rule_RiotChance", Changed},      {"rule_MinPop", Changed},
-    {"rule_CitzPerHappyFace", Changed}, {"rule_TurnPenaltySacrifice", Changed}, {"rule_TurnPenaltyDraft", Changed},
-    {"rule_ForestValue", Changed},      {"rule_CitiesForArmy", Changed},   {"rule_InterceptAir", Changed},
-    {"rule_InterceptStealth", Changed}, {"rule_CitySize1", Changed},       {"rule_CitySize2", Changed},
-    {"rule_CitySize3", Changed},        {"rule_CitySizeMax1", Changed},    {"rule_CitySizeMax2", Changed},
-    {"rule_CultureLevels", Changed},    {"rule_CultureMultiplier", Changed}, {"rule_BorderFactor", Changed},
-    {"rule_DefTown", Changed},          {"rule_DefCity", Changed},         {"rule_DefMetro", Changed},
-    {"rule_DefFort", Changed},          {"rule_DefRiver", Changed},        {"rule_DefFortif", Changed},
-    {"rule_DefCitz", Changed},          {"rule_DefBuilding", Changed},     {"rule_PartsNeeded", Changed},
-    {"rule_SpaceParts",
-     [](S& sheet, NSObject*) { sheet.m_pageBasicRules.OnChangeRulesBasicRulesSpaceshipPartsTypesEdit(); }},
-};
-
-constexpr const char* kSteppers[] = {
-    "rule_MoveRate",         "rule_GoldenAge",         "rule_FoodConsumption", "rule_Treasury",
-    "rule_ShieldCost",       "rule_HurryShieldCost",   "rule_HurryCitzCost",   "rule_TechCost",
-    "rule_MinResearch",      "rule_MaxResearch",       "rule_RiotChance",      "rule_MinPop",
-    "rule_CitzPerHappyFace", "rule_TurnPenaltySacrifice", "rule_TurnPenaltyDraft", "rule_ForestValue",
-    "rule_CitiesForArmy",    "rule_InterceptAir",      "rule_InterceptStealth", "rule_CitySizeMax1",
-    "rule_CitySizeMax2",     "rule_CultureMultiplier", "rule_BorderFactor",    "rule_DefTown",
-    "rule_DefCity",          "rule_DefMetro",          "rule_DefFort",         "rule_DefRiver",
-    "rule_DefFortif",        "rule_DefCitz",           "rule_DefBuilding",     "rule_SpaceParts",
-    "rule_PartsNeeded",
+constexpr MFCControlTableRow kControlRows[] = {
+    {IDC_CAPTURED_UNIT, MFCControllerKind::Rules, "rule_CapturedUnit", -1},
+    {IDC_START_UNIT_1, MFCControllerKind::Rules, "rule_StartUnit1", -1},
+    {IDC_START_UNIT_2, MFCControllerKind::Rules, "rule_StartUnit2", -1},
+    {IDC_BATTLE_CREATED_UNIT, MFCControllerKind::Rules, "rule_BattleCreatedUnit", -1},
+    {IDC_ARMY_UNIT, MFCControllerKind::Rules, "rule_BuildArmyUnit", -1},
+    {IDC_SCOUT, MFCControllerKind::Rules, "rule_Scout", -1},
+    {IDC_DEFAULT_DIFFICULTY, MFCControllerKind::Rules, "rule_DefaultDifficulty", -1},
+    {IDC_SPACE_PART_NAME, MFCControllerKind::Rules, "rule_SpacePartName", -1},
+    {IDC_CULTURE_LEVELS, MFCControllerKind::Rules, "rule_CultureLevels", -1},
+    {IDC_ADVANCED_BARBARIAN, MFCControllerKind::Rules, "rule_AdvBarbarian", -1},
+    {IDC_BASIC_BARBARIAN, MFCControllerKind::Rules, "rule_BasicBarbarian", -1},
+    {IDC_SEA_BARBARIAN, MFCControllerKind::Rules, "rule_SeaBarbarian", -1},
+    {IDC_DEFAULT_MONEY, MFCControllerKind::Rules, "rule_DefaultMoneyResource", -1},
 };
 }  // namespace
 
 SRulesPageTables RulesTablesGeneralSettings()
 {
-    return {kActions, kTextFields, {S::PAGE_BASIC_RULES, kSteppers}};
+    // Typing a number of part types changes the part pop-up at once; every other field, and the
+    // culture levels, report a plain change.
+    static const std::vector<SRulesTextField> typing = [] {
+        std::vector<SRulesTextField> rows = RulesFieldTyping<P>(kFields, kTexts, Changed);
+        for (SRulesTextField& row : rows)
+            if (std::string(row.outlet) == "rule_SpaceParts")
+                row.call = PartTypesTyped;
+        rows.push_back({"rule_CultureLevels", Changed});
+        return rows;
+    }();
+    static const std::vector<const char*> steppers = RulesNumberFieldSteppers<P>(kFields);
+    return {kActions, typing, {S::PAGE_BASIC_RULES, steppers}};
+}
+
+void RulesAppendControlRowsGeneralSettings(std::vector<MFCControlTableRow>& rows)
+{
+    rows.insert(rows.end(), std::begin(kControlRows), std::end(kControlRows));
+    RulesAppendFieldRows<P>(rows, kFields, kTexts);
 }

@@ -11,48 +11,20 @@
 #include "framework/ui/spin_button.h"
 #include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/pages/rules_range.h"
-#include "ruleseditor/panes/general_settings/general_settings_page.h"
+#include "ruleseditor/panes/general_settings/general_settings_fields.h"
+
+using namespace GeneralSettingsPane;
 
 namespace {
-enum : int
-{
-    IDC_CAPTURED_UNIT = 1043,
-    IDC_START_UNIT_1 = 1045,
-    IDC_START_UNIT_2 = 1047,
-    IDC_BATTLE_CREATED_UNIT = 1059,
-    IDC_ARMY_UNIT = 1063,
-    IDC_SCOUT = 1065,
-    IDC_CITY_SIZE_1 = 1519,
-    IDC_CITY_SIZE_2 = 1520,
-    IDC_CITY_SIZE_3 = 1521,
-    IDC_DEFAULT_DIFFICULTY = 1611,
-    IDC_SPACE_PART_NAME = 1642,
-    IDC_CULTURE_LEVELS = 1677,
-    IDC_ADVANCED_BARBARIAN = 11061,
-    IDC_BASIC_BARBARIAN = 11110,
-    IDC_SEA_BARBARIAN = 11112,
-    IDC_SPACE_PARTS = 11120,
-    IDC_SPACE_PARTS_SPIN = 11121,
-    IDC_DEFAULT_MONEY = 11613,
-    IDC_PARTS_NEEDED = 13123,
-    IDC_PARTS_NEEDED_SPIN = 13124,
-};
 constexpr UINT IDS_NONE = 272;
 constexpr int kLandUnits = 0;
 constexpr int kSeaUnits = 1;
-constexpr int kMaxPartTypes = 100;
-constexpr int kMaxPartsNeeded = 100;
-constexpr int kPopLevelNameWidth = 31;
 constexpr int kCultureLevelWidth = 63;
 constexpr int kThirdMaxSize = 1000;
 
-// A number field of the record: its field and stepper, its bounds, and how the record holds it.
-struct SNumberField
+// How the record holds each of its numbers, in m_anNumbers' order (the rows' bounds apply).
+struct SRecordNumber
 {
-    int nID;
-    int nSpinID;
-    int nLow;
-    int nHigh;
     int (*get)(const Rules&);
     void (*set)(Rules&, int);
 };
@@ -62,38 +34,38 @@ struct SNumberField
 #define LEVEL(M, L) \
     [](const Rules& r) { return r.get##M(POP_##L); }, [](Rules& r, int n) { r.set##M(POP_##L, n); }
 
-constexpr SNumberField kNumbers[CPropPageBasicRules::kNumberFields] = {
-    {1032, 1033, 1, 1000, VALUE(RULES_MOVEMENT_RATE)},
-    {11108, 13126, 0, 100, MEMBER(GoldenAgeDuration)},
-    {1035, 1036, 1, 100, VALUE(RULES_FOOD_CONSUMPTION)},
-    {1053, 1054, 0, 1000000, VALUE(RULES_STARTING_TREASURY)},
-    {1088, 1089, 1, 1000, VALUE(RULES_SHIELD_COST)},
-    {1079, 1080, 1, 1000, VALUE(RULES_HURRY_SHIELD_COST)},
-    {1082, 1083, 1, 1000, VALUE(RULES_HURRY_CITIZEN_COST)},
-    {1039, 1040, 0, 1000, MEMBER(TechCost)},
-    {11049, 1050, 1, 100, MEMBER(MinResearchTime)},
-    {13085, 13086, 1, 100, MEMBER(MaxResearchTime)},
-    {1006, 1005, 0, 100, VALUE(RULES_RIOT_CHANCE)},
-    {1008, 1009, 0, 1000, VALUE(RULES_MINIMUM_POPULATION)},
-    {1024, 1025, 1, 1000, VALUE(RULES_CITIZENS_PER_HAPPY_FACE)},
-    {1027, 1028, 0, 1000, VALUE(RULES_SACRIFICE_PENALTY_TURNS)},
-    {1067, 1068, 0, 1000, VALUE(RULES_DRAFT_PENALTY_TURNS)},
-    {1056, 1057, 0, 1000, VALUE(RULES_FOREST_VALUE)},
-    {1070, 1071, 1, 1000, VALUE(RULES_CITIES_PER_ARMY)},
-    {11077, 11099, 0, 100, VALUE(RULES_AIR_INTERCEPTION_CHANCE)},
-    {11101, 11102, 0, 100, VALUE(RULES_STEALTH_INTERCEPTION_CHANCE)},
-    {11131, 13132, 0, 1000, LEVEL(MaxPopLevelSize, TOWN)},
-    {13133, 13134, 0, 1000, LEVEL(MaxPopLevelSize, CITY)},
-    {1679, 1680, 1, 1000000, MEMBER(CultureMultiplier)},
-    {1682, 11683, 1, 100, MEMBER(BorderFactor)},
-    {11012, 11013, 0, 1000, LEVEL(CityDefensiveBonus, TOWN)},
-    {11015, 1016, 0, 1000, LEVEL(CityDefensiveBonus, CITY)},
-    {1091, 1092, 0, 1000, LEVEL(CityDefensiveBonus, METROPOLIS)},
-    {1094, 1095, 0, 1000, VALUE(RULES_FORTRESS_DEFENCE_BONUS)},
-    {1097, 1098, 0, 1000, VALUE(RULES_RIVER_DEFENCE_BONUS)},
-    {11104, 11105, 0, 1000, MEMBER(FortificationDefenceBonus)},
-    {11114, 11115, 0, 1000, VALUE(RULES_CITIZEN_DEFENCE_BONUS)},
-    {11117, 11118, 0, 1000, VALUE(RULES_BUILDING_DEFENCE_BONUS)},
+constexpr SRecordNumber kRecordNumbers[CPropPageBasicRules::kNumberFields] = {
+    {VALUE(RULES_MOVEMENT_RATE)},  // rule_MoveRate
+    {MEMBER(GoldenAgeDuration)},  // rule_GoldenAge
+    {VALUE(RULES_FOOD_CONSUMPTION)},  // rule_FoodConsumption
+    {VALUE(RULES_STARTING_TREASURY)},  // rule_Treasury
+    {VALUE(RULES_SHIELD_COST)},  // rule_ShieldCost
+    {VALUE(RULES_HURRY_SHIELD_COST)},  // rule_HurryShieldCost
+    {VALUE(RULES_HURRY_CITIZEN_COST)},  // rule_HurryCitzCost
+    {MEMBER(TechCost)},  // rule_TechCost
+    {MEMBER(MinResearchTime)},  // rule_MinResearch
+    {MEMBER(MaxResearchTime)},  // rule_MaxResearch
+    {VALUE(RULES_RIOT_CHANCE)},  // rule_RiotChance
+    {VALUE(RULES_MINIMUM_POPULATION)},  // rule_MinPop
+    {VALUE(RULES_CITIZENS_PER_HAPPY_FACE)},  // rule_CitzPerHappyFace
+    {VALUE(RULES_SACRIFICE_PENALTY_TURNS)},  // rule_TurnPenaltySacrifice
+    {VALUE(RULES_DRAFT_PENALTY_TURNS)},  // rule_TurnPenaltyDraft
+    {VALUE(RULES_FOREST_VALUE)},  // rule_ForestValue
+    {VALUE(RULES_CITIES_PER_ARMY)},  // rule_CitiesForArmy
+    {VALUE(RULES_AIR_INTERCEPTION_CHANCE)},  // rule_InterceptAir
+    {VALUE(RULES_STEALTH_INTERCEPTION_CHANCE)},  // rule_InterceptStealth
+    {LEVEL(MaxPopLevelSize, TOWN)},  // rule_CitySizeMax1
+    {LEVEL(MaxPopLevelSize, CITY)},  // rule_CitySizeMax2
+    {MEMBER(CultureMultiplier)},  // rule_CultureMultiplier
+    {MEMBER(BorderFactor)},  // rule_BorderFactor
+    {LEVEL(CityDefensiveBonus, TOWN)},  // rule_DefTown
+    {LEVEL(CityDefensiveBonus, CITY)},  // rule_DefCity
+    {LEVEL(CityDefensiveBonus, METROPOLIS)},  // rule_DefMetro
+    {VALUE(RULES_FORTRESS_DEFENCE_BONUS)},  // rule_DefFort
+    {VALUE(RULES_RIVER_DEFENCE_BONUS)},  // rule_DefRiver
+    {MEMBER(FortificationDefenceBonus)},  // rule_DefFortif
+    {VALUE(RULES_CITIZEN_DEFENCE_BONUS)},  // rule_DefCitz
+    {VALUE(RULES_BUILDING_DEFENCE_BONUS)},  // rule_DefBuilding
 };
 #undef VALUE
 #undef MEMBER
@@ -132,7 +104,6 @@ constexpr SListSlot kListSlots[] = {
 };
 
 const PopLevelType kPopLevels[3] = {POP_TOWN, POP_CITY, POP_METROPOLIS};
-constexpr int kCitySizeIDs[3] = {IDC_CITY_SIZE_1, IDC_CITY_SIZE_2, IDC_CITY_SIZE_3};
 
 std::string Cut(const CString& str, int nWidth)
 {
@@ -173,20 +144,8 @@ bool CPropPageBasicRules::IsShown()
 void CPropPageBasicRules::DoDataExchange(CDataExchange* pDX)
 {
     CRulesPage::DoDataExchange(pDX);
-    for (int i = 0; i < kNumberFields; ++i)
-    {
-        DDX_Text(pDX, kNumbers[i].nID, m_anNumbers[i]);
-        DDV_MinMaxInt(pDX, m_anNumbers[i], kNumbers[i].nLow, kNumbers[i].nHigh);
-    }
-    DDX_Text(pDX, IDC_SPACE_PARTS, m_nSpaceParts);
-    DDV_MinMaxInt(pDX, m_nSpaceParts, 0, kMaxPartTypes);
-    DDX_Text(pDX, IDC_PARTS_NEEDED, m_nPartsNeeded);
-    DDV_MinMaxInt(pDX, m_nPartsNeeded, 0, kMaxPartsNeeded);
-    for (int i = 0; i < 3; ++i)
-    {
-        DDX_Text(pDX, kCitySizeIDs[i], m_astrCitySizes[i]);
-        DDV_MaxChars(pDX, m_astrCitySizes[i], kPopLevelNameWidth);
-    }
+    RulesExchangeNumberFields<P>(pDX, *this, kFields);
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
     DDX_MultiLines(pDX, IDC_CULTURE_LEVELS, m_astrCultureLevels);
     DDV_MaxLineLength(pDX, m_astrCultureLevels, kCultureLevelWidth);
     for (const SUnitSlot& slot : kUnitSlots)
@@ -216,18 +175,11 @@ BOOL CPropPageBasicRules::OnSetActive()
         return TRUE;
     CancelToClose();
     UpdateData(FALSE);
-    for (const SNumberField& field : kNumbers)
+    for (const SRulesNumberField<P>& field : kFields)
     {
         CSpinButtonCtrl stepper;
         stepper.Attach(GetDlgItem(field.nSpinID)->GetSafeHwnd());
         stepper.SetRange32(field.nLow, field.nHigh);
-        stepper.Detach();
-    }
-    for (auto [nSpin, nHigh] : {std::pair{IDC_SPACE_PARTS_SPIN, kMaxPartTypes}, {IDC_PARTS_NEEDED_SPIN, kMaxPartsNeeded}})
-    {
-        CSpinButtonCtrl stepper;
-        stepper.Attach(GetDlgItem(nSpin)->GetSafeHwnd());
-        stepper.SetRange32(0, nHigh);
         stepper.Detach();
     }
     if (!FillPopUps())
@@ -271,7 +223,7 @@ int CPropPageBasicRules::GetCBIndexFromProtoID(int nUnit, int nID)
 void CPropPageBasicRules::UpdateDialogData()
 {
     for (int i = 0; i < kNumberFields; ++i)
-        m_anNumbers[i] = kNumbers[i].get(m_Rules);
+        m_anNumbers[i] = kRecordNumbers[i].get(m_Rules);
     for (int i = 0; i < 3; ++i)
         m_astrCitySizes[i] = m_Rules.getPopLevelName(kPopLevels[i]);
     m_astrCultureLevels.RemoveAll();
@@ -305,7 +257,7 @@ BOOL CPropPageBasicRules::UpdateRuleData()
     if (!UpdateData(TRUE))
         return FALSE;
     for (int i = 0; i < kNumberFields; ++i)
-        kNumbers[i].set(m_Rules, range(m_anNumbers[i], kNumbers[i].nLow, kNumbers[i].nHigh));
+        kRecordNumbers[i].set(m_Rules, range(m_anNumbers[i], kFields[i].nLow, kFields[i].nHigh));
     for (int i = 0; i < 3; ++i)
         m_Rules.setPopLevelName(kPopLevels[i], Cut(m_astrCitySizes[i], kPopLevelNameWidth).c_str());
     m_Rules.setNumCulturalLevels(m_astrCultureLevels.GetSize());

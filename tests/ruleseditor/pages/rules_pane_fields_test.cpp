@@ -2,6 +2,7 @@
 // rows in place, and the rules window, whose every field stands in a pane.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <regex>
 #include <string>
@@ -84,6 +85,13 @@ TEST(RulesPaneFieldsTest, EachStandInBecomesItsRowsControlsInPlace)
     EXPECT_EQ(stepper.minValue, -5);
     EXPECT_EQ(stepper.maxValue, 40);
     EXPECT_EQ(stepper.increment, 5);
+
+    EXPECT_TRUE(std::isnan(controls[2].value));
+    const std::vector<NSControlDescription> atLow =
+        RulesPaneControls<P>(kLayout, kNumbers, kStrings, ERulesFieldStart::AtLow);
+    EXPECT_EQ(atLow[2].value, -5);
+    EXPECT_EQ(atLow[3].value, -5);
+    EXPECT_TRUE(std::isnan(atLow[6].value));  // a text field has no number to start at
 
     constexpr int kLeading[] = {1, 2};
     constexpr auto group = RulesGroupIDs(kLeading, kNumbers, kStrings);
