@@ -127,7 +127,8 @@ public:
     // Redraws the changed tiles on every place of the frame that shows them, with the
     // neighbours whose pictures depend on them.
     void RedrawChange(const CWorldChange& change);
-    // The view rectangle the last paintTile or paintRadius asked to redraw (empty before any).
+    // The view rectangle the last paintTile, paintRadius or RedrawChange asked to redraw (empty
+    // before any).
     const CRect& GetLastRepaintRect() const { return m_rcLastRepaint; }
     virtual void Line(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF crColor, int nWidth);
 

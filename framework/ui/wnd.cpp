@@ -309,10 +309,17 @@ void CWnd::Invalidate(BOOL)
         m_pView->setNeedsDisplay(true);
 }
 
-void CWnd::InvalidateRect(LPCRECT, BOOL)
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL)
 {
-    if (m_pView != nullptr)
-        m_pView->setNeedsDisplay(true);
+    if (m_pView == nullptr)
+        return;
+    if (lpRect == nullptr)
+        return m_pView->setNeedsDisplay(true);
+    // The view counts from the bottom of its bounds.
+    const NSRect bounds = m_pView->bounds();
+    const CGFloat bottom = bounds.origin.y + bounds.size.height - lpRect->bottom;
+    m_pView->setNeedsDisplayInRect(NSMakeRect(bounds.origin.x + lpRect->left, bottom, lpRect->right - lpRect->left,
+                                              lpRect->bottom - lpRect->top));
 }
 
 void CWnd::AssertValid() const

@@ -108,6 +108,7 @@ public:
     void ScreenToClient(LPRECT lpRect) const;
     void GetClientRect(LPRECT lpRect) const;
     void Invalidate(BOOL bErase = TRUE);
+    // A part of the window in its own coordinates (from the top); null for the whole.
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     BOOL IsWindowVisible() const { return TRUE; }
     CWnd* SetCapture() { return nullptr; }

@@ -35,6 +35,12 @@ public:
     // kept for tests.
     bool needsDisplay() const { return m_needsDisplay; }
     void setNeedsDisplay(bool flag);
+    // setNeedsDisplayInRect: marks a part of the view (its own coordinates); the parts marked
+    // before the next display pass add up to their bounding rectangle, and setNeedsDisplay: YES
+    // marks the whole bounds. Clipped to the bounds; an empty part marks nothing.
+    void setNeedsDisplayInRect(NSRect rect);
+    // The part the next display pass must draw: empty when the view needs no display.
+    NSRect needsDisplayRect() const;
     int needsDisplayRequests() const { return m_needsDisplayRequests; }
     // display draws at once; displayIfNeeded only when marked. Both clear the mark and count.
     void display();
@@ -109,6 +115,8 @@ private:
     NSRect m_frame;
     NSPoint m_boundsOrigin;
     bool m_needsDisplay = false;
+    bool m_wholeNeedsDisplay = false;
+    NSRect m_needsDisplayRect;  // the part marked, unless the whole is
     bool m_hidden = false;
     int m_needsDisplayRequests = 0;
     int m_displayCount = 0;

@@ -85,7 +85,13 @@ void QtCanvas::sync()
         setFixedSize(int(size.width), int(size.height));
     setVisible(!m_view->isHidden());
     if (m_view->needsDisplay())
-        update();
+    {
+        // Only the part the view marked: a tile edited on the map repaints its neighbourhood,
+        // not the whole map.
+        const NSRect part = m_view->needsDisplayRect();
+        const QPointF topLeft = widgetPointForViewPoint(NSMakePoint(part.origin.x, part.origin.y + part.size.height));
+        update(QRectF(topLeft, QSizeF(part.size.width, part.size.height)).toAlignedRect());
+    }
 }
 
 void QtCanvas::resizeEvent(QResizeEvent* event)

@@ -155,7 +155,7 @@ TEST_F(ContextMenuTest, AChoiceThatFindsNothingLeftLeavesNoStepAndKeepsTheRedoSt
     ASSERT_EQ(doc().GetRedoCount(), 1);
     // Each item, chosen from a menu built while the tile still had it and carried out once
     // something else has taken it away.
-    for (const long item : {long(V::CONTEXT_DELETE_GOOD), long(V::CONTEXT_DELETE_OVERLAY + OVERLAY_ROAD),
+    for (const long item : {long(V::CONTEXT_DELETE_GOOD), long(V::CONTEXT_DELETE_OVERLAY) + OVERLAY_ROAD,
                             long(V::CONTEXT_CLEAR_TILE)})
     {
         SCOPED_TRACE(item);

@@ -210,3 +210,32 @@ TEST_F(WndTest, ClientRectComesFromTheCurrentDocumentsScrollView)
 }
 
 }  // namespace
+
+// A part invalidated counts from the top in the window and from the bottom in its view; parts add
+// up to their bounding rectangle within the bounds until the view is drawn, and the whole wins.
+TEST(WndInvalidateTest, PartsReachTheViewFlippedAddUpAndClipToTheBounds)
+{
+    auto* pView = new NSView(NSMakeRect(0, 0, 400, 300));
+    CWnd wnd;
+    wnd.SetView(pView);
+    EXPECT_EQ(pView->needsDisplayRect(), NSZeroRect);
+    const CRect top(10, 20, 110, 70);
+    wnd.InvalidateRect(&top, FALSE);
+    EXPECT_EQ(pView->needsDisplayRect(), NSMakeRect(10, 230, 100, 50));
+    const CRect below(350, 250, 500, 400);  // hangs over the right and bottom edges
+    wnd.InvalidateRect(&below, FALSE);
+    EXPECT_EQ(pView->needsDisplayRect(), NSMakeRect(10, 0, 390, 280));
+    const CRect outside(500, 0, 600, 10);
+    const int requests = pView->needsDisplayRequests();
+    wnd.InvalidateRect(&outside, FALSE);
+    EXPECT_EQ(pView->needsDisplayRequests(), requests);
+    EXPECT_EQ(pView->needsDisplayRect(), NSMakeRect(10, 0, 390, 280));
+    pView->display();
+    EXPECT_FALSE(pView->needsDisplay());
+    EXPECT_EQ(pView->needsDisplayRect(), NSZeroRect);
+    wnd.InvalidateRect(nullptr, FALSE);
+    wnd.InvalidateRect(&top, FALSE);
+    EXPECT_EQ(pView->needsDisplayRect(), pView->bounds());
+    wnd.SetView(nullptr);
+    pView->release();
+}
