@@ -7,6 +7,9 @@
 QtFocusRing::QtFocusRing(QWidget* window) : QFocusFrame(window), m_window(window)
 {
     setObjectName("focusRing");
+    // Until the focus comes to one of its controls (in a window where nothing takes it, never),
+    // the ring is not drawn: shown with no widget it would sit in the window's corner.
+    hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
 }
 

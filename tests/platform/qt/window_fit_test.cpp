@@ -173,6 +173,28 @@ TEST_F(WindowFitTest, ARadioGroupIsOneTabStopAndItsArrowsSelectAsAClickDoes)
     EXPECT_EQ(controller->actions, (std::vector<std::string>{"onRadio:", "onRadio:"}));
 }
 
+// A window of labels only (a splash, a progress window) has no focus to show: no ring is drawn.
+TEST_F(WindowFitTest, AWindowWhereNothingTakesTheFocusShowsNoRing)
+{
+    auto* window = new NSWindow(NSMakeRect(0, 0, 300, 100));
+    for (const char* text : {"Building the map", "Step 1 of 14"})
+    {
+        NSTextField* label = NSMakeLabel(text);
+        window->contentView()->addSubview(label);
+        label->release();
+    }
+    window->makeKeyAndOrderFront(nullptr);
+    QtFront::showWindow(window);
+    QtWindow* qt = QtFront::existingWindow(window);
+    ASSERT_NE(qt, nullptr);
+    activate(qt);
+    auto* ring = qt->findChild<QWidget*>("focusRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->isVisible());
+    window->close();
+    window->release();
+}
+
 TEST_F(WindowFitTest, EveryTabStopIsAVisibleControlThatShowsItsFocus)
 {
     QtWindow* qt = showSample();
