@@ -21,6 +21,7 @@
 class COrv3EditDoc;
 class CProgressCtrl;
 class CStdioFile;
+struct WorldSectionRule;
 
 class CWorld : public WorldMap
 {
@@ -165,6 +166,13 @@ protected:
 
     // Refuses the load with a message; answers FALSE.
     BOOL LoadRefused(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
+    // A world section's tag and count; FALSE (refused, naming the section) when the file ends
+    // inside them.
+    BOOL LoadSectionHeader(CStdioFile& file, const WorldSectionRule& rule, int32_t& nCount);
+    // FALSE (refused, naming the section and its records) for a count out of the section's rule.
+    BOOL CheckSectionCount(const WorldSectionRule& rule, int32_t nCount);
+    // The records past the one a section's rule reads, passed over by their lengths.
+    BOOL SkipSurplusRecords(CStdioFile& file, const WorldSectionRule& rule, int32_t nRecords);
     // Checks what the sections read so far say together (sizes, tile count, continent numbers).
     BOOL CheckLoadedSections(bool bFinal);
     // Why the continent list and the tiles' continent numbers disagree; empty when they agree.

@@ -6,6 +6,7 @@
 // refuses the file (SECTIONLOAD_CORRUPT) with a message, never a stop of the program. Sections
 // may come in any order, so what two sections must agree on is checked once both are read.
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #include "editor/world/world.h"
@@ -139,63 +140,89 @@ ESectionLoad CWorld::OnLoadFinished()
     return CheckLoadedSections(true) ? SECTIONLOAD_END : SECTIONLOAD_CORRUPT;
 }
 
+// How a refusal names each world section and its records, and the counts each takes: one
+// record of the characteristics and of the map (more are passed over), a tile for every tile of
+// the map, any number of continents, both within what a map can hold.
+struct WorldSectionRule
+{
+    uint32_t dwTag;
+    const char* pszName;
+    const char* pszRecords;
+    int32_t nMin;
+    int32_t nMax;
+};
+
 namespace {
 
-// Reads a section's tag and count; false when the file ends inside them.
-bool readSectionHeader(CStdioFile& file, uint32_t dwTag, int32_t& nCount)
-{
-    uint32_t dwRead = 0;
-    if (SectionReadHeader(file, dwRead, nCount) != SECTIONFAULT_NONE)
-        return false;
-    // The loop dispatched on this very tag.
-    ASSERT(dwRead == dwTag);
-    return true;
-}
+constexpr WorldSectionRule kCharacteristics = {FOURCC_WCHR, "the world characteristics section", "records", 1, INT32_MAX};
+constexpr WorldSectionRule kMap = {FOURCC_WMAP, "the map section", "records", 1, INT32_MAX};
+constexpr WorldSectionRule kTiles = {FOURCC_TILE, "the tile section", "tiles", 1, WMAP_MAX_TILES};
+constexpr WorldSectionRule kContinents = {FOURCC_CONT, "the continent section", "continents", 0, WMAP_MAX_TILES};
 
 } // namespace
+
+BOOL CWorld::LoadSectionHeader(CStdioFile& file, const WorldSectionRule& rule, int32_t& nCount)
+{
+    uint32_t dwRead = 0;
+    const ESectionFault eFault = SectionReadHeader(file, dwRead, nCount);
+    if (eFault != SECTIONFAULT_NONE)
+        return LoadRefused("%s %s", rule.pszName, SectionFaultText(eFault));
+    // The loop dispatched on this very tag.
+    ASSERT(dwRead == rule.dwTag);
+    return TRUE;
+}
+
+BOOL CWorld::CheckSectionCount(const WorldSectionRule& rule, int32_t nCount)
+{
+    if (nCount < rule.nMin || nCount > rule.nMax)
+        return LoadRefused("%s holds %d %s", rule.pszName, int(nCount), rule.pszRecords);
+    return TRUE;
+}
 
 BOOL CWorld::LoadWCHR(CStdioFile& file)
 {
     if (!AFX_CHECK(file.m_pStream != nullptr))
         return FALSE;
-    FILE* pf = file.m_pStream;
     int32_t nCount = 0;
-    if (!readSectionHeader(file, FOURCC_WCHR, nCount))
-        return LoadRefused("the world characteristics section is cut short");
+    if (!LoadSectionHeader(file, kCharacteristics, nCount))
+        return FALSE;
     ASSERT(nCount == 1);
-    if (nCount < 1)
-        return LoadRefused("the world characteristics section holds %d records", int(nCount));
+    if (!CheckSectionCount(kCharacteristics, nCount))
+        return FALSE;
 
     WorldCharacteristics& wc = getWorldCharacteristics();
     wc.init();
-    if (wc.load(pf) != 0)
+    if (wc.load(file.m_pStream) != 0)
         return LoadRefused("the world characteristics record is cut short");
-    // One record is the map's; further ones are passed over so the next section is found.
-    if (SectionSkipRecords(file, nCount - 1) != SECTIONFAULT_NONE)
-        return LoadRefused("the world characteristics section is cut short");
-    return TRUE;
+    return SkipSurplusRecords(file, kCharacteristics, nCount - 1);
 }
 
 BOOL CWorld::LoadWMAP(CStdioFile& file)
 {
     if (!AFX_CHECK(file.m_pStream != nullptr))
         return FALSE;
-    FILE* pf = file.m_pStream;
     int32_t nCount = 0;
-    if (!readSectionHeader(file, FOURCC_WMAP, nCount))
-        return LoadRefused("the map section is cut short");
+    if (!LoadSectionHeader(file, kMap, nCount))
+        return FALSE;
     ASSERT(nCount == 1);
-    if (nCount < 1)
-        return LoadRefused("the map section holds %d records", int(nCount));
+    if (!CheckSectionCount(kMap, nCount))
+        return FALSE;
 
     resetWorld();
-    const int nResult = load(pf);
+    const int nResult = load(file.m_pStream);
     if (nResult == LOAD_CORRUPT)
         return LoadRefused("the map record describes no possible map (%d x %d)", getWidth(), getHeight());
     if (nResult != LOAD_OK)
         return LoadRefused("the map record is cut short");
-    if (SectionSkipRecords(file, nCount - 1) != SECTIONFAULT_NONE)
-        return LoadRefused("the map section is cut short");
+    return SkipSurplusRecords(file, kMap, nCount - 1);
+}
+
+BOOL CWorld::SkipSurplusRecords(CStdioFile& file, const WorldSectionRule& rule, int32_t nRecords)
+{
+    // One record is the map's; further ones are passed over so the next section is found.
+    const ESectionFault eFault = SectionSkipRecords(file, nRecords);
+    if (eFault != SECTIONFAULT_NONE)
+        return LoadRefused("%s %s", rule.pszName, SectionFaultText(eFault));
     return TRUE;
 }
 
@@ -203,20 +230,17 @@ BOOL CWorld::LoadTILE(CStdioFile& file)
 {
     if (!AFX_CHECK(file.m_pStream != nullptr))
         return FALSE;
-    FILE* pf = file.m_pStream;
     int32_t nCount = 0;
-    if (!readSectionHeader(file, FOURCC_TILE, nCount))
-        return LoadRefused("the tile section is cut short");
-    if (nCount < 1 || nCount > WMAP_MAX_TILES)
-        return LoadRefused("the tile section holds %d tiles", int(nCount));
+    if (!LoadSectionHeader(file, kTiles, nCount) || !CheckSectionCount(kTiles, nCount))
+        return FALSE;
     // With the map record read first the count must fit it; otherwise the map record checks it.
     if (Loaded(CScenarioChunk::SUBCHUNK_WMAP) && nCount != getWidth() * getHeight() / 2)
         return LoadRefused("the tile section holds %d tiles, a map of %d x %d has %d", int(nCount), getWidth(),
                            getHeight(), getWidth() * getHeight() / 2);
 
-    const int nResult = loadTiles(pf, nCount);
+    const int nResult = loadTiles(file.m_pStream, nCount);
     if (nResult != LOAD_OK || !AFX_CHECK(isValid()))
-        return LoadRefused("the tile section is cut short");
+        return LoadRefused("%s %s", kTiles.pszName, SectionFaultText(SECTIONFAULT_CUT_SHORT));
 
     for (int i = 0; i < numTiles(); ++i)
     {
@@ -235,10 +259,8 @@ BOOL CWorld::LoadCONT(CStdioFile& file)
         return FALSE;
     FILE* pf = file.m_pStream;
     int32_t nCount = 0;
-    if (!readSectionHeader(file, FOURCC_CONT, nCount))
-        return LoadRefused("the continent section is cut short");
-    if (nCount < 0 || nCount > WMAP_MAX_TILES)
-        return LoadRefused("the continent section holds %d continents", int(nCount));
+    if (!LoadSectionHeader(file, kContinents, nCount) || !CheckSectionCount(kContinents, nCount))
+        return FALSE;
 
     const int nFirstWater = getFirstWaterCont();
     initContinents();
@@ -258,7 +280,7 @@ BOOL CWorld::LoadCONT(CStdioFile& file)
 
         Continent cont;
         if (cont.load(pf) != 0)
-            return LoadRefused("the continent section is cut short");
+            return LoadRefused("%s %s", kContinents.pszName, SectionFaultText(SECTIONFAULT_CUT_SHORT));
         addContinent(cont);
     }
     ASSERT(nCount == getNumConts());

@@ -21,21 +21,14 @@ public:
 
 const CScenarioChunk kAllWorld(0, CScenarioChunk::SUBCHUNK_ALL);
 
-void put32(Bytes& b, uint32_t n)
-{
-    for (int i = 0; i < 4; ++i)
-        b.push_back(uint8_t(n >> (8 * i)));
-}
-
-// A section: tag, count, records.
+// A section: tag, then a count that may say otherwise than the records that follow it.
 Bytes section(uint32_t dwTag, int32_t nCount, const std::vector<Bytes>& records)
 {
-    Bytes b;
-    put32(b, dwTag);
-    put32(b, uint32_t(nCount));
+    ByteBuilder b;
+    b.u32(dwTag).i32(nCount);
     for (const Bytes& r : records)
-        b.insert(b.end(), r.begin(), r.end());
-    return b;
+        b.raw(r);
+    return b.bytes();
 }
 
 Bytes operator+(Bytes a, const Bytes& b)
