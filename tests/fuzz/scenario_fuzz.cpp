@@ -215,6 +215,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     g_folder = templ;
     std::filesystem::current_path(g_folder);
+    // Every document makes and removes its undo folder under the temporary folder: made there, on
+    // a disk, they would cost a journal's work twice an input.
+    setenv("TMPDIR", g_folder.c_str(), 1);
     std::atexit([] {
         std::error_code ec;
         std::filesystem::current_path("/", ec);
