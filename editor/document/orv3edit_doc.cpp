@@ -8,14 +8,18 @@ constexpr UINT IDS_SAVE_CHANGES = 61699;
 constexpr UINT IDS_UNDO_EDIT_RULES = 1792;
 }  // namespace
 
-COrv3EditDoc::COrv3EditDoc() : m_pRules(MakeRulesPart())
+COrv3EditDoc::COrv3EditDoc() : COrv3EditDoc(WithoutView{})
+{
+    MakeView();
+}
+
+COrv3EditDoc::COrv3EditDoc(WithoutView) : m_pRules(MakeRulesPart())
 {
     if (m_pRules)
         m_pRules->SetDocument(this);
     m_World.SetDocument(this);
     m_PlayerData.SetDocument(this);
     m_VersionInfo.init();
-    MakeView();
 }
 
 COrv3EditDoc::~COrv3EditDoc()

@@ -164,6 +164,10 @@ public:
     const CString& GetPrivateUndoFolder() const { return m_strPrivateFolder; }
 
 protected:
+    // A document that never has a map view, for reading and writing files alone: the view's
+    // making is no part of a file's road.
+    struct WithoutView {};
+    explicit COrv3EditDoc(WithoutView);
     // The one map view: made by the constructor, attached to this document without joining its
     // view list, deleted by the destructor.
     void MakeView();

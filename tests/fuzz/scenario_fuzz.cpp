@@ -43,7 +43,7 @@ std::string g_folder;
 class CFuzzDoc : public COrv3EditDoc
 {
 public:
-    CFuzzDoc() { DeleteView(); }
+    CFuzzDoc() : COrv3EditDoc(WithoutView{}) {}
 };
 
 void InstallRulesPart()
