@@ -18,6 +18,7 @@
 #include "sampledata/art_files.h"
 #include "sampledata/rules/sample_rules.h"
 #include "tests/sampledata/sheet_loading.h"
+#include "tests/support/byte_builder.h"
 
 namespace fs = std::filesystem;
 using sampledata_test::InFolder;
@@ -142,9 +143,12 @@ TEST(SampleRules, TheFileIsWhatTheSampleSourceWritesNow)
     ASSERT_TRUE(COrv3EditDoc::Adler32OfFile(CString(kSampleRulesFile), &dwChecksum));
     const std::string id = ReadFile(folder.dir() / "orv3id.mb");
     ASSERT_EQ(id.size(), 4u);
-    EXPECT_EQ(uint32_t(uint8_t(id[0])) << 24 | uint32_t(uint8_t(id[1])) << 16 | uint32_t(uint8_t(id[2])) << 8 |
-                  uint32_t(uint8_t(id[3])),
-              dwChecksum);
+    EXPECT_EQ(id, ByteBuilder()
+                      .u8(uint8_t(dwChecksum >> 24))
+                      .u8(uint8_t(dwChecksum >> 16))
+                      .u8(uint8_t(dwChecksum >> 8))
+                      .u8(uint8_t(dwChecksum))
+                      .str());
 }
 
 TEST(SampleRules, TheToolRewritesItsOwnFileAndLeavesAnyOtherAlone)
@@ -157,7 +161,7 @@ TEST(SampleRules, TheToolRewritesItsOwnFileAndLeavesAnyOtherAlone)
     EXPECT_EQ(ReadFile(folder.dir() / kSampleRulesFile), first);
 
     // A file saved over the sample (or the game's own) is no longer the one the note names.
-    std::ofstream(folder.dir() / kSampleRulesFile, std::ios::binary | std::ios::app) << "edited";
+    ASSERT_TRUE(ByteBuilder().raw(first).raw(std::string("edited")).write((folder.dir() / kSampleRulesFile).string()));
     const std::string edited = ReadFile(folder.dir() / kSampleRulesFile);
     EXPECT_EQ(writeSampleRules(folder.dir().string(), message), RulesWriteResult::LeftForeignRules);
     EXPECT_EQ(ReadFile(folder.dir() / kSampleRulesFile), edited);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Bytes = std::vector<uint8_t>;
@@ -16,6 +17,11 @@ class ByteBuilder
 {
 public:
     using Record = Bytes;
+
+    ByteBuilder() = default;
+    // Starts from bytes made elsewhere (an encoded picture, a file read back), whose fields the
+    // set calls then change.
+    explicit ByteBuilder(Bytes bytes) : m_bytes(std::move(bytes)) {}
 
     ByteBuilder& u32(uint32_t n)
     {
@@ -57,6 +63,18 @@ public:
     }
     ByteBuilder& raw(const ByteBuilder& more) { return raw(more.m_bytes); }
     ByteBuilder& zeros(size_t n) { return raw(Bytes(n, 0)); }
+    // Overwrites the byte, or the 16-bit little-endian number, at an offset inside the bytes.
+    ByteBuilder& set8(size_t offset, uint8_t n)
+    {
+        m_bytes.at(offset) = n;
+        return *this;
+    }
+    ByteBuilder& set16(size_t offset, uint16_t n)
+    {
+        m_bytes.at(offset) = uint8_t(n);
+        m_bytes.at(offset + 1) = uint8_t(n >> 8);
+        return *this;
+    }
     // Cuts the last n bytes off.
     ByteBuilder& drop(size_t n)
     {

@@ -19,6 +19,7 @@
 #include "platform/cocoa/nsimage.h"
 #include "platform/cocoa/nsview.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/byte_builder.h"
 #include "tests/support/pcx_writer.h"
 
 namespace fs = std::filesystem;
@@ -83,12 +84,6 @@ PcxImage gradient(int w, int h)
         for (int x = 0; x < w; ++x)
             image.pixels.push_back(uint8_t(x + 10 * y));
     return image;
-}
-
-void put16(std::vector<uint8_t>& bytes, int offset, int value)
-{
-    bytes[size_t(offset)] = uint8_t(value & 0xFF);
-    bytes[size_t(offset) + 1] = uint8_t(value >> 8);
 }
 
 std::string unsupportedText(const std::string& path)
@@ -379,9 +374,8 @@ TEST_F(SpriteFiles, TransparentIndicesLeaveWhatLiesBelow)
 TEST_F(SpriteFiles, AFileWhosePaletteMarkerIsNot12LoadsWithoutAPalette)
 {
     const PcxImage image = gradient(4, 2);
-    std::vector<uint8_t> bytes = encodePcx(image);
-    bytes[bytes.size() - 769] = 0;
-    const std::string path = write("nomarker.pcx", bytes);
+    const std::vector<uint8_t> encoded = encodePcx(image);
+    const std::string path = write("nomarker.pcx", ByteBuilder(encoded).set8(encoded.size() - 769, 0).bytes());
 
     CSprite sheet;
     ASSERT_TRUE(sheet.Load(CString(path.c_str())));
@@ -401,21 +395,14 @@ TEST_F(SpriteFiles, AFileWhosePaletteMarkerIsNot12LoadsWithoutAPalette)
 
 TEST_F(SpriteFiles, FilesNoReaderAcceptsGetTheUnsupportedFormatAlertOnly)
 {
-    std::vector<uint8_t> bmp(1200, 0);
-    bmp[0] = 'B';
-    bmp[1] = 'M';
+    const std::vector<uint8_t> bmp = ByteBuilder().raw(std::string("BM")).zeros(1198).bytes();
 
     const std::vector<uint8_t> good = encodePcx(gradient(8, 8));
     std::vector<uint8_t> headerOnly(good.begin(), good.begin() + 128);
-    std::vector<uint8_t> endsEarly = encodePcx(gradient(8, 8));
-    put16(endsEarly, 10, 40);  // 41 rows claimed, 8 in the file
-    std::vector<uint8_t> huge = good;
-    put16(huge, 8, 0xFFFF);
-    put16(huge, 10, 0xFFFF);
-    std::vector<uint8_t> inverted = good;
-    put16(inverted, 4, 9);  // xmin past xmax
-    std::vector<uint8_t> noLineLength = good;
-    put16(noLineLength, 66, 0);
+    const std::vector<uint8_t> endsEarly = ByteBuilder(good).set16(10, 40).bytes();  // 41 rows claimed, 8 in the file
+    const std::vector<uint8_t> huge = ByteBuilder(good).set16(8, 0xFFFF).set16(10, 0xFFFF).bytes();
+    const std::vector<uint8_t> inverted = ByteBuilder(good).set16(4, 9).bytes();  // xmin past xmax
+    const std::vector<uint8_t> noLineLength = ByteBuilder(good).set16(66, 0).bytes();
     // A sound header and one pixel, but one byte short of the header and the palette block.
     std::vector<uint8_t> shortPalette = encodePcx(gradient(1, 1));
     shortPalette.resize(128 + 769 - 1);
@@ -661,20 +648,13 @@ std::vector<uint8_t> paletteFile(int bits, int planes, int version, int cgaBackg
     wide.bytesPerLine = 4 * planes;
     wide.palette = rampPalette();
     wide.pixels.assign(size_t(wide.width) * 2, 3);
-    std::vector<uint8_t> bytes = encodePcx(wide);
-    bytes[1] = uint8_t(version);
-    bytes[3] = uint8_t(bits);
-    put16(bytes, 8, 3);
-    bytes[65] = uint8_t(planes);
-    put16(bytes, 66, 4);
+    ByteBuilder bytes(encodePcx(wide));
+    bytes.set8(1, uint8_t(version)).set8(3, uint8_t(bits)).set16(8, 3).set8(65, uint8_t(planes)).set16(66, 4);
     for (int i = 16; i < 64; ++i)
-        bytes[size_t(i)] = uint8_t(i * 3 + 1);
+        bytes.set8(size_t(i), uint8_t(i * 3 + 1));
     if (cgaBackground || cgaChoice)
-    {
-        bytes[16] = uint8_t(cgaBackground);
-        bytes[19] = uint8_t(cgaChoice);
-    }
-    return bytes;
+        bytes.set8(16, uint8_t(cgaBackground)).set8(19, uint8_t(cgaChoice));
+    return bytes.bytes();
 }
 
 struct Rgb

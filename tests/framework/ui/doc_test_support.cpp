@@ -10,6 +10,7 @@
 #include "framework/ui/document_shell.h"
 #include "framework/ui/dc.h"
 #include "platform/cocoa/nsdocumentcontroller.h"
+#include "tests/support/byte_builder.h"
 
 IMPLEMENT_DYNCREATE(CTestDoc, CDocument)
 IMPLEMENT_DYNCREATE(CTestView, CView)
@@ -147,10 +148,7 @@ void DocFileTest::TearDown()
 
 void DocFileTest::WriteFile(const std::string& path, const std::string& bytes)
 {
-    FILE* f = fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
+    ASSERT_TRUE(ByteBuilder().raw(bytes).write(path)) << path;
 }
 
 std::string DocFileTest::ReadFile(const std::string& path)

@@ -44,6 +44,7 @@
 #include "ruleseditor/window/rules_windows.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/byte_builder.h"
 
 namespace
 {
@@ -224,7 +225,7 @@ TEST_F(DocumentWindowTest, AFailedOpenLeavesTheOpenScenarioInTheWindow)
     doc().ToggleCustomPlayerData();
     COrv3EditDoc* pBefore = &doc();
     const std::string bad = (m_program / "bad.qsx").string();
-    std::ofstream(bad) << "nope";
+    ASSERT_TRUE(ByteBuilder().raw(std::string("nope")).write(bad));
     {
         ScriptedAlerts alerts;
         alerts.press("No");  // the open scenario's changes are kept, not saved
