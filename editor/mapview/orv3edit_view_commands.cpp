@@ -6,6 +6,7 @@
 #include "editor/app/command_ids.h"
 #include "editor/document/orv3edit_doc.h"
 #include "editor/document/sibling_messages.h"
+#include "editor/document/undo_step.h"
 #include "editor/mapview/orv3edit_view.h"
 #include "editor/world/world.h"
 #include "framework/core/diagnostics.h"
@@ -290,9 +291,12 @@ void COrv3EditView::OnRulesRestoreDefaults()
     if (pDoc->IsModified(CScenarioChunk::CHUNKFLAG_RULES) &&
         AfxMessageBox(kIdsRestoreRules, MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
-    pDoc->PrepareUndo(kUndoRestoreRules, true);
-    if (!pDoc->RestoreDefaultRules())
-        pDoc->DiscardUndo();
+    {
+        // Rules that cannot be read change nothing: no step, and the redo steps stay.
+        CUndoStep step(*pDoc, kUndoRestoreRules);
+        if (pDoc->RestoreDefaultRules())
+            step.MarkChanged();
+    }
     InitBrushes();
     SyncWithDocument();
 }
@@ -329,9 +333,11 @@ void COrv3EditView::OnScenarioCustomRules()
     if (!pDoc->UsingDefaultRules() && pDoc->IsModified(CScenarioChunk::CHUNKFLAG_RULES) &&
         AfxMessageBox(kIdsUseDefaultRules, MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
-    pDoc->PrepareUndo(kUndoDefaultRules, true);
-    if (!pDoc->ToggleDefaultRules())
-        pDoc->DiscardUndo();
+    {
+        CUndoStep step(*pDoc, kUndoDefaultRules);
+        if (pDoc->ToggleDefaultRules())
+            step.MarkChanged();
+    }
     InitBrushes();
     SyncWithDocument();
     if (!pDoc->UsingDefaultRules())

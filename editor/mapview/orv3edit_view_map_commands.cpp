@@ -4,6 +4,7 @@
 #include "editor/dialogs/progress_dlg.h"
 #include "editor/dialogs/world_setup_dlg.h"
 #include "editor/document/orv3edit_doc.h"
+#include "editor/document/undo_step.h"
 #include "editor/mapview/orv3edit_view.h"
 #include "editor/world/world.h"
 #include "framework/core/diagnostics.h"
@@ -115,7 +116,8 @@ void COrv3EditView::OnMapClearMap()
         return;
 
     CWaitCursor wait;
-    pDoc->PrepareUndo(kUndoClearMap, true);
+    // Kept once the map is cleared; a size that fails drops it and leaves the redo steps alone.
+    CUndoStep step(*pDoc, kUndoClearMap);
     wc.setWorldSize(nSize);
     if (!m_pWorld->OnNewDocument())
     {
@@ -124,12 +126,13 @@ void COrv3EditView::OnMapClearMap()
         wc.setWorldSize(nOldSize);
         if (!m_pWorld->isValid())
             m_pWorld->OnNewDocument();
-        pDoc->DiscardUndo();
+        step.End();
         UpdateScrollSizes(false);
         Invalidate(TRUE);
         AfxMessageBox(kClearMapFailed, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    step.MarkChanged();
     UpdateScrollSizes(false);
     m_pWorld->ClearSpecialTerrain(nTerrain, true, m_bRandomizeBonusGrassland ? TRUE : FALSE);
     pDoc->SetModifiedFlag(CScenarioChunk::CHUNKFLAG_WORLD, TRUE);

@@ -141,6 +141,10 @@ TEST_F(MapCommandsTest, ClearMapMakesAnEmptyMapOfTheChosenSizeAndTerrain)
 
 TEST_F(MapCommandsTest, ClearMapToASizeTheRulesLackAlertsAndDropsItsUndoStep)
 {
+    // An earlier step undone: its redo step must outlive the refused command.
+    ASSERT_TRUE(doc().PrepareUndo(CString("Earlier"), true));
+    ASSERT_TRUE(doc().Undo());
+    ASSERT_EQ(doc().GetRedoCount(), 1);
     ScriptedAlerts alerts;
     alerts.press("OK");
     rules().worldSizes.resize(2);  // the pop-up still lists five names
@@ -156,6 +160,7 @@ TEST_F(MapCommandsTest, ClearMapToASizeTheRulesLackAlertsAndDropsItsUndoStep)
     EXPECT_EQ(world().getWidth(), width);
     EXPECT_TRUE(world().isValid());
     EXPECT_EQ(doc().GetUndoCount(), 0);
+    EXPECT_EQ(doc().GetRedoCount(), 1);
     EXPECT_FALSE(doc().IsModified(CScenarioChunk::CHUNKFLAG_WORLD));
 }
 
