@@ -16,6 +16,7 @@
 #include "platform/cocoa/window_description.h"
 #include "ruleseditor/pages/rules_field_mirror.h"
 #include "ruleseditor/pages/rules_pane_flow.h"
+#include "ruleseditor/pages/rules_range.h"
 #include "ruleseditor/window/rules_controller_tables.h"
 
 // How a field meets a number out of its range.
@@ -38,6 +39,8 @@ struct SRulesNumberField
     int nHigh;
     int nStep = 1;
     ERulesRangeCheck check = ERulesRangeCheck::Refused;
+    // Typing in the field, where it does more than the pane's plain change report.
+    void (*typed)(CPropSheetRules&, NSObject*) = nullptr;
 };
 
 // Text that must outlive every description and table row made from the rows (they hold plain
@@ -46,6 +49,13 @@ const char* RulesKeptText(std::string text);
 
 // A label as shown: its "{}" replaced by "<low> to <high>" (a label without one is shown as it is).
 std::string RulesFieldLabel(const char* label, int nLow, int nHigh);
+
+// A number as the record keeps it: brought into the field's range.
+template <class Page>
+int RulesInRange(const SRulesNumberField<Page>& field, int nValue)
+{
+    return range(nValue, field.nLow, field.nHigh);
+}
 
 // The steppers' ranges, in the rows' order.
 template <class Page, std::size_t N>
@@ -127,14 +137,14 @@ void RulesAppendNumberFieldRows(std::vector<MFCControlTableRow>& rows, std::span
     }
 }
 
-// Typing in each field makes the same call; each field has its stepper.
+// Typing in each field makes the pane's call, or the row's own; each field has its stepper.
 template <class Page>
 std::vector<SRulesTextField> RulesNumberFieldTyping(std::span<const SRulesNumberField<Page>> fields,
                                                     void (*call)(CPropSheetRules&, NSObject*))
 {
     std::vector<SRulesTextField> typing;
     for (const SRulesNumberField<Page>& field : fields)
-        typing.push_back({field.outlet, call});
+        typing.push_back({field.outlet, field.typed != nullptr ? field.typed : call});
     return typing;
 }
 

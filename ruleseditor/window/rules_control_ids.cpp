@@ -55,8 +55,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1204, MFCControllerKind::Rules, "unit_Icon", -1},
     {1205, MFCControllerKind::Rules, "unit_IconSpin", -1},
     {1207, MFCControllerKind::Rules, "unit_Prerequisite", -1},
-    {1209, MFCControllerKind::Rules, "unit_ShieldCost", -1},
-    {1210, MFCControllerKind::Rules, "unit_ShieldCostSpin", -1},
     {1212, MFCControllerKind::Rules, "unit_UpgradeTo", -1},
     {1216, MFCControllerKind::Rules, "unit_Abilities", -1},
     {1219, MFCControllerKind::Rules, "unit_StdOrders_Skip", -1},
@@ -285,7 +283,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1624, MFCControllerKind::Rules, "govt_Orvalex", -1},
     {1628, MFCControllerKind::Rules, "orv_Orvalex", -1},
     {1630, MFCControllerKind::Rules, "adv_Orvalex", -1},
-    {1639, MFCControllerKind::Rules, "unit_Orvalex", -1},
     {1645, MFCControllerKind::Rules, "wond_SpaceshipPart", -1},
     {1646, MFCControllerKind::Rules, "orv_Aggression", -1},
     {1647, MFCControllerKind::Rules, "orv_Science_Often", -1},
@@ -320,26 +317,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {11130, MFCControllerKind::Rules, "wond_NavalBombDefSpin", -1},
     {11138, MFCControllerKind::Rules, "wond_NavalPower", -1},
     {11139, MFCControllerKind::Rules, "wond_NavalPowerSpin", -1},
-    {11152, MFCControllerKind::Rules, "unit_PopCost", -1},
-    {11153, MFCControllerKind::Rules, "unit_PopCostSpin", -1},
-    {11155, MFCControllerKind::Rules, "unit_AttackStr", -1},
-    {11156, MFCControllerKind::Rules, "unit_AttackStrSpin", -1},
-    {11158, MFCControllerKind::Rules, "unit_DefenseStr", -1},
-    {11159, MFCControllerKind::Rules, "unit_DefenseStrSpin", -1},
-    {11161, MFCControllerKind::Rules, "unit_BombardStr", -1},
-    {11162, MFCControllerKind::Rules, "unit_BombardStrSpin", -1},
-    {11164, MFCControllerKind::Rules, "unit_Moves", -1},
-    {11165, MFCControllerKind::Rules, "unit_MovesSpin", -1},
-    {11167, MFCControllerKind::Rules, "unit_BombardRange", -1},
-    {11168, MFCControllerKind::Rules, "unit_BombardRangeSpin", -1},
-    {11170, MFCControllerKind::Rules, "unit_RateOfFire", -1},
-    {11171, MFCControllerKind::Rules, "unit_RateOfFireSpin", -1},
-    {11173, MFCControllerKind::Rules, "unit_HPBonus", -1},
-    {11174, MFCControllerKind::Rules, "unit_HPBonusSpin", -1},
-    {11176, MFCControllerKind::Rules, "unit_TransCapacity", -1},
-    {11177, MFCControllerKind::Rules, "unit_TransCapacitySpin", -1},
-    {11179, MFCControllerKind::Rules, "unit_OpRange", -1},
-    {11180, MFCControllerKind::Rules, "unit_OpRangeSpin", -1},
     {11181, MFCControllerKind::Rules, "adv_CommunicationTrading", -1},
     {11310, MFCControllerKind::Rules, "wond_Production", -1},
     {11311, MFCControllerKind::Rules, "wond_ProductionSpin", -1},
@@ -394,6 +371,7 @@ void RegisterRulesControlRows()
     RulesAppendControlRowsExperience(rows);
     RulesAppendControlRowsEspionage(rows);
     RulesAppendControlRowsWorkerJobs(rows);
+    RulesAppendControlRowsUnits(rows);
     RulesAppendControlRowsGeneralSettings(rows);
     RulesAppendControlRowsEras(rows);
     RulesAppendControlRowsDifficulty(rows);

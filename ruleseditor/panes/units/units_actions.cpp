@@ -1,52 +1,52 @@
-// The unit types pane's rows of the rules window's tables.
+// The unit types pane's rows of the rules window's tables and of the control-id table, made
+// from its fields.
+#include <string>
+#include <vector>
+
+#include "ruleseditor/panes/units/units_fields.h"
 #include "ruleseditor/window/rules_page_tables.h"
 
 namespace {
 using S = CPropSheetRules;
-constexpr auto Changed = &RulesReportChange<CPropPageUnits, &S::m_pageUnits>;
+using namespace UnitsPane;
+constexpr auto Changed = &RulesReportChange<P, &S::m_pageUnits>;
 
 #define UNIT_ACTION(method, name) RULES_PAGE_ACTION(#method ":", PAGE_UNITS, m_pageUnits, method, name)
-#define UNIT_FIELD(outlet, method) {outlet, [](S& sheet, NSObject*) { sheet.m_pageUnits.method(); }}
 
+constexpr auto ActionChecked = [](S& sheet, NSObject*) { sheet.m_pageUnits.OnActionCheck(); };
 constexpr SRulesAction kActions[] = {
-    UNIT_ACTION(OnSelchangeRulesUnitsNameCombo, true),
-    UNIT_ACTION(OnRulesUnitsRenameButton, false),
-    UNIT_ACTION(OnRulesUnitsAddButton, false),
-    UNIT_ACTION(OnRulesUnitsDeleteButton, false),
+    {"OnSelchangeRulesUnitsNameCombo:", S::PAGE_UNITS, true, &RulesChooseName<P, &S::m_pageUnits, kPane>},
+    {"OnRulesUnitsRenameButton:", S::PAGE_UNITS, false, &RulesRename<P, &S::m_pageUnits, kPane>},
+    {"OnRulesUnitsAddButton:", S::PAGE_UNITS, false, &RulesAdd<P, &S::m_pageUnits, kPane, Proto>},
+    {"OnRulesUnitsDeleteButton:", S::PAGE_UNITS, false, &RulesDelete<P, &S::m_pageUnits, kPane>},
     UNIT_ACTION(OnSelchangeRulesUnitsUpgradeCombo, false),
     UNIT_ACTION(OnSelchangeRulesUnitsAttribList, false),
     UNIT_ACTION(OnRulesUnitsClassRadio, false),
-    UNIT_ACTION(OnRulesUnitsActionsEngineerCheck, false),
-    UNIT_ACTION(OnRulesUnitsActionsSpecialCheck, false),
-    UNIT_ACTION(OnRulesUnitsActionsAirCheck, false),
+    {"OnRulesUnitsActionsEngineerCheck:", S::PAGE_UNITS, false, ActionChecked},
+    {"OnRulesUnitsActionsSpecialCheck:", S::PAGE_UNITS, false, ActionChecked},
+    {"OnRulesUnitsActionsAirCheck:", S::PAGE_UNITS, false, ActionChecked},
     {"unit_OnModified:", S::PAGE_UNITS, false, Changed},
 };
-
-constexpr SRulesTextField kTextFields[] = {
-    {"unit_Orvalex", Changed},
-    {"unit_PopCost", Changed},
-    {"unit_ShieldCost", Changed},
-    {"unit_Moves", Changed},
-    {"unit_HPBonus", Changed},
-    UNIT_FIELD("unit_Icon", OnChangeRulesUnitsIconEdit),
-    UNIT_FIELD("unit_AttackStr", OnChangeRulesUnitsAttackEdit),
-    UNIT_FIELD("unit_DefenseStr", OnChangeRulesUnitsDefenseEdit),
-    UNIT_FIELD("unit_TransCapacity", OnChangeRulesUnitsCargoEdit),
-    UNIT_FIELD("unit_OpRange", OnChangeRulesUnitsOpRangeEdit),
-    UNIT_FIELD("unit_BombardRange", OnChangeRulesUnitsRangeEdit),
-    UNIT_FIELD("unit_RateOfFire", OnChangeRulesUnitsFireRateEdit),
-    UNIT_FIELD("unit_BombardStr", OnChangeRulesUnitsArtilleryEdit),
-};
 #undef UNIT_ACTION
-#undef UNIT_FIELD
-
-constexpr const char* kSteppers[] = {
-    "unit_Icon",   "unit_ShieldCost", "unit_PopCost",   "unit_Moves",       "unit_TransCapacity", "unit_AttackStr",
-    "unit_DefenseStr", "unit_OpRange", "unit_BombardStr", "unit_BombardRange", "unit_RateOfFire",   "unit_HPBonus",
-};
 }  // namespace
 
 SRulesPageTables RulesTablesUnits()
 {
-    return {kActions, kTextFields, {S::PAGE_UNITS, kSteppers}};
+    // The icon's typing shows the icon; its stepper follows it as the numbers' do.
+    static const std::vector<SRulesTextField> typing = [] {
+        std::vector<SRulesTextField> rows = RulesFieldTyping<P>(kFields, kTexts, Changed);
+        rows.push_back({"unit_Icon", [](S& sheet, NSObject*) { sheet.m_pageUnits.OnChangeRulesUnitsIconEdit(); }});
+        return rows;
+    }();
+    static const std::vector<const char*> steppers = [] {
+        std::vector<const char*> fields = RulesNumberFieldSteppers<P>(kFields);
+        fields.push_back("unit_Icon");
+        return fields;
+    }();
+    return {kActions, typing, {S::PAGE_UNITS, steppers}};
+}
+
+void RulesAppendControlRowsUnits(std::vector<MFCControlTableRow>& rows)
+{
+    RulesAppendFieldRows<P>(rows, kFields, kTexts);
 }

@@ -13,102 +13,14 @@
 #include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/pages/rules_range.h"
 #include "ruleseditor/panes/units/unit_plans.h"
-#include "ruleseditor/panes/units/units_page.h"
+#include "ruleseditor/panes/units/units_fields.h"
+
+using namespace UnitsPane;
 
 namespace {
-enum : int
-{
-    IDC_SELECT = 1197,
-    IDC_RENAME = 1198,
-    IDC_GROUP = 1201,
-    IDC_ICON_BOX = 1202,
-    IDC_ICON = 1204,
-    IDC_ICON_SPIN = 1205,
-    IDC_PREREQUISITE = 1207,
-    IDC_UPGRADE = 1212,
-    IDC_ABILITIES = 1216,
-    IDC_AVAILABLE_TO = 1233,
-    IDC_ZONE_OF_CONTROL = 1535,
-    IDC_CLASS = 1553,  // three cells
-    IDC_ORVALEX = 1639,
-    IDC_ATTACK = 11155,
-    IDC_ATTACK_SPIN = 11156,
-    IDC_DEFENCE = 11158,
-    IDC_DEFENCE_SPIN = 11159,
-};
 constexpr UINT IDS_NONE = 272;
 constexpr UINT IDS_ABILITIES = 11280;
-constexpr int kNameWidth = 31;
 constexpr int kArmy = 18;
-constexpr int kResourceIDs[3] = {1182, 1183, 1184};
-// The boxes, bit by bit from bit 0 of their words.
-constexpr int kActionIDs[27] = {1219, 1220, 1221, 1222, 1224, 1223, 1225, 1226, 1227, 1228, 1229, 1230, 1231, 1232,
-                                1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1244, 1245, 1246};
-constexpr int kAirIDs[5] = {1249, 1250, 1251, 1253, 1254};
-constexpr int kPlanIDs[18] = {1540, 1541, 1542, 1545, 1544, 1543, 1551, 11557, 1549,
-                              11558, 1550, 11556, 1547, 1548, 1546, 11559, 11560, 11561};
-
-// A number field: its field and stepper, its bounds and its mirror.
-struct SNumber
-{
-    int nID;
-    int nSpinID;
-    int nLow;
-    int nHigh;
-    int CPropPageUnits::*pMirror;
-};
-constexpr SNumber kNumbers[] = {
-    {1209, 1210, 0, 1000, &CPropPageUnits::m_nShieldCost},
-    {11152, 11153, 0, 255, &CPropPageUnits::m_nPopCost},
-    {11164, 11165, 1, 100, &CPropPageUnits::m_nMoves},
-    {11176, 11177, 0, 100, &CPropPageUnits::m_nTransport},
-    {IDC_ATTACK, IDC_ATTACK_SPIN, 0, 1000, &CPropPageUnits::m_nAttack},
-    {IDC_DEFENCE, IDC_DEFENCE_SPIN, 0, 1000, &CPropPageUnits::m_nDefence},
-    {11161, 11162, 0, 1000, &CPropPageUnits::m_nBombardStrength},
-    {11167, 11168, 0, 8, &CPropPageUnits::m_nBombardRange},
-    {11170, 11171, 0, 10, &CPropPageUnits::m_nRateOfFire},
-    {11179, 11180, 0, 8, &CPropPageUnits::m_nOpRange},
-    {11173, 11174, -20, 20, &CPropPageUnits::m_nHPBonus},
-};
-
-std::vector<int> GroupControls()
-{
-    std::vector<int> ids{IDC_GROUP,     IDC_RENAME,       IDC_ICON_BOX,        IDC_ICON,  IDC_ICON_SPIN,
-                         IDC_PREREQUISITE, IDC_UPGRADE,   IDC_ABILITIES,       IDC_AVAILABLE_TO,
-                         IDC_ZONE_OF_CONTROL, IDC_CLASS,  1554,                1555,      IDC_ORVALEX};
-    for (const SNumber& number : kNumbers)
-    {
-        ids.push_back(number.nID);
-        ids.push_back(number.nSpinID);
-    }
-    ids.insert(ids.end(), std::begin(kResourceIDs), std::end(kResourceIDs));
-    ids.insert(ids.end(), std::begin(kActionIDs), std::end(kActionIDs));
-    ids.insert(ids.end(), std::begin(kAirIDs), std::end(kAirIDs));
-    ids.insert(ids.end(), std::begin(kPlanIDs), std::end(kPlanIDs));
-    return ids;
-}
-const std::vector<int> kGroup = GroupControls();
-
-constexpr SRulesSpinRange kSpins[] = {
-    {1210, 0, 1000}, {11153, 0, 255}, {11165, 1, 100}, {11177, 0, 100}, {IDC_ATTACK_SPIN, 0, 1000},
-    {IDC_DEFENCE_SPIN, 0, 1000}, {11162, 0, 1000}, {11168, 0, 8}, {11171, 0, 10}, {11180, 0, 8}, {11174, -20, 20},
-};
-const SRulesPane kPane{
-    .pszPageClass = "CPropPageUnits",
-    .nSelectID = IDC_SELECT,
-    .nRenameID = IDC_RENAME,
-    .nAddID = 0,
-    .nDeleteID = 0,
-    .nGroupBoxID = IDC_GROUP,
-    .group = kGroup,
-    .spins = kSpins,
-    .nAddCaption = 440,
-    .nPrompt = 441,
-    .nRenameCaption = 442,
-    .nDuplicate = 445,
-    .nNameWidth = kNameWidth,
-};
-
 bool HasRow(const CArray<int, int&>& rows, int nRow)
 {
     for (int k = 0; k < rows.GetSize(); ++k)
@@ -140,14 +52,9 @@ void CPropPageUnits::DoDataExchange(CDataExchange* pDX)
 {
     CRulesEditListPage::DoDataExchange(pDX);
     RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
-    DDX_Text(pDX, IDC_ORVALEX, m_strLexKey);
-    DDV_MaxChars(pDX, m_strLexKey, kNameWidth);
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
     DDX_Text(pDX, IDC_ICON, m_nIcon);
-    for (const SNumber& number : kNumbers)
-    {
-        DDX_Text(pDX, number.nID, this->*number.pMirror);
-        DDV_MinMaxInt(pDX, this->*number.pMirror, number.nLow, number.nHigh);
-    }
+    RulesExchangeNumberFields<P>(pDX, *this, kFields);
     DDX_CBIndex(pDX, IDC_PREREQUISITE, m_nPrereqEntry);
     DDX_CBIndex(pDX, IDC_UPGRADE, m_nUpgradeEntry);
     for (int k = 0; k < 3; ++k)
@@ -278,13 +185,13 @@ Proto CPropPageUnits::MirroredUnit() const
 {
     Proto unit;
     unit.setTriad(TriadType(range(m_nClass, 0, NUM_TRIAD - 1)));
-    unit.setAttack(range(m_nAttack, 0, 1000));
-    unit.setDefence(range(m_nDefence, 0, 1000));
-    unit.setBombardStrength(range(m_nBombardStrength, 0, 1000));
-    unit.setBombardRange(range(m_nBombardRange, 0, 8));
-    unit.setRateOfFire(range(m_nRateOfFire, 0, 10));
-    unit.setOperationalRange(range(m_nOpRange, 0, 8));
-    unit.setTransportCapacity(range(m_nTransport, 0, 100));
+    unit.setAttack(RulesInRange(kFields[ATTACK], m_nAttack));
+    unit.setDefence(RulesInRange(kFields[DEFENCE], m_nDefence));
+    unit.setBombardStrength(RulesInRange(kFields[BOMBARD_STRENGTH], m_nBombardStrength));
+    unit.setBombardRange(RulesInRange(kFields[BOMBARD_RANGE], m_nBombardRange));
+    unit.setRateOfFire(RulesInRange(kFields[RATE_OF_FIRE], m_nRateOfFire));
+    unit.setOperationalRange(RulesInRange(kFields[OP_RANGE], m_nOpRange));
+    unit.setTransportCapacity(RulesInRange(kFields[TRANSPORT], m_nTransport));
     uint32_t dwAbilities = 0;
     for (int k = 0; k < m_anAbilityRows.GetSize(); ++k)
         if (m_anAbilityRows[k] >= 0 && m_anAbilityRows[k] < NUM_UNIT_ABILITIES)
@@ -309,21 +216,21 @@ BOOL CPropPageUnits::StoreRecord(int i)
     // A pop-up that shows nothing (a reference a file left outside its list) keeps the value.
     if (m_nPrereqEntry >= 0)
         unit.setTechPreq(m_nPrereqEntry - 1);
-    unit.setShieldCost(range(m_nShieldCost, 0, 1000));
-    unit.setPopulationCost(range(m_nPopCost, 0, 255));
+    unit.setShieldCost(RulesInRange(kFields[SHIELD_COST], m_nShieldCost));
+    unit.setPopulationCost(RulesInRange(kFields[POP_COST], m_nPopCost));
     if (m_nUpgradeEntry >= 0)
         unit.setUpgradeTo(RulesPane::EntryData(*this, IDC_UPGRADE, m_nUpgradeEntry));
-    unit.setMovement(range(m_nMoves, 1, 100));
-    unit.setTransportCapacity(range(m_nTransport, 0, 100));
+    unit.setMovement(RulesInRange(kFields[MOVES], m_nMoves));
+    unit.setTransportCapacity(RulesInRange(kFields[TRANSPORT], m_nTransport));
     unit.setZoneOfControl(m_nZoneOfControl == 1);
     const bool bArmy = HasRow(m_anAbilityRows, kArmy);
-    unit.setAttack(bArmy ? 0 : range(m_nAttack, 0, 1000));
-    unit.setDefence(bArmy ? 0 : range(m_nDefence, 0, 1000));
-    unit.setOperationalRange(range(m_nOpRange, 0, 8));
-    unit.setBombardStrength(range(m_nBombardStrength, 0, 1000));
-    unit.setBombardRange(range(m_nBombardRange, 0, 8));
-    unit.setRateOfFire(range(m_nRateOfFire, 0, 10));
-    unit.setHitPointBonus(range(m_nHPBonus, -20, 20));
+    unit.setAttack(bArmy ? 0 : RulesInRange(kFields[ATTACK], m_nAttack));
+    unit.setDefence(bArmy ? 0 : RulesInRange(kFields[DEFENCE], m_nDefence));
+    unit.setOperationalRange(RulesInRange(kFields[OP_RANGE], m_nOpRange));
+    unit.setBombardStrength(RulesInRange(kFields[BOMBARD_STRENGTH], m_nBombardStrength));
+    unit.setBombardRange(RulesInRange(kFields[BOMBARD_RANGE], m_nBombardRange));
+    unit.setRateOfFire(RulesInRange(kFields[RATE_OF_FIRE], m_nRateOfFire));
+    unit.setHitPointBonus(RulesInRange(kFields[HP_BONUS], m_nHPBonus));
     for (int k = 0; k < 3; ++k)
         if (m_anResourceEntries[k] >= 0)
             unit.setResource(k, RulesPane::EntryData(*this, kResourceIDs[k], m_anResourceEntries[k]));
@@ -399,7 +306,7 @@ void CPropPageUnits::UpdateBasedOnAbilities()
 {
     const bool bShown = m_nCurrentIndex >= 0 && m_nCurrentIndex < m_records.GetSize();
     const bool bStrength = bShown && !HasRow(m_anAbilityRows, kArmy);
-    for (int nID : {IDC_ATTACK, IDC_ATTACK_SPIN, IDC_DEFENCE, IDC_DEFENCE_SPIN})
+    for (int nID : {kFields[ATTACK].nID, kFields[ATTACK].nSpinID, kFields[DEFENCE].nID, kFields[DEFENCE].nSpinID})
         RulesPane::EnableControl(*this, nID, bStrength);
 }
 
@@ -527,24 +434,4 @@ void CPropPageUnits::OnRulesUnitsClassRadio()
     UpdateData(FALSE);
     DeriveControlStates();
     OnModified();
-}
-
-void CPropPageUnits::OnSelchangeRulesUnitsNameCombo()
-{
-    RulesPane::OnNameCombo(*this, kPane);
-}
-
-void CPropPageUnits::OnRulesUnitsAddButton()
-{
-    RulesPane::Add(*this, kPane, Proto());
-}
-
-void CPropPageUnits::OnRulesUnitsRenameButton()
-{
-    RulesPane::Rename(*this, kPane);
-}
-
-void CPropPageUnits::OnRulesUnitsDeleteButton()
-{
-    RulesPane::Delete(*this, kPane);
 }

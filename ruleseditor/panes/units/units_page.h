@@ -48,25 +48,14 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesUnitsNameCombo();
-    void OnRulesUnitsAddButton();
-    void OnRulesUnitsRenameButton();
-    void OnRulesUnitsDeleteButton();
     void OnSelchangeRulesUnitsUpgradeCombo();
-    // The numbers the plan rules read: each typed change enables the plan boxes anew.
-    void OnChangeRulesUnitsAttackEdit() { OnPlanNumberEdit(); }
-    void OnChangeRulesUnitsDefenseEdit() { OnPlanNumberEdit(); }
-    void OnChangeRulesUnitsArtilleryEdit() { OnPlanNumberEdit(); }
-    void OnChangeRulesUnitsCargoEdit() { OnPlanNumberEdit(); }
-    void OnChangeRulesUnitsOpRangeEdit() { OnPlanNumberEdit(); }
-    void OnChangeRulesUnitsRangeEdit() { OnPlanNumberEdit(); }
-    void OnChangeRulesUnitsFireRateEdit() { OnPlanNumberEdit(); }
+    // A number the plan rules read was typed: the plan boxes are enabled anew.
+    void OnPlanNumberEdit();
     void OnChangeRulesUnitsIconEdit();
     void OnSelchangeRulesUnitsAttribList();
     void OnRulesUnitsClassRadio();
-    void OnRulesUnitsActionsEngineerCheck() { OnActionCheck(); }
-    void OnRulesUnitsActionsSpecialCheck() { OnActionCheck(); }
-    void OnRulesUnitsActionsAirCheck() { OnActionCheck(); }
+    // An order's or action's box was clicked.
+    void OnActionCheck();
     // The plan groups by class and each plan box by its rule, over the values the controls show.
     void UpdatePlans();
     // Attack and defence, which an army has none of.
@@ -101,8 +90,6 @@ protected:
     LRESULT OnPageQuery(UINT nMessage, CMessageData& data) override;
 
 private:
-    void OnPlanNumberEdit();
-    void OnActionCheck();
     bool IsShownPage();
     uint32_t SelectedBits(int nListID, const CArray<int, int&>& rows, int nRows, uint32_t dwStored);
 

@@ -1,17 +1,21 @@
 // The "Units" pane: a unit type's identity, costs and strength, abilities and the races that may
 // build it, its orders and actions, and the plans its class allows.
+#include <vector>
+
 #include "ruleseditor/pages/rules_pane_macros.h"
+#include "ruleseditor/panes/units/units_fields.h"
 #include "ruleseditor/window/rules_panes.h"
 
 namespace {
 using K = NSControlKind;
+using namespace UnitsPane;
 constexpr const char* PANE = "unit_Pane";
 constexpr const char* MOD = "unit_OnModified:";
 constexpr const char* SPECIAL = "OnRulesUnitsActionsSpecialCheck:";
 constexpr const char* WORKER = "OnRulesUnitsActionsEngineerCheck:";
 constexpr const char* AIR = "OnRulesUnitsActionsAirCheck:";
 
-constexpr NSControlDescription kControls[] = {
+constexpr NSControlDescription kLayout[] = {
     {.kind = K::Label, .name = "unit_SelectLabel", .title = "Unit type:", .parent = PANE},
     {.kind = K::PopUpButton, .name = "unit_Select", .parent = PANE, .action = "OnSelchangeRulesUnitsNameCombo:"},
     {.kind = K::PushButton, .name = "unit_Rename", .title = "Rename...", .parent = PANE,
@@ -26,7 +30,7 @@ constexpr NSControlDescription kControls[] = {
     RULES_COLUMN("unit_column3", "unit_GroupBox"),
 
     RULES_BOX("unit_identity", "Unit type", "unit_column1"),
-    RULES_TEXT("Orvalex key:", "unit_Orvalex", "unit_identity"),
+    RULES_FIELD("unit_Orvalex"),
     {.kind = K::Label, .name = "unit_ClassLabel", .title = "Class:", .parent = "unit_identity"},
     {.kind = K::RadioGroup, .name = "unit_ClassLand", .parent = "unit_identity", .action = "OnRulesUnitsClassRadio:",
      .items = "Land\nSea\nAir", .value = 0},
@@ -40,17 +44,17 @@ constexpr NSControlDescription kControls[] = {
     RULES_CHECK("Exerts a zone of control", "unit_ZoneOfControl", MOD, "unit_identity"),
 
     RULES_BOX("unit_numbers", "Cost and strength", "unit_column1"),
-    RULES_NUMBER("Shield cost (0 to 1000):", "unit_ShieldCost", 0, 1000, "unit_numbers"),
-    RULES_NUMBER("Population cost (0 to 255):", "unit_PopCost", 0, 255, "unit_numbers"),
-    RULES_NUMBER("Movement (1 to 100):", "unit_Moves", 1, 100, "unit_numbers"),
-    RULES_NUMBER("Attack (0 to 1000):", "unit_AttackStr", 0, 1000, "unit_numbers"),
-    RULES_NUMBER("Defence (0 to 1000):", "unit_DefenseStr", 0, 1000, "unit_numbers"),
-    RULES_NUMBER("Hit-point bonus (-20 to 20):", "unit_HPBonus", -20, 20, "unit_numbers"),
-    RULES_NUMBER("Bombard strength (0 to 1000):", "unit_BombardStr", 0, 1000, "unit_numbers"),
-    RULES_NUMBER("Bombard range (0 to 8):", "unit_BombardRange", 0, 8, "unit_numbers"),
-    RULES_NUMBER("Rate of fire (0 to 10):", "unit_RateOfFire", 0, 10, "unit_numbers"),
-    RULES_NUMBER("Transport capacity (0 to 100):", "unit_TransCapacity", 0, 100, "unit_numbers"),
-    RULES_NUMBER("Operational range (0 to 8):", "unit_OpRange", 0, 8, "unit_numbers"),
+    RULES_FIELD("unit_ShieldCost"),
+    RULES_FIELD("unit_PopCost"),
+    RULES_FIELD("unit_Moves"),
+    RULES_FIELD("unit_AttackStr"),
+    RULES_FIELD("unit_DefenseStr"),
+    RULES_FIELD("unit_HPBonus"),
+    RULES_FIELD("unit_BombardStr"),
+    RULES_FIELD("unit_BombardRange"),
+    RULES_FIELD("unit_RateOfFire"),
+    RULES_FIELD("unit_TransCapacity"),
+    RULES_FIELD("unit_OpRange"),
 
     RULES_BOX("unit_abilities", "Abilities", "unit_column2"),
     {.kind = K::TableView, .name = "unit_Abilities", .parent = "unit_abilities",
@@ -127,5 +131,8 @@ constexpr NSControlDescription kControls[] = {
 
 std::span<const NSControlDescription> RulesPaneUnits()
 {
-    return kControls;
+    // The record shows when the pane does; until then each number shows its low bound.
+    static const std::vector<NSControlDescription> controls =
+        RulesPaneControls<P>(kLayout, kFields, kTexts, ERulesFieldStart::AtLow);
+    return controls;
 }
