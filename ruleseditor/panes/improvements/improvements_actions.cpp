@@ -1,9 +1,14 @@
-// The improvements pane's rows of the rules window's tables.
+// The improvements pane's rows of the rules window's tables and of the control-id table, made
+// from its fields.
+#include <vector>
+
+#include "ruleseditor/panes/improvements/improvements_fields.h"
 #include "ruleseditor/window/rules_page_tables.h"
 
 namespace {
 using S = CPropSheetRules;
-constexpr auto Changed = &RulesReportChange<CPropPageBuildings, &S::m_pageBuildings>;
+using namespace ImprovementsPane;
+constexpr auto Changed = &RulesReportChange<P, &S::m_pageBuildings>;
 
 #define WOND_ACTION(method, name) RULES_PAGE_ACTION(#method ":", PAGE_BUILDINGS, m_pageBuildings, method, name)
 
@@ -21,23 +26,16 @@ constexpr SRulesAction kActions[] = {
 };
 #undef WOND_ACTION
 
-constexpr SRulesTextField kTextFields[] = {
-    {"wond_Unhappy", Changed},   {"wond_Happy", Changed},      {"wond_UnhappyAC", Changed},
-    {"wond_HappyAC", Changed},   {"wond_BombDef", Changed},    {"wond_DefBonus", Changed},
-    {"wond_NavalPower", Changed}, {"wond_NavalBombDef", Changed}, {"wond_AirPower", Changed},
-    {"wond_Orvalex", Changed},   {"wond_Maintenance", Changed}, {"wond_Culture", Changed},
-    {"wond_Production", Changed}, {"wond_Pollution", Changed}, {"wond_Cost", Changed},
-    {"wond_ReqBldg", Changed},   {"wond_ReqArmies", Changed},
-};
-
-constexpr const char* kSteppers[] = {
-    "wond_Unhappy", "wond_Happy",   "wond_UnhappyAC", "wond_HappyAC",    "wond_BombDef",   "wond_DefBonus",
-    "wond_NavalPower", "wond_NavalBombDef", "wond_AirPower", "wond_Maintenance", "wond_Culture", "wond_Production",
-    "wond_Pollution", "wond_Cost",  "wond_ReqBldg",   "wond_ReqArmies",
-};
 }  // namespace
 
 SRulesPageTables RulesTablesImprovements()
 {
-    return {kActions, kTextFields, {S::PAGE_BUILDINGS, kSteppers}};
+    static const std::vector<SRulesTextField> typing = RulesFieldTyping<P>(kFields, kTexts, Changed);
+    static const std::vector<const char*> steppers = RulesNumberFieldSteppers<P>(kFields);
+    return {kActions, typing, {S::PAGE_BUILDINGS, steppers}};
+}
+
+void RulesAppendControlRowsImprovements(std::vector<MFCControlTableRow>& rows)
+{
+    RulesAppendFieldRows<P>(rows, kFields, kTexts);
 }

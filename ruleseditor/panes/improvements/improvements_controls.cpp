@@ -10,7 +10,9 @@
 #include "ruleseditor/pages/rules_pane_controls.h"
 #include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/pages/rules_range.h"
-#include "ruleseditor/panes/improvements/improvements_page.h"
+#include "ruleseditor/panes/improvements/improvements_fields.h"
+
+using namespace ImprovementsPane;
 
 namespace {
 enum : int
@@ -30,42 +32,9 @@ enum : int
     IDC_ACTS_AS_CONTINENTAL = 11464,
     IDC_ACTS_AS = 11466,
     IDC_DOUBLE_HAPPINESS = 11475,
-    IDC_REQ_COUNT = 11480,
-    IDC_REQ_COUNT_SPIN = 13483,
 };
 constexpr UINT IDS_NONE = 272;
-constexpr int kNameWidth = 31;
 constexpr int kResourceIDs[2] = {IDC_REQ_RESOURCE_1, IDC_REQ_RESOURCE_2};
-
-// A number field of the record: its field and stepper, its bounds and its member.
-struct SNumber
-{
-    int nID;
-    int nSpinID;
-    int nLow;
-    int nHigh;
-    int32_t Building::*pField;
-    bool bImprovementOnly;  // disabled for a spaceship part
-};
-constexpr SNumber kNumbers[CPropPageBuildings::kNumberFields] = {
-    {1383, 1384, 0, 1000, &Building::m_nCost, false},
-    {11316, 11317, -100, 100, &Building::m_nCulture, true},
-    {11126, 11127, 0, 1000, &Building::m_nBombardDefence, true},
-    {11129, 11130, 0, 1000, &Building::m_nNavalBombardDefence, true},
-    {11123, 11124, 0, 1000, &Building::m_nDefenceBonus, true},
-    {1386, 1387, 0, 100, &Building::m_nMaintenance, true},
-    {1437, 1438, 0, 255, &Building::m_nHappyAllCities, true},
-    {1431, 1432, 0, 255, &Building::m_nHappy, true},
-    {1434, 1435, 0, 255, &Building::m_nUnhappyAllCities, true},
-    {1393, 1425, 0, 255, &Building::m_nUnhappy, true},
-    {IDC_REQ_COUNT, IDC_REQ_COUNT_SPIN, 1, 25, &Building::m_nNumRequiredBuildings, false},
-    {13135, 13136, 0, 1000, &Building::m_nAirPower, true},
-    {11138, 11139, 0, 1000, &Building::m_nNavalPower, true},
-    {11313, 11314, -100, 100, &Building::m_nPollution, true},
-    {11310, 11311, 0, 100, &Building::m_nProduction, true},
-    {13482, 11484, 0, 50, &Building::m_nRequiredArmies, false},
-};
-constexpr int kRequiredCount = 10;  // the number kNumbers holds at 10
 
 // The flag boxes: the bit each one owns.
 struct SFlag
@@ -97,7 +66,7 @@ std::vector<int> GroupControls()
                          IDC_REQ_GOVT,   IDC_REQ_RESOURCE_1, IDC_REQ_RESOURCE_2, IDC_SPACESHIP_PART, IDC_CATEGORY,
                          1399,           1400,               IDC_OBSOLETE_BY, IDC_DOUBLE_HAPPINESS, IDC_ACTS_AS,
                          IDC_ACTS_AS_CONTINENTAL};
-    for (const SNumber& number : kNumbers)
+    for (const SRulesNumberField<P>& number : kFields)
     {
         ids.push_back(number.nID);
         ids.push_back(number.nSpinID);
@@ -110,14 +79,7 @@ std::vector<int> GroupControls()
 }
 const std::vector<int> kGroup = GroupControls();
 
-std::vector<SRulesSpinRange> SpinRanges()
-{
-    std::vector<SRulesSpinRange> spins;
-    for (const SNumber& number : kNumbers)
-        spins.push_back({number.nSpinID, number.nLow, number.nHigh});
-    return spins;
-}
-const std::vector<SRulesSpinRange> kSpins = SpinRanges();
+constexpr auto kSpins = RulesSpinRanges(kFields);
 
 const SRulesPane kPane{
     .pszPageClass = "CPropPageBuildings",
@@ -178,13 +140,8 @@ void CPropPageBuildings::DoDataExchange(CDataExchange* pDX)
 {
     CRulesEditListPage::DoDataExchange(pDX);
     RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
-    DDX_Text(pDX, IDC_ORVALEX, m_strLexKey);
-    DDV_MaxChars(pDX, m_strLexKey, kNameWidth);
-    for (int k = 0; k < kNumberFields; ++k)
-    {
-        DDX_Text(pDX, kNumbers[k].nID, m_anNumbers[k]);
-        DDV_MinMaxInt(pDX, m_anNumbers[k], kNumbers[k].nLow, kNumbers[k].nHigh);
-    }
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
+    RulesExchangeNumberFields<P>(pDX, *this, kFields);
     DDX_CBIndex(pDX, IDC_REQ_IMPROVEMENT, m_nReqImprovementEntry);
     DDX_CBIndex(pDX, IDC_REQ_ADVANCE, m_nReqAdvanceEntry);
     DDX_CBIndex(pDX, IDC_REQ_GOVT, m_nReqGovtEntry);
@@ -252,7 +209,7 @@ BOOL CPropPageBuildings::StoreRecord(int i)
     Building& building = m_records.ElementAt(i);
     building.setLexKey(std::string(static_cast<const char*>(m_strLexKey)).substr(0, kNameWidth).c_str());
     for (int k = 0; k < kNumberFields; ++k)
-        building.*kNumbers[k].pField = range(m_anNumbers[k], kNumbers[k].nLow, kNumbers[k].nHigh);
+        building.*kRecordNumbers[k].pField = RulesInRange(kFields[k], m_anNumbers[k]);
     // How many of the required improvement, while the pop-up has a choice ("None" included).
     if (m_nReqImprovementEntry < 0)
         building.m_nNumRequiredBuildings = 1;
@@ -303,7 +260,7 @@ BOOL CPropPageBuildings::ShowRecord(int i)
     m_nCurrentIndex = i;
     m_strLexKey = building.getLexKey();
     for (int k = 0; k < kNumberFields; ++k)
-        m_anNumbers[k] = building.*kNumbers[k].pField;
+        m_anNumbers[k] = building.*kRecordNumbers[k].pField;
     m_nReqImprovementEntry = building.m_nBuildingPreq + 1;
     m_nReqAdvanceEntry = building.m_nTechPreq + 1;
     m_nReqGovtEntry = building.m_nRequiredGovernment + 1;
@@ -330,9 +287,12 @@ void CPropPageBuildings::DeriveControlStates()
     const bool bWonder = bImprovement && m_nCategory == CATEGORY_WONDER;
     const bool bSmallWonder = bImprovement && m_nCategory == CATEGORY_SMALL_WONDER;
     const bool bCount = bShown && m_nReqImprovementEntry > 0;
-    for (const SNumber& number : kNumbers)
+    for (int k = 0; k < kNumberFields; ++k)
     {
-        const bool bEnable = number.nID == IDC_REQ_COUNT ? bCount : number.bImprovementOnly ? bImprovement : bShown;
+        const SRulesNumberField<P>& number = kFields[k];
+        const bool bEnable = number.nID == IDC_REQ_COUNT           ? bCount
+                             : kRecordNumbers[k].bImprovementOnly ? bImprovement
+                                                                   : bShown;
         RulesPane::EnableControl(*this, number.nID, bEnable);
         RulesPane::EnableControl(*this, number.nSpinID, bEnable);
     }

@@ -1,14 +1,18 @@
 // The "Improvements and Wonders" pane: what an improvement costs and needs, its effects and
 // characteristics, and what only wonders or small wonders have.
+#include <vector>
+
 #include "ruleseditor/pages/rules_pane_macros.h"
+#include "ruleseditor/panes/improvements/improvements_fields.h"
 #include "ruleseditor/window/rules_panes.h"
 
 namespace {
 using K = NSControlKind;
+using namespace ImprovementsPane;
 constexpr const char* PANE = "wond_Pane";
 constexpr const char* MOD = "wond_OnModified:";
 
-constexpr NSControlDescription kControls[] = {
+constexpr NSControlDescription kLayout[] = {
     {.kind = K::Label, .name = "wond_SelectLabel", .title = "Improvement:", .parent = PANE},
     {.kind = K::PopUpButton, .name = "wond_Select", .parent = PANE, .action = "OnSelchangeRulesBuildingsNameCombo:"},
     {.kind = K::PushButton, .name = "wond_Rename", .title = "Rename...", .parent = PANE,
@@ -23,36 +27,36 @@ constexpr NSControlDescription kControls[] = {
     RULES_COLUMN("wond_column3", "wond_GroupBox"),
 
     RULES_BOX("wond_building", "Improvement", "wond_column1"),
-    RULES_TEXT("Orvalex key:", "wond_Orvalex", "wond_building"),
+    RULES_FIELD("wond_Orvalex"),
     {.kind = K::Label, .name = "wond_CategoryLabel", .title = "Category:", .parent = "wond_building"},
     {.kind = K::RadioGroup, .name = "wond_CatImprovement", .parent = "wond_building",
      .action = "OnRulesBuildingsCategoryRadio:", .items = "Improvement\nWonder\nSmall wonder", .value = 0},
     RULES_POPUP("Spaceship part:", "wond_SpaceshipPart", "OnSelchangeRulesBuildingsSpaceshipPartTypeCombo:",
                 "wond_building"),
-    RULES_NUMBER("Cost (0 to 1000):", "wond_Cost", 0, 1000, "wond_building"),
-    RULES_NUMBER("Upkeep (0 to 100):", "wond_Maintenance", 0, 100, "wond_building"),
+    RULES_FIELD("wond_Cost"),
+    RULES_FIELD("wond_Maintenance"),
     RULES_POPUP("Required advance:", "wond_ReqAdvance", MOD, "wond_building"),
     RULES_POPUP("Required government:", "wond_ReqGovt", MOD, "wond_building"),
     RULES_POPUP("Required improvement:", "wond_ReqImprovement", "OnSelchangeRulesBuildingsPreqBuildingCombo:",
                 "wond_building"),
-    RULES_NUMBER("How many of it (1 to 25):", "wond_ReqBldg", 1, 25, "wond_building"),
+    RULES_FIELD("wond_ReqBldg"),
     RULES_POPUP("Required resource 1:", "wond_ReqResource1", MOD, "wond_building"),
     RULES_POPUP("Required resource 2:", "wond_ReqResource2", MOD, "wond_building"),
-    RULES_NUMBER("Armies required (0 to 50):", "wond_ReqArmies", 0, 50, "wond_building"),
+    RULES_FIELD("wond_ReqArmies"),
 
     RULES_BOX("wond_values", "Effects", "wond_column1"),
-    RULES_NUMBER("Culture (-100 to 100):", "wond_Culture", -100, 100, "wond_values"),
-    RULES_NUMBER("Production (0 to 100):", "wond_Production", 0, 100, "wond_values"),
-    RULES_NUMBER("Pollution (-100 to 100):", "wond_Pollution", -100, 100, "wond_values"),
-    RULES_NUMBER("Unhappy made content:", "wond_Unhappy", 0, 255, "wond_values"),
-    RULES_NUMBER("Content made happy:", "wond_Happy", 0, 255, "wond_values"),
-    RULES_NUMBER("Unhappy, all cities:", "wond_UnhappyAC", 0, 255, "wond_values"),
-    RULES_NUMBER("Happy, all cities:", "wond_HappyAC", 0, 255, "wond_values"),
-    RULES_NUMBER("Defence bonus (%):", "wond_DefBonus", 0, 1000, "wond_values"),
-    RULES_NUMBER("Bombard defence:", "wond_BombDef", 0, 1000, "wond_values"),
-    RULES_NUMBER("Naval bombard defence:", "wond_NavalBombDef", 0, 1000, "wond_values"),
-    RULES_NUMBER("Naval power:", "wond_NavalPower", 0, 1000, "wond_values"),
-    RULES_NUMBER("Air power:", "wond_AirPower", 0, 1000, "wond_values"),
+    RULES_FIELD("wond_Culture"),
+    RULES_FIELD("wond_Production"),
+    RULES_FIELD("wond_Pollution"),
+    RULES_FIELD("wond_Unhappy"),
+    RULES_FIELD("wond_Happy"),
+    RULES_FIELD("wond_UnhappyAC"),
+    RULES_FIELD("wond_HappyAC"),
+    RULES_FIELD("wond_DefBonus"),
+    RULES_FIELD("wond_BombDef"),
+    RULES_FIELD("wond_NavalBombDef"),
+    RULES_FIELD("wond_NavalPower"),
+    RULES_FIELD("wond_AirPower"),
 
     RULES_BOX("wond_improvement", "Improvement effects", "wond_column2"),
     RULES_CHECK("Centre of empire", "wond_Improv_CenterOfEmpire", MOD, "wond_improvement"),
@@ -130,5 +134,8 @@ constexpr NSControlDescription kControls[] = {
 
 std::span<const NSControlDescription> RulesPaneImprovements()
 {
-    return kControls;
+    // The record shows when the pane does; until then each number shows its low bound.
+    static const std::vector<NSControlDescription> controls =
+        RulesPaneControls<P>(kLayout, kFields, kTexts, ERulesFieldStart::AtLow);
+    return controls;
 }
