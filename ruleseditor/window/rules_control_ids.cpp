@@ -14,22 +14,14 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1138, MFCControllerKind::Rules, "adv_Rename", -1},
     {1141, MFCControllerKind::Rules, "adv_GroupBox", -1},
     {1142, MFCControllerKind::Rules, "adv_IconBox", -1},
-    {1144, MFCControllerKind::Rules, "adv_Icon", -1},
-    {1145, MFCControllerKind::Rules, "adv_IconSpin", -1},
     {1147, MFCControllerKind::Rules, "adv_Era", -1},
-    {1149, MFCControllerKind::Rules, "adv_Cost", -1},
-    {1150, MFCControllerKind::Rules, "adv_CostSpin", -1},
     {1152, MFCControllerKind::Rules, "adv_Prereq1", -1},
     {1153, MFCControllerKind::Rules, "adv_Prereq2", -1},
     {1154, MFCControllerKind::Rules, "adv_Prereq3", -1},
     {1155, MFCControllerKind::Rules, "adv_Prereq4", -1},
-    {1158, MFCControllerKind::Rules, "adv_X", -1},
-    {1159, MFCControllerKind::Rules, "adv_XSpin", -1},
     {1160, MFCControllerKind::Rules, "adv_Diplomats", -1},
     {1161, MFCControllerKind::Rules, "adv_Irrigation", -1},
     {1162, MFCControllerKind::Rules, "adv_Bridges", -1},
-    {1164, MFCControllerKind::Rules, "adv_Y", -1},
-    {1165, MFCControllerKind::Rules, "adv_YSpin", -1},
     {1166, MFCControllerKind::Rules, "adv_Diseases", -1},
     {1167, MFCControllerKind::Rules, "adv_Conscription", -1},
     {1168, MFCControllerKind::Rules, "adv_MobilizationLevels", -1},
@@ -269,7 +261,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1620, MFCControllerKind::Rules, "orv_ManageProduction", -1},
     {1624, MFCControllerKind::Rules, "govt_Orvalex", -1},
     {1628, MFCControllerKind::Rules, "orv_Orvalex", -1},
-    {1630, MFCControllerKind::Rules, "adv_Orvalex", -1},
     {1645, MFCControllerKind::Rules, "wond_SpaceshipPart", -1},
     {1646, MFCControllerKind::Rules, "orv_Aggression", -1},
     {1647, MFCControllerKind::Rules, "orv_Science_Often", -1},
@@ -338,6 +329,7 @@ void RegisterRulesControlRows()
     RulesAppendControlRowsExperience(rows);
     RulesAppendControlRowsEspionage(rows);
     RulesAppendControlRowsWorkerJobs(rows);
+    RulesAppendControlRowsAdvances(rows);
     RulesAppendControlRowsImprovements(rows);
     RulesAppendControlRowsUnits(rows);
     RulesAppendControlRowsGeneralSettings(rows);

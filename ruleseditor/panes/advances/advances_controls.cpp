@@ -8,58 +8,12 @@
 #include "ruleseditor/pages/rules_pane_controls.h"
 #include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/pages/rules_range.h"
-#include "ruleseditor/panes/advances/advances_page.h"
+#include "ruleseditor/panes/advances/advances_fields.h"
+
+using namespace AdvancesPane;
 
 namespace {
-enum : int
-{
-    IDC_SELECT = 1137,
-    IDC_RENAME = 1138,
-    IDC_GROUP = 1141,
-    IDC_ICON_BOX = 1142,
-    IDC_ICON = 1144,
-    IDC_ICON_SPIN = 1145,
-    IDC_ERA = 1147,
-    IDC_COST = 1149,
-    IDC_COST_SPIN = 1150,
-    IDC_X = 1158,
-    IDC_X_SPIN = 1159,
-    IDC_Y = 1164,
-    IDC_Y_SPIN = 1165,
-    IDC_ORVALEX = 1630,
-};
-constexpr int kPreqIDs[TECH_PREQ_NUM] = {1152, 1153, 1154, 1155};
-// The flag boxes, bit by bit from 0x1.
-constexpr int kFlagIDs[19] = {1160, 1161, 1162, 1166, 1167, 1168, 1169, 1170, 1171, 1172,
-                              1173, 1174, 1175, 1176, 1177, 1178, 1179, 1180, 11181};
 constexpr UINT IDS_NONE = 272;
-constexpr int kNameWidth = 31;
-
-constexpr int kGroup[] = {IDC_GROUP, IDC_RENAME, IDC_ICON_BOX, IDC_ICON, IDC_ICON_SPIN, IDC_ERA, IDC_COST,
-                          IDC_COST_SPIN, IDC_X, IDC_X_SPIN, IDC_Y, IDC_Y_SPIN, IDC_ORVALEX, 1152, 1153, 1154, 1155,
-                          1160, 1161, 1162, 1166, 1167, 1168, 1169, 1170, 1171, 1172, 1173, 1174, 1175, 1176, 1177,
-                          1178, 1179, 1180, 11181};
-constexpr SRulesSpinRange kSpins[] = {
-    {IDC_ICON_SPIN, 0, TECH_ICON_COUNT - 1},
-    {IDC_COST_SPIN, 0, 1000},
-    {IDC_X_SPIN, -5000, 5000},
-    {IDC_Y_SPIN, -5000, 5000},
-};
-constexpr SRulesPane kPane{
-    .pszPageClass = "CPropPageTechs",
-    .nSelectID = IDC_SELECT,
-    .nRenameID = IDC_RENAME,
-    .nAddID = 0,
-    .nDeleteID = 0,
-    .nGroupBoxID = IDC_GROUP,
-    .group = kGroup,
-    .spins = kSpins,
-    .nAddCaption = 392,
-    .nPrompt = 393,
-    .nRenameCaption = 394,
-    .nDuplicate = 399,
-    .nNameWidth = kNameWidth,
-};
 }  // namespace
 
 void CPropPageTechs::ResetMirrors()
@@ -76,17 +30,9 @@ void CPropPageTechs::DoDataExchange(CDataExchange* pDX)
 {
     CRulesEditListPage::DoDataExchange(pDX);
     RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
-    DDX_Text(pDX, IDC_ORVALEX, m_strLexKey);
-    DDV_MaxChars(pDX, m_strLexKey, kNameWidth);
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
     DDX_CBIndex(pDX, IDC_ERA, m_nEraEntry);
-    DDX_Text(pDX, IDC_COST, m_nCost);
-    DDV_MinMaxInt(pDX, m_nCost, 0, 1000);
-    DDX_Text(pDX, IDC_ICON, m_nIcon);
-    DDV_MinMaxInt(pDX, m_nIcon, 0, TECH_ICON_COUNT - 1);
-    DDX_Text(pDX, IDC_X, m_nX);
-    DDV_MinMaxInt(pDX, m_nX, -5000, 5000);
-    DDX_Text(pDX, IDC_Y, m_nY);
-    DDV_MinMaxInt(pDX, m_nY, -5000, 5000);
+    RulesExchangeNumberFields<P>(pDX, *this, kFields);
     for (int s = 0; s < TECH_PREQ_NUM; ++s)
         DDX_CBIndex(pDX, kPreqIDs[s], m_anPreqEntries[s]);
     for (size_t b = 0; b < std::size(kFlagIDs); ++b)
@@ -125,7 +71,7 @@ BOOL CPropPageTechs::StoreRecord(int i)
 {
     Tech& tech = m_records.ElementAt(i);
     tech.setLexKey(std::string(static_cast<const char*>(m_strLexKey)).substr(0, kNameWidth).c_str());
-    tech.setCost(range(m_nCost, 0, 1000));
+    tech.setCost(RulesInRange(kFields[COST], m_nCost));
     // A pop-up that shows nothing (a reference a file left outside its list) keeps the value.
     if (m_nEraEntry >= 0)
         tech.setEra(m_nEraEntry - 1);
@@ -239,24 +185,4 @@ void CPropPageTechs::OnChangeRulesTechsIconEdit()
     }
     OnModified();
     UpdateIcon();
-}
-
-void CPropPageTechs::OnSelchangeRulesTechsNameCombo()
-{
-    RulesPane::OnNameCombo(*this, kPane);
-}
-
-void CPropPageTechs::OnRulesTechsAddButton()
-{
-    RulesPane::Add(*this, kPane, Tech());
-}
-
-void CPropPageTechs::OnRulesTechsRenameButton()
-{
-    RulesPane::Rename(*this, kPane);
-}
-
-void CPropPageTechs::OnRulesTechsDeleteButton()
-{
-    RulesPane::Delete(*this, kPane);
 }

@@ -51,10 +51,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesTechsNameCombo();
-    void OnRulesTechsAddButton();
-    void OnRulesTechsRenameButton();
-    void OnRulesTechsDeleteButton();
     void OnSelchangeRulesTechsPreq1Combo() { OnPreqCombo(0); }
     void OnSelchangeRulesTechsPreq2Combo() { OnPreqCombo(1); }
     void OnSelchangeRulesTechsPreq3Combo() { OnPreqCombo(2); }

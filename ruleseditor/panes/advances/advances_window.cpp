@@ -1,14 +1,18 @@
 // The "Orvantia Advances" pane: an advance's era, cost, icon and place in the chooser, its four
 // prerequisites and what it allows.
+#include <vector>
+
 #include "ruleseditor/pages/rules_pane_macros.h"
+#include "ruleseditor/panes/advances/advances_fields.h"
 #include "ruleseditor/window/rules_panes.h"
 
 namespace {
 using K = NSControlKind;
+using namespace AdvancesPane;
 constexpr const char* PANE = "adv_Pane";
 constexpr const char* MOD = "adv_OnModified:";
 
-constexpr NSControlDescription kControls[] = {
+constexpr NSControlDescription kLayout[] = {
     {.kind = K::Label, .name = "adv_SelectLabel", .title = "Advance:", .parent = PANE},
     {.kind = K::PopUpButton, .name = "adv_Select", .parent = PANE, .action = "OnSelchangeRulesTechsNameCombo:"},
     {.kind = K::PushButton, .name = "adv_Rename", .title = "Rename...", .parent = PANE,
@@ -22,13 +26,13 @@ constexpr NSControlDescription kControls[] = {
     RULES_COLUMN("adv_column2", "adv_GroupBox"),
 
     RULES_BOX("adv_advance", "Advance", "adv_column1"),
-    RULES_TEXT("Orvalex key:", "adv_Orvalex", "adv_advance"),
+    RULES_FIELD("adv_Orvalex"),
     RULES_POPUP("Era:", "adv_Era", "OnSelchangeRulesTechsEraCombo:", "adv_advance"),
-    RULES_NUMBER("Cost (0 to 1000):", "adv_Cost", 0, 1000, "adv_advance"),
-    RULES_NUMBER("Icon (0 to 82):", "adv_Icon", 0, 82, "adv_advance"),
+    RULES_FIELD("adv_Cost"),
+    RULES_FIELD("adv_Icon"),
     {.kind = K::ImageView, .name = "adv_IconBox", .parent = "adv_advance", .sameRow = true},
-    RULES_NUMBER("Place in the chooser, x:", "adv_X", -5000, 5000, "adv_advance"),
-    RULES_NUMBER("Place in the chooser, y:", "adv_Y", -5000, 5000, "adv_advance"),
+    RULES_FIELD("adv_X"),
+    RULES_FIELD("adv_Y"),
 
     RULES_BOX("adv_prerequisites", "Prerequisites (of the same era)", "adv_column1"),
     RULES_POPUP("First:", "adv_Prereq1", "OnSelchangeRulesTechsPreq1Combo:", "adv_prerequisites"),
@@ -61,5 +65,8 @@ constexpr NSControlDescription kControls[] = {
 
 std::span<const NSControlDescription> RulesPaneAdvances()
 {
-    return kControls;
+    // The record shows when the pane does; until then each number shows its low bound.
+    static const std::vector<NSControlDescription> controls =
+        RulesPaneControls<P>(kLayout, kFields, kTexts, ERulesFieldStart::AtLow);
+    return controls;
 }
