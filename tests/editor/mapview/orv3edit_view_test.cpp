@@ -557,8 +557,9 @@ TEST(MapRenderer, TheOpenGroundGivesThePixelsOfAFilledFrame)
     auto* pImage = nsCast<NSImage>(static_cast<NSObject*>(sheet.GetHandle()));
     ASSERT_NE(pImage, nullptr);
     unsigned char* px = pImage->firstRepresentation()->bitmapData();
+    int k = 0;
     for (const int i : {2, 3, 16 + 9, 2 * 16 + 12})  // half-transparent pixels in both cells
-        px[i * 4 + 0] = 200, px[i * 4 + 1] = 40, px[i * 4 + 3] = 100;
+        px[i * 4 + 0] = uint8_t(200 - 50 * k), px[i * 4 + 1] = uint8_t(40 + 60 * k++), px[i * 4 + 3] = 100;
     CSheetRaster raster;
     raster.Prepare(sheet);
     ASSERT_GT(raster.GetEdgePixels(), 0u);
@@ -566,8 +567,9 @@ TEST(MapRenderer, TheOpenGroundGivesThePixelsOfAFilledFrame)
     {
         int cell, x, y;  // cell -1: a line from (x, y) to (x + 9, y + 2)
     };
-    const Step steps[] = {{0, 20, 10}, {1, 24, 11}, {0, 26, 12}, {1, 18, 8}, {0, 15, 13},
-                          {-1, 16, 9}, {1, 30, 10}, {0, 21, 12}};
+    // The second cell's half-transparent pixel at its (1, 1) lies on the first one's at (2, 0).
+    const Step steps[] = {{0, 20, 10}, {1, 21, 9},  {1, 24, 11}, {0, 26, 12}, {1, 18, 8},
+                          {0, 15, 13}, {-1, 16, 9}, {1, 30, 10}, {0, 21, 12}};
     const CRect area(16, 9, 33, 16);
     auto paint = [&](bool bFillFirst, size_t nSteps, CMapFrame& frame) {
         ASSERT_TRUE(frame.Begin(area, 0x336699));
@@ -582,12 +584,12 @@ TEST(MapRenderer, TheOpenGroundGivesThePixelsOfAFilledFrame)
                 raster.DrawCell(frame, s.cell, s.x, s.y);
         }
     };
-    for (const size_t nSteps : {size_t(5), std::size(steps)})  // before and after the line
+    for (const size_t nSteps : {size_t(6), std::size(steps)})  // before and after the line
     {
         CMapFrame filled, open;
         paint(true, nSteps, filled);
         paint(false, nSteps, open);
-        EXPECT_EQ(open.IsGroundOpen(), nSteps < 6);
+        EXPECT_EQ(open.IsGroundOpen(), nSteps < 7);
         int background = 0, differing = 0;
         for (int y = area.top; y < area.bottom; ++y)
             for (int x = area.left; x < area.right; ++x)
