@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
@@ -318,11 +319,16 @@ public:
     // One repaint of what the viewport shows, at once, as an update of the canvas has it.
     void paint() { m_pCanvas->repaint(QRect(kArea.left, kArea.top, kViewW, kViewH)); }
     long draws() const { return m_pView->draws; }
-    // The share of sampled pixels of the window equal to the view's last frame (the start
-    // positions' labels, drawn over the frame, make the rest).
+    // The share of sampled pixels of the window's own image (what the last paint put there) equal
+    // to the view's frame of a grab, which draws into a picture of its own (the start positions'
+    // labels, drawn over the frame, make the rest).
     double shareShowingTheFrame()
     {
-        const QImage shot = m_area.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QScreen* screen = m_area.windowHandle() ? m_area.windowHandle()->screen() : nullptr;
+        if (!screen)
+            return 0;
+        const QImage shot = screen->grabWindow(m_area.winId(), 0, 0, kViewW, kViewH).toImage().convertToFormat(QImage::Format_RGB32);
+        m_area.viewport()->grab();
         if (shot.width() != kViewW || shot.height() != kViewH)
             return 0;
         long same = 0, all = 0;

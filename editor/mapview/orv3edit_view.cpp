@@ -134,8 +134,27 @@ void COrv3EditView::OnDraw(CDC* pDC)
     // with an alert either.
     const CAfxDrawingScope drawing;
     m_PendingLabels.clear();
-    m_bFrameActive = pDC->GetView() != nullptr && NSGraphicsContext::currentContext() != nullptr &&
-                     m_Frame.Begin(clip);
+    NSGraphicsContext* pContext = NSGraphicsContext::currentContext();
+    NSView* pView = pDC->GetView();
+    m_bFrameActive = false;
+    if (pView && pContext)
+    {
+        // Straight onto the window's image where the front offers it: no picture to hand over.
+        const NSRect dirty = pContext->dirtyRect();
+        const CGFloat viewH = pView->frame().size.height;
+        const CRect onSurface(int(dirty.origin.x), int(viewH - (dirty.origin.y + dirty.size.height)),
+                              int(dirty.origin.x + dirty.size.width), int(viewH - dirty.origin.y));
+        CRect inside = clip;
+        inside &= onSurface;
+        if (pContext->surface() && !clip.IsRectEmpty() && inside == clip)
+        {
+            uint32_t* pPixels = pContext->surface() + size_t(clip.top - onSurface.top) * pContext->surfaceStride() +
+                                size_t(clip.left - onSurface.left);
+            m_bFrameActive = m_Frame.BeginOver(clip, 0, pPixels, pContext->surfaceStride());
+        }
+        if (!m_bFrameActive)
+            m_bFrameActive = m_Frame.Begin(clip);
+    }
     paintWorld(pDC, &clip);
     FlushFrame(pDC);
 }
@@ -163,14 +182,23 @@ void COrv3EditView::FlushFrame(CDC* pDC)
     labels.swap(m_PendingLabels);
     NSGraphicsContext* pContext = NSGraphicsContext::currentContext();
     NSView* pView = pDC ? pDC->GetView() : nullptr;
-    NSBitmapImageRep* pRep = m_Frame.GetRep();
-    if (!pContext || !pView || !pRep)
-        return;
-    m_Frame.FinishGround();
-    const CRect& area = m_Frame.GetArea();
-    const CGFloat viewH = pView->frame().size.height;
-    pContext->compositeImage(pRep, NSMakeRect(0, 0, area.Width(), area.Height()),
-                             NSMakePoint(area.left, viewH - area.bottom));
+    if (m_Frame.IsInPlace())
+    {
+        m_Frame.EndInPlace();
+        if (pContext)
+            pContext->drewInPlace();
+    }
+    else
+    {
+        NSBitmapImageRep* pRep = m_Frame.GetRep();
+        if (!pContext || !pView || !pRep)
+            return;
+        m_Frame.FinishGround();
+        const CRect& area = m_Frame.GetArea();
+        const CGFloat viewH = pView->frame().size.height;
+        pContext->compositeImage(pRep, NSMakeRect(0, 0, area.Width(), area.Height()),
+                                 NSMakePoint(area.left, viewH - area.bottom));
+    }
     for (const PendingLabel& label : labels)
         DrawLabelNow(pDC, label.text, label.box, label.background, label.vcenter);
 }

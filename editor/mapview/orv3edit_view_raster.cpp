@@ -104,13 +104,42 @@ BOOL CMapFrame::Begin(const CRect& rcArea, uint32_t crBackground)
     m_rcArea = rcArea;
     m_nStride = int(m_pRep->bytesPerRow() / 4);
     m_pPixels = reinterpret_cast<uint32_t*>(m_pRep->bitmapData());
+    m_bInPlace = false;
+    StartGround(crBackground);
+    return TRUE;
+}
+
+BOOL CMapFrame::BeginOver(const CRect& rcArea, uint32_t crBackground, uint32_t* pPixels, size_t strideWords)
+{
+    if (rcArea.IsRectEmpty() || !pPixels || strideWords < size_t(rcArea.Width()) || strideWords > size_t(INT32_MAX))
+        return FALSE;
+    m_rcArea = rcArea;
+    m_nStride = int(strideWords);
+    m_pPixels = pPixels;
+    m_bInPlace = true;
+    StartGround(crBackground);
+    return TRUE;
+}
+
+void CMapFrame::EndInPlace()
+{
+    if (!m_bInPlace)
+        return;
+    FinishGround();
+    m_bInPlace = false;
+    m_pPixels = nullptr;
+    m_rcArea = CRect(0, 0, 0, 0);
+}
+
+void CMapFrame::StartGround(uint32_t crBackground)
+{
+    const int w = GetWidth(), h = GetHeight();
     m_nFill = swapRedBlue(crBackground & 0x00FFFFFFu) | 0xFF000000u;
     if (m_fillRow.size() != size_t(w) || m_fillRow.front() != m_nFill)
         m_fillRow.assign(size_t(w), m_nFill);
     m_nMaskWords = (w + 63) / 64;
     m_covered.assign(size_t(h) * size_t(m_nMaskWords), 0);
     m_bGroundOpen = true;
-    return TRUE;
 }
 
 void CMapFrame::FinishGround()

@@ -6,6 +6,7 @@
 // 32-bit words of the frame's layout (alpha in the top byte, then red, green, blue) and every cell's rows are cut into spans of opaque
 // pixels, copied as they are, and edge pixels, blended; fully transparent pixels are left out.
 // Most of a diamond sprite is either opaque or transparent, so a blit moves few bytes.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     // and fills only the rest when the ground is finished (explicitly, or by the first line
     // drawn). Drawing while the ground is open gives the same pixels as onto a filled frame.
     BOOL Begin(const CRect& rcArea, uint32_t crBackground = 0);
+    // The same over memory of the caller's (words 0xFFRRGGBB, strideWords apart), which must
+    // hold the rectangle until EndInPlace.
+    BOOL BeginOver(const CRect& rcArea, uint32_t crBackground, uint32_t* pPixels, size_t strideWords);
+    bool IsInPlace() const { return m_bInPlace; }
+    // Lets go of the caller's memory: the frame is empty until the next Begin.
+    void EndInPlace();
     // Fills what the ground left uncovered; nothing once done.
     void FinishGround();
     bool IsGroundOpen() const { return m_bGroundOpen; }
@@ -56,6 +63,7 @@ public:
     void BlendGround(int y, int c0, int c1, const uint32_t* src);
 
 private:
+    void StartGround(uint32_t crBackground);
     uint64_t* MaskRow(int y) { return m_covered.data() + size_t(y) * size_t(m_nMaskWords); }
     bool IsCovered(int y, int c) const
     {
@@ -66,6 +74,7 @@ private:
     uint32_t* m_pPixels = nullptr;
     int m_nStride = 0;  // in pixels
     CRect m_rcArea;
+    bool m_bInPlace = false;
     uint32_t m_nFill = 0xFF000000u;
     bool m_bGroundOpen = false;
     // One bit a pixel, set once a cell of the open ground has drawn it.

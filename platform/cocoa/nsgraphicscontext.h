@@ -4,6 +4,8 @@
 // coordinates (origin at the lower left), which headless tests read and the Qt front replays
 // with a real painter. A software rendering of the list into a bitmap serves tests that look at
 // pixels.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,20 @@ public:
 
     NSRect bounds() const { return m_bounds; }
     NSRect dirtyRect() const { return m_dirty; }
+
+    // The window's own image under the dirty rectangle, when the drawing lands straight on it:
+    // words 0xFFRRGGBB, the first at the dirty rectangle's top-left pixel, rows `strideWords`
+    // apart. A view may put its pixels there, saying so with drewInPlace, instead of compositing
+    // a picture of them; what it draws afterwards goes over them. Null when there is none.
+    void setSurface(uint32_t* pixels, size_t strideWords)
+    {
+        m_surface = pixels;
+        m_surfaceStride = strideWords;
+    }
+    uint32_t* surface() const { return m_surface; }
+    size_t surfaceStride() const { return m_surfaceStride; }
+    void drewInPlace() { m_bDrewInPlace = true; }
+    bool didDrawInPlace() const { return m_bDrewInPlace; }
     const std::vector<NSDrawOperation>& operations() const { return m_operations; }
 
     // Renders the image and stroke operations into a new RGBA bitmap of the bounds' size, rows
@@ -105,6 +121,9 @@ private:
     NSRect m_bounds;
     NSRect m_dirty;
     NSRGBA m_color;
+    uint32_t* m_surface = nullptr;
+    size_t m_surfaceStride = 0;
+    bool m_bDrewInPlace = false;
     std::vector<NSDrawOperation> m_operations;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_canvas.h"
 
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -112,6 +113,23 @@ void QtCanvas::paintEvent(QPaintEvent* event)
     const NSRect dirty = NSMakeRect(bounds.origin.x + exposed.x(), bounds.origin.y + h - (exposed.y() + exposed.height()),
                                     exposed.width(), exposed.height());
     auto* context = new NSGraphicsContext(bounds, dirty);
+    // Painting onto the window's own 32-bit image (not a grab's pixmap, not a scaled screen):
+    // an opaque view may put its pixels straight there.
+    QPoint offset;
+    auto* image = dynamic_cast<QImage*>(redirected(&offset));
+    // The exposed part must be one rectangle: the view writes its whole bounding rectangle.
+    if (image && event->region().rectCount() == 1 && testAttribute(Qt::WA_OpaquePaintEvent) &&
+        image->devicePixelRatio() == 1 &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied))
+    {
+        const QRect onImage = exposed.translated(-offset);
+        if (image->rect().contains(onImage))
+        {
+            const qsizetype stride = image->bytesPerLine() / 4;
+            uint32_t* first = reinterpret_cast<uint32_t*>(image->bits()) + onImage.y() * stride + onImage.x();
+            context->setSurface(first, size_t(stride));
+        }
+    }
     {
         CAfxDrawingScope drawing;
         NSGraphicsContextScope scope(context);
@@ -119,7 +137,8 @@ void QtCanvas::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.setClipRect(exposed);
-    if (testAttribute(Qt::WA_OpaquePaintEvent) && !coversWhole(context->operations(), dirty))
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && !context->didDrawInPlace() &&
+        !coversWhole(context->operations(), dirty))
         painter.fillRect(exposed, palette().window());  // drawn nothing (no map yet): no stale pixels
     qtPaintOperations(painter, context->operations(), bounds);
     painter.end();

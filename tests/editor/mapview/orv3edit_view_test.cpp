@@ -726,6 +726,60 @@ TEST(MapRenderer, TheFrameMatchesTheSheetsOwnDrawing)
     EXPECT_EQ(alerts.count(), 0u);
 }
 
+// Where the context offers the window's image, the frame is drawn straight there (rows of the
+// dirty rectangle, any stride) with the pixels of the frame it would have handed over, and no
+// picture is composited; the labels still follow as texts.
+TEST(MapRenderer, TheFrameDrawnInPlaceHasThePixelsOfTheFrameHandedOver)
+{
+    ScriptedAlerts alerts;
+    CWorld world;
+    world.setWidth(16);
+    world.setHeight(16);
+    ASSERT_EQ(world.initWorld(), 0);
+    world.setFlags(WMAP_WRAP_X);
+    world.getTilePtr(4, 6)->setBits(TILE_START_LOC, -1, -1);
+    ArtView view;
+    view.InitView(&world);
+    view.showGrid(true);
+    const CSize total = view.ComputeScrollSize();
+    NSView* pView = new NSView(NSMakeRect(0, 0, total.cx, total.cy));
+    constexpr int W = 320, H = 160, kStride = W + 7;
+    const NSRect dirty = NSMakeRect(200, total.cy - 310, W, H);  // view points 200.., 150.. from the top
+    auto* handedOver = new NSGraphicsContext(pView->bounds(), dirty);
+    {
+        NSGraphicsContextScope scope(handedOver);
+        view.DrawRect(pView, dirty);
+    }
+    ASSERT_EQ(handedOver->operations().front().kind, NSDrawOperation::Image);
+    std::vector<uint32_t> surface(size_t(kStride) * H, 0x12345678u);
+    auto* inPlace = new NSGraphicsContext(pView->bounds(), dirty);
+    inPlace->setSurface(surface.data(), kStride);
+    {
+        NSGraphicsContextScope scope(inPlace);
+        view.DrawRect(pView, dirty);
+    }
+    EXPECT_TRUE(inPlace->didDrawInPlace());
+    ASSERT_FALSE(inPlace->operations().empty());
+    for (const NSDrawOperation& op : inPlace->operations())
+        EXPECT_EQ(op.kind, NSDrawOperation::Text);
+    EXPECT_EQ(inPlace->operations().size(), handedOver->operations().size() - 1);
+    const NSBitmapImageRep& frame = *handedOver->operations().front().image.get();
+    int differing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+        {
+            const NSPixelRGBA p = frame.pixelAt(x, y);
+            differing += surface[size_t(y) * kStride + size_t(x)] !=
+                         (0xFF000000u | uint32_t(p.red) << 16 | uint32_t(p.green) << 8 | p.blue);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(surface[W], 0x12345678u);  // the stride's spare words are left alone
+    handedOver->release();
+    inPlace->release();
+    pView->release();
+    EXPECT_EQ(alerts.count(), 0u);
+}
+
 // The labels go onto the view after the frame, each in its rectangle on its background box, so
 // the grid drawn after a label stays in the frame: one picture, then the texts.
 TEST(MapRenderer, LabelsFollowTheFrameOnTheirBoxes)

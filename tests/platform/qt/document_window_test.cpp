@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -285,6 +286,37 @@ TEST_F(DocumentWindowTest, AClickWithTheTerrainBrushChangesTheTile)
     // The status bar followed the click.
     EXPECT_EQ(m_shell->statusField(0)->stringValue(), "X:6,Y:4");
     saveShot(m_window, "document-window-painted.png");
+}
+
+// A repaint puts the map straight onto the window's own image, where a grab (which draws into
+// a picture of its own) shows the same: every pixel of the visible map, the labels with it.
+TEST_F(DocumentWindowTest, TheMapOnTheWindowsImageIsTheMapAGrabShows)
+{
+    doc().GetWorld().getTilePtr(4, 4)->setBits(TILE_START_LOC, -1, -1);
+    QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
+    ASSERT_NE(map, nullptr);
+    QWidget* viewport = map->parentWidget();
+    ASSERT_NE(viewport, nullptr);
+    map->repaint();
+    QScreen* screen = m_window->windowHandle() ? m_window->windowHandle()->screen() : nullptr;
+    ASSERT_NE(screen, nullptr);
+    const QPoint at = viewport->mapTo(m_window->window(), QPoint(0, 0));
+    const QImage onWindow = screen->grabWindow(m_window->window()->winId(), at.x(), at.y(), viewport->width(),
+                                               viewport->height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(onWindow.size(), grabbed.size());
+    ASSERT_GT(onWindow.width(), 600);
+    int differing = 0, dark = 0;
+    for (int y = 0; y < onWindow.height(); ++y)
+        for (int x = 0; x < onWindow.width(); ++x)
+        {
+            differing += onWindow.pixel(x, y) != grabbed.pixel(x, y);
+            dark += qGray(onWindow.pixel(x, y)) < 8;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_LT(dark, onWindow.width() * onWindow.height() / 4);  // the map, not an empty image
 }
 
 // The start label and the grid coordinates stand on boxes of their background colours (green,
