@@ -80,56 +80,23 @@ RecordWriter::RecordWriter(FILE* pfiFile) : m_pfiFile(pfiFile)
     GD_CHECK(pfiFile != NULL);
 }
 
-unsigned char* RecordWriter::extend(size_t nMore)
+void RecordWriter::grow(size_t nBytes)
 {
     const size_t nUsed = 4 + size_t(m_dwLength);
-    if (nUsed + nMore > m_nCapacity)
+    size_t nCapacity = m_nCapacity * 2;
+    while (nCapacity < nBytes)
+        nCapacity *= 2;
+    if (m_heap.empty())
     {
-        size_t nCapacity = m_nCapacity * 2;
-        while (nCapacity < nUsed + nMore)
-            nCapacity *= 2;
-        if (m_heap.empty())
-        {
-            m_heap.resize(nCapacity);
-            std::memcpy(m_heap.data(), m_inline, nUsed);
-        }
-        else
-        {
-            m_heap.resize(nCapacity);
-        }
-        m_pBytes = m_heap.data();
-        m_nCapacity = nCapacity;
+        m_heap.resize(nCapacity);
+        std::memcpy(m_heap.data(), m_inline, nUsed);
     }
-    unsigned char* p = m_pBytes + nUsed;
-    m_dwLength += uint32_t(nMore);
-    return p;
-}
-
-void RecordWriter::writeInt(int32_t nValue)
-{
-    putLE32(extend(4), uint32_t(nValue));
-}
-
-void RecordWriter::writeUint(uint32_t nValue)
-{
-    putLE32(extend(4), nValue);
-}
-
-void RecordWriter::writeBool(BOOL_WIN32 bValue)
-{
-    putLE32(extend(4), uint32_t(bValue));
-}
-
-void RecordWriter::writeShort(int16_t nValue)
-{
-    unsigned char* p = extend(2);
-    p[0] = uint8_t(uint16_t(nValue));
-    p[1] = uint8_t(uint16_t(nValue) >> 8);
-}
-
-void RecordWriter::writeByte(uint8_t nValue)
-{
-    *extend(1) = nValue;
+    else
+    {
+        m_heap.resize(nCapacity);
+    }
+    m_pBytes = m_heap.data();
+    m_nCapacity = nCapacity;
 }
 
 void RecordWriter::writeIntArray(const int32_t* pn, size_t nCount)
@@ -224,38 +191,6 @@ bool RecordReader::take(void* pv, size_t nBytes)
     }
     std::memcpy(pv, p, nBytes);
     return true;
-}
-
-bool RecordReader::readInt(int32_t& nValue)
-{
-    unsigned char b[4];
-    if (!take(b, 4))
-        return false;
-    nValue = int32_t(getLE32(b));
-    return true;
-}
-
-bool RecordReader::readUint(uint32_t& nValue)
-{
-    unsigned char b[4];
-    if (!take(b, 4))
-        return false;
-    nValue = getLE32(b);
-    return true;
-}
-
-bool RecordReader::readShort(int16_t& nValue)
-{
-    unsigned char b[2];
-    if (!take(b, 2))
-        return false;
-    nValue = int16_t(uint16_t(b[0] | b[1] << 8));
-    return true;
-}
-
-bool RecordReader::readByte(uint8_t& nValue)
-{
-    return take(&nValue, 1);
 }
 
 bool RecordReader::readIntArray(int32_t* pn, size_t nCount)

@@ -73,11 +73,23 @@ public:
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
 
-    void writeInt(int32_t nValue);
-    void writeUint(uint32_t nValue);
-    void writeBool(BOOL_WIN32 bValue);
-    void writeShort(int16_t nValue);
-    void writeByte(uint8_t nValue);
+    void writeInt(int32_t nValue) { writeUint(uint32_t(nValue)); }
+    void writeUint(uint32_t nValue)
+    {
+        unsigned char* p = extend(4);
+        p[0] = uint8_t(nValue);
+        p[1] = uint8_t(nValue >> 8);
+        p[2] = uint8_t(nValue >> 16);
+        p[3] = uint8_t(nValue >> 24);
+    }
+    void writeBool(BOOL_WIN32 bValue) { writeUint(uint32_t(bValue)); }
+    void writeShort(int16_t nValue)
+    {
+        unsigned char* p = extend(2);
+        p[0] = uint8_t(uint16_t(nValue));
+        p[1] = uint8_t(uint16_t(nValue) >> 8);
+    }
+    void writeByte(uint8_t nValue) { *extend(1) = nValue; }
     void writeIntArray(const int32_t* pn, size_t nCount);
     // Bytes as they are (no byte-order change).
     void writeBytes(const void* pv, size_t nBytes);
@@ -102,7 +114,16 @@ public:
 
 private:
     // Room for nMore more bytes; the start of the room.
-    unsigned char* extend(size_t nMore);
+    unsigned char* extend(size_t nMore)
+    {
+        const size_t nUsed = 4 + size_t(m_dwLength);
+        if (nUsed + nMore > m_nCapacity)
+            grow(nUsed + nMore);
+        m_dwLength += uint32_t(nMore);
+        return m_pBytes + nUsed;
+    }
+    // Moves the bytes to a heap buffer of at least nBytes.
+    void grow(size_t nBytes);
 
     // Most records fit here; a longer one moves to m_heap.
     static constexpr size_t kInlineBytes = 256;
@@ -140,11 +161,32 @@ public:
     bool fits(uint64_t nBytes) const { return nBytes <= m_dwRemaining; }
     uint32_t remaining() const { return m_dwRemaining; }
 
-    bool readInt(int32_t& nValue);
-    bool readUint(uint32_t& nValue);
+    bool readInt(int32_t& nValue)
+    {
+        unsigned char b[4];
+        if (!takeFixed<4>(b))
+            return false;
+        nValue = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+        return true;
+    }
+    bool readUint(uint32_t& nValue)
+    {
+        unsigned char b[4];
+        if (!takeFixed<4>(b))
+            return false;
+        nValue = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+        return true;
+    }
     bool readBool(BOOL_WIN32& bValue) { return readInt(bValue); }
-    bool readShort(int16_t& nValue);
-    bool readByte(uint8_t& nValue);
+    bool readShort(int16_t& nValue)
+    {
+        unsigned char b[2];
+        if (!takeFixed<2>(b))
+            return false;
+        nValue = int16_t(uint16_t(b[0] | b[1] << 8));
+        return true;
+    }
+    bool readByte(uint8_t& nValue) { return takeFixed<1>(&nValue); }
     // nCount values as one field of 4 * nCount bytes.
     bool readIntArray(int32_t* pn, size_t nCount);
     // Bytes as they are, as one field.
@@ -180,6 +222,20 @@ public:
 
 private:
     bool take(void* pv, size_t nBytes);
+    // take for a field of N bytes: one a record read ahead still holds is copied here, at the
+    // cost of a few instructions (most fields of most records are); the others go through take.
+    template <size_t N>
+    bool takeFixed(void* pv)
+    {
+        if (m_bReadAhead && N <= m_dwRemaining && N <= aheadBytes())
+        {
+            std::memcpy(pv, m_ahead + m_nTaken, N);
+            m_nTaken += N;
+            m_dwRemaining -= uint32_t(N);
+            return true;
+        }
+        return take(pv, N);
+    }
     // Bytes left in the stream after the fields read so far, or UINT64_MAX when unknown.
     uint64_t bytesLeftInStream() const;
     // Read ahead and not yet taken by a field.

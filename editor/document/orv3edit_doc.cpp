@@ -35,6 +35,7 @@ COrv3EditDoc::~COrv3EditDoc()
 
 BOOL COrv3EditDoc::OnNewDocument()
 {
+    m_bSavedBytesCurrent = false;
     if (!CDocument::OnNewDocument())
         return FALSE;
     const BOOL bInitialised = InitDocument();
@@ -117,6 +118,8 @@ void COrv3EditDoc::SetModifiedFlag(BOOL bModified)
     // An edit made with no undo step of its own at the clean depth leaves no way back to clean.
     if (bModified && !m_bRestoring && GetUndoCount() == m_nCleanDepth)
         m_nCleanDepth = -1;
+    if (bModified)
+        m_bSavedBytesCurrent = false;
     CDocument::SetModifiedFlag(bModified);
 }
 

@@ -9,6 +9,7 @@
 // file), orv3edit_doc_queries.cpp (sibling queries), orv3edit_doc_undo.cpp (undo hooks and the
 // snapshot folder), orv3edit_doc_sheets.cpp (the scenario and tile sheets).
 #include <memory>
+#include <vector>
 
 #include "editor/document/rules_part.h"
 #include "editor/document/scenario_chunk.h"
@@ -20,6 +21,8 @@
 #include "framework/ui/document.h"
 #include "framework/ui/menu.h"
 #include "gamedata/scenarioversioninfo.h"
+
+class CMemoryStdioFile;
 
 class CDC;
 class CCmdUI;
@@ -178,6 +181,13 @@ protected:
     void InitViews();
     void ResetViews();
 
+    // The whole scenario, as a save writes it, into a stream in memory opened for encoding;
+    // FALSE when a write failed or threw.
+    bool EncodeScenario(CMemoryStdioFile& file, CScenarioChunk& chunk);
+    // The parts named by the chunk forget what was loaded into them.
+    void ClearLoadedParts(const CScenarioChunk& chunk);
+    // The load of a file already open, from its magic to the steps after the load.
+    EScenarioLoad LoadOpenFile(CStdioFile& file, CScenarioChunk& chunk, BOOL bDefaultFile);
     // The load sequence over an open file (bDefault: the file is "orv3mod.qsx").
     // Then each part settles what spans its sections; the world can still refuse the file.
     EScenarioLoad LoadSections(CStdioFile& file, const CScenarioChunk& chunk);
@@ -196,9 +206,11 @@ protected:
     // a snapshot is written again.
     void ReportSaveFailure(const CString& strPath, UINT nID);
 
-    // The whole scenario written to a snapshot beside the undo steps' before a file is opened
-    // over it; its path, or empty when it could not be written.
-    CString KeepForFailedOpen();
+    // The whole scenario encoded in memory before a file is opened over it, ready to be read
+    // back; null when it could not be encoded.
+    std::unique_ptr<CMemoryStdioFile> KeepForFailedOpen();
+    // The scenario kept by KeepForFailedOpen read back, as an undo step's snapshot is.
+    BOOL RestoreKept(CMemoryStdioFile& kept);
 
     // The snapshot folder of this run; removed with the document.
     BOOL MakePrivateUndoFolder();
@@ -233,4 +245,10 @@ protected:
     CString m_strPrivateFolder;
     // The warning that snapshots cannot be written has been shown since the last one written.
     BOOL m_bSnapshotFailureShown = FALSE;
+    // The bytes of the user's file last saved, and whether the document still holds just what
+    // they hold (no change, undo, redo or load since): then they are what a snapshot of it
+    // would be, and an open over it keeps them instead of encoding it again.
+    std::vector<BYTE> m_savedBytes;
+    bool m_bSavedBytesCurrent = false;
+    bool m_bCaptureSavedBytes = false;
 };

@@ -93,13 +93,6 @@ BOOL COrv3EditDoc::Save(const CString& strPath, CScenarioChunk& chunk)
 {
     if (!AFX_CHECK(!strPath.IsEmpty()))
         return FALSE;
-    if (m_bDefaultRules)
-        chunk.setSubChunkFlags(CScenarioChunk::CHUNK_RULES, 0);
-    if (!HasMap())
-        chunk.setSubChunkFlags(CScenarioChunk::CHUNK_WORLD, 0);
-    if (!m_bCustomPlayers)
-        chunk.setSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS,
-                               chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS) & ~CScenarioChunk::SUBCHUNK_LEAD);
 
     // The whole file is made in memory and reaches the disk in one write. The user's file goes
     // through the framework's mirror file, which writes beside the target and replaces it only
@@ -118,31 +111,23 @@ BOOL COrv3EditDoc::Save(const CString& strPath, CScenarioChunk& chunk)
         return FALSE;
     }
 
-    bool bWritten = false;
-    try
+    CMemoryStdioFile file;
+    const BYTE* pBytes = nullptr;
+    size_t nBytes = 0;
+    bool bWritten = EncodeScenario(file, chunk) && file.GetEncoded(pBytes, nBytes) && nBytes <= UINT_MAX;
+    if (bWritten)
     {
-        CMemoryStdioFile file;
-        bWritten = file.OpenForEncoding() && fwrite(kMagic, 1, 4, file.m_pStream) == 4 && SaveScenarioData(file);
-        if (bWritten)
+        try
         {
-            if (m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES))
-                m_pRules->Save(file, chunk);
-            if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD))
-                m_World.Save(file, chunk);
-            if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS))
-                m_PlayerData.Save(file, chunk);
-        }
-        // The record writers use the stream directly: its error flag tells of a failed write.
-        const BYTE* pBytes = nullptr;
-        size_t nBytes = 0;
-        bWritten = bWritten && file.GetEncoded(pBytes, nBytes) && nBytes <= UINT_MAX;
-        if (bWritten)
             target.Write(pBytes, UINT(nBytes));
-    }
-    catch (CException* pException)
-    {
-        pException->Delete();
-        bWritten = false;
+            if (m_bCaptureSavedBytes)
+                m_savedBytes.assign(pBytes, pBytes + nBytes);
+        }
+        catch (CException* pException)
+        {
+            pException->Delete();
+            bWritten = false;
+        }
     }
     if (bWritten)
     {
@@ -171,6 +156,35 @@ BOOL COrv3EditDoc::Save(const CString& strPath, CScenarioChunk& chunk)
     if (IsSnapshotPath(strPath))
         m_bSnapshotFailureShown = FALSE;
     return TRUE;
+}
+
+bool COrv3EditDoc::EncodeScenario(CMemoryStdioFile& file, CScenarioChunk& chunk)
+{
+    if (m_bDefaultRules)
+        chunk.setSubChunkFlags(CScenarioChunk::CHUNK_RULES, 0);
+    if (!HasMap())
+        chunk.setSubChunkFlags(CScenarioChunk::CHUNK_WORLD, 0);
+    if (!m_bCustomPlayers)
+        chunk.setSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS,
+                               chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS) & ~CScenarioChunk::SUBCHUNK_LEAD);
+    try
+    {
+        if (!file.OpenForEncoding() || fwrite(kMagic, 1, 4, file.m_pStream) != 4 || !SaveScenarioData(file))
+            return false;
+        if (m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES))
+            m_pRules->Save(file, chunk);
+        if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD))
+            m_World.Save(file, chunk);
+        if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS))
+            m_PlayerData.Save(file, chunk);
+    }
+    catch (CException* pException)
+    {
+        pException->Delete();
+        return false;
+    }
+    // The record writers use the stream directly: its error flag tells of a failed write.
+    return ferror(file.m_pStream) == 0;
 }
 
 BOOL COrv3EditDoc::IsSnapshotPath(const CString& strPath) const
@@ -235,12 +249,8 @@ EScenarioLoad COrv3EditDoc::Load(const CString& strPath, CScenarioChunk& chunk)
     if (!AFX_CHECK(!strPath.IsEmpty()))
         return SCENARIOLOAD_OPENFAILED;
     TRACE("\nBeginning scenario load sequence...\n");
-    if (m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES))
-        m_pRules->ClearLoaded();
-    if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD))
-        m_World.ClearLoaded();
-    if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS))
-        m_PlayerData.ClearLoaded();
+    m_bSavedBytesCurrent = false;
+    ClearLoadedParts(chunk);
 
     // Read whole at once; the sections are decoded from memory.
     CMemoryStdioFile file;
@@ -250,8 +260,23 @@ EScenarioLoad COrv3EditDoc::Load(const CString& strPath, CScenarioChunk& chunk)
         TRACE("Scenario load sequence complete.\n\n");
         return SCENARIOLOAD_OPENFAILED;
     }
-    const BOOL bDefaultFile = IsDefaultFile(nameOf(strPath));
+    const EScenarioLoad eResult = LoadOpenFile(file, chunk, IsDefaultFile(nameOf(strPath)));
+    TRACE("Scenario load sequence complete.\n\n");
+    return eResult;
+}
 
+void COrv3EditDoc::ClearLoadedParts(const CScenarioChunk& chunk)
+{
+    if (m_pRules && chunk.getSubChunkFlags(CScenarioChunk::CHUNK_RULES))
+        m_pRules->ClearLoaded();
+    if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_WORLD))
+        m_World.ClearLoaded();
+    if (chunk.getSubChunkFlags(CScenarioChunk::CHUNK_PLAYERS))
+        m_PlayerData.ClearLoaded();
+}
+
+EScenarioLoad COrv3EditDoc::LoadOpenFile(CStdioFile& file, CScenarioChunk& chunk, BOOL bDefaultFile)
+{
     EScenarioLoad eResult = SCENARIOLOAD_OK;
     char magic[4];
     if (file.Read(magic, 4) != 4 || memcmp(magic, kMagic, 4) != 0)
@@ -270,7 +295,6 @@ EScenarioLoad COrv3EditDoc::Load(const CString& strPath, CScenarioChunk& chunk)
         ReportCorruptFile();
     else
         StepsAfterLoad(chunk, bDefaultFile);
-    TRACE("Scenario load sequence complete.\n\n");
     return eResult;
 }
 
@@ -537,7 +561,8 @@ BOOL COrv3EditDoc::OnOpenDocument(LPCTSTR lpszPathName)
     const BYTE nModifiedBits = m_nModifiedBits;
     const BYTE nSavedBits = m_nSavedBits;
     const int nCleanDepth = m_nCleanDepth;
-    const CString strKept = KeepForFailedOpen();
+    const bool bSavedBytesCurrent = m_bSavedBytesCurrent;
+    const std::unique_ptr<CMemoryStdioFile> pKept = KeepForFailedOpen();
     m_strSerializePath = lpszPathName;
     m_bSerializeRan = FALSE;
     BOOL bResult = CDocument::OnOpenDocument(lpszPathName);
@@ -548,30 +573,61 @@ BOOL COrv3EditDoc::OnOpenDocument(LPCTSTR lpszPathName)
         bResult = FALSE;
     }
     m_strSerializePath.Empty();
-    if (!bResult && !strKept.IsEmpty())
+    if (!bResult && pKept)
     {
-        // The snapshot's load is no edit: the marks go back to what they were.
-        Load(strKept);
+        // The kept scenario's load is no edit: the marks go back to what they were.
+        const BOOL bRestored = RestoreKept(*pKept);
         m_nModifiedBits = nModifiedBits;
         m_nSavedBits = nSavedBits;
         m_nCleanDepth = nCleanDepth;
         CDocument::SetModifiedFlag(bWasModified);
+        m_bSavedBytesCurrent = bRestored && bSavedBytesCurrent;
         SyncViews();
     }
-    if (!strKept.IsEmpty())
-        CFile::Remove(strKept);
     if (bResult)
         ResetViews();
     return bResult;
 }
 
-CString COrv3EditDoc::KeepForFailedOpen()
+std::unique_ptr<CMemoryStdioFile> COrv3EditDoc::KeepForFailedOpen()
 {
-    // Written as the undo snapshots are: a failure is their one warning, and the open goes on.
-    const CString strPath = BuildSnapshotFilename("before-open.tmp");
-    if (strPath.IsEmpty() || !WriteSnapshot(strPath))
-        return CString();
-    return strPath;
+    // Kept in memory: nothing reaches the disk, and it goes with the open. A scenario that
+    // cannot be encoded is not kept, and the open goes on.
+    auto pKept = std::make_unique<CMemoryStdioFile>();
+    // Unchanged since it was saved: the saved bytes are the scenario.
+    if (m_bSavedBytesCurrent && !CDocument::IsModified() && m_nModifiedBits == 0)
+    {
+        if (pKept->OpenOnBytes(m_savedBytes))
+            return pKept;
+    }
+    CScenarioChunk chunk;
+    chunk.setAll(CScenarioChunk::SUBCHUNK_ALL);
+    if (!EncodeScenario(*pKept, chunk) || !pKept->ReopenForReading())
+    {
+        TRACE("Open: the open scenario could not be kept aside.\n");
+        return nullptr;
+    }
+    return pKept;
+}
+
+BOOL COrv3EditDoc::RestoreKept(CMemoryStdioFile& kept)
+{
+    CScenarioChunk chunk;
+    chunk.setAll(CScenarioChunk::SUBCHUNK_ALL);
+    const BOOL bWasRestoring = m_bRestoring;
+    m_bRestoring = TRUE;
+    EScenarioLoad eResult = SCENARIOLOAD_CORRUPT;
+    try
+    {
+        ClearLoadedParts(chunk);
+        eResult = LoadOpenFile(kept, chunk, FALSE);
+    }
+    catch (CException* pException)
+    {
+        pException->Delete();
+    }
+    m_bRestoring = bWasRestoring;
+    return eResult == SCENARIOLOAD_OK;
 }
 
 BOOL COrv3EditDoc::OnSaveDocument(LPCTSTR lpszPathName)
@@ -605,14 +661,23 @@ void COrv3EditDoc::Serialize(CArchive& ar)
     }
     else
     {
-        if (!Save(strPath))
+        m_bCaptureSavedBytes = true;
+        const BOOL bSaved = Save(strPath);
+        m_bCaptureSavedBytes = false;
+        if (!bSaved)
+        {
+            m_bSavedBytesCurrent = false;
             throw new CScenarioFileException;
+        }
     }
     CUndoManager::Init();
     MarkCleanState();
     // The document now holds what its file holds: no part of it has unsaved changes.
     m_nModifiedBits = 0;
     m_nSavedBits = 0;
+    m_bSavedBytesCurrent = ar.IsStoring() && !m_savedBytes.empty();
+    if (!m_bSavedBytesCurrent)
+        m_savedBytes.clear();
     if (ar.IsStoring() && IsDefaultFile(strName))
         CreateChecksum(strPath);
     // The framework closes the file it opened: it gets one to close.

@@ -14,6 +14,7 @@ const char* const kUndoFolderName = "TempUndo";
 
 void COrv3EditDoc::OnUndo()
 {
+    m_bSavedBytesCurrent = false;
     // Back at the depth of the last open or save, with no edit made there since outside an undo
     // step: the document holds what its file holds.
     if (m_nCleanDepth >= 0 && GetUndoCount() == m_nCleanDepth)
@@ -32,6 +33,7 @@ void COrv3EditDoc::OnUndo()
 
 void COrv3EditDoc::OnRedo()
 {
+    m_bSavedBytesCurrent = false;
     // Leaving the clean state: the parts that were modified count as modified again.
     if (!IsModified())
     {

@@ -29,6 +29,12 @@ ssize_t cookieWrite(void* pv, const char* pBuf, size_t nSize)
     Cookie& c = *static_cast<Cookie*>(pv);
     const size_t nEnd = size_t(c.pos) + nSize;
     try {
+        if (size_t(c.pos) == c.bytes.size()) {
+            // The common case, a write at the end: appended, with no zero-fill of what it covers.
+            c.bytes.insert(c.bytes.end(), pBuf, pBuf + nSize);
+            c.pos = off_t(nEnd);
+            return ssize_t(nSize);
+        }
         if (nEnd > c.bytes.size())
             c.bytes.resize(nEnd);  // a gap left by a seek past the end reads as zeros
     } catch (const std::bad_alloc&) {
@@ -134,7 +140,52 @@ BOOL CMemoryStdioFile::OpenForEncoding()
 {
     Release();
     CStdioFile::Abort();
-    return OpenCookie("w+b");
+    if (!OpenCookie("w+b"))
+        return FALSE;
+    // The record writers flush after every record: a buffer in front of memory would only copy
+    // each record once more, through a flush, so the stream writes straight to the bytes.
+    setvbuf(m_pStream, nullptr, _IONBF, 0);
+    return TRUE;
+}
+
+BOOL CMemoryStdioFile::OpenOnBytes(const std::vector<BYTE>& bytes)
+{
+    Release();
+    CStdioFile::Abort();
+    try {
+        m_cookie.bytes = bytes;
+    } catch (const std::bad_alloc&) {
+        m_cookie.bytes.clear();
+        return FALSE;
+    }
+    if (!OpenCookie("rb")) {
+        m_cookie.bytes.clear();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMemoryStdioFile::ReopenForReading()
+{
+    const BYTE* pData = nullptr;
+    size_t nSize = 0;
+    if (!GetEncoded(pData, nSize))
+    {
+        Abort();
+        return FALSE;
+    }
+    // A stream of its own, buffered for reading, over the same bytes.
+    std::vector<BYTE> bytes;
+    bytes.swap(m_cookie.bytes);
+    Release();
+    m_cookie.bytes.swap(bytes);
+    m_cookie.pos = 0;
+    if (!OpenCookie("rb"))
+    {
+        m_cookie.bytes.clear();
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CMemoryStdioFile::GetEncoded(const BYTE*& pData, size_t& nSize)

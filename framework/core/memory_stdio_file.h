@@ -30,6 +30,11 @@ public:
     // The bytes the stream holds (its buffer flushed first); FALSE, with no bytes, when the flush
     // or an earlier write failed. They stay valid until the next write, the close or the abort.
     BOOL GetEncoded(const BYTE*& pData, size_t& nSize);
+    // A stream open for reading over a copy of the bytes, as Open makes of a file's.
+    BOOL OpenOnBytes(const std::vector<BYTE>& bytes);
+    // The bytes encoded so far become a stream open for reading from their start, as Open makes
+    // of a file's; FALSE (the stream closed) when the encoding failed.
+    BOOL ReopenForReading();
     // Whether the stream is memory (FALSE for a file read from the disk, as a large one is).
     BOOL IsInMemory() const { return m_bInMemory; }
 

@@ -259,6 +259,45 @@ TEST_F(DocFileTest, AFailedOpenLeavesTheOpenScenarioAsItWas)
     EXPECT_FALSE(doc.IsModified(255));
 }
 
+// An open over a scenario unchanged since its save keeps the saved file's bytes for a failed
+// open, and one over a scenario changed since keeps the change: either way a refused file
+// leaves the scenario as it was, with its marks.
+TEST_F(DocFileTest, AFailedOpenAfterASaveLeavesTheScenarioAsItWasWithOrWithoutAChangeSince)
+{
+    ASSERT_TRUE(ByteBuilder().raw("nope").write(Path("bad.qsx")));
+    for (const bool bChangeSince : {false, true})
+    {
+        SCOPED_TRACE(bChangeSince ? "changed since the save" : "unchanged since the save");
+        COrv3EditDoc& doc = NewDoc();
+        doc.ToggleDefaultRules();
+        m_pRules->m_sections[TERR] = Records{{9, 9, 9}};
+        ASSERT_TRUE(doc.OnSaveDocument(Path("mine.qsx").c_str()));
+        doc.SetPathName(Path("mine.qsx").c_str(), FALSE);
+        if (bChangeSince)
+        {
+            doc.ToggleCustomPlayerData();
+            doc.GetVersionInfo().setTitle("changed since");
+        }
+        ASSERT_TRUE(doc.Save(CString(Path("before.qsx").c_str())));
+        const std::vector<uint8_t> before = ReadAll(Path("before.qsx"));
+        const int nBits = doc.IsModified(255);
+        for (int nOpen = 0; nOpen < 2; ++nOpen)
+        {
+            ScriptedAlerts alerts;
+            alerts.press("OK");
+            EXPECT_FALSE(doc.OnOpenDocument(Path("bad.qsx").c_str()));
+            EXPECT_EQ(alerts.count(), 1u);
+            EXPECT_EQ(bool(doc.IsModified()), bChangeSince);
+            EXPECT_EQ(doc.IsModified(255), nBits);
+            EXPECT_EQ(doc.CustomPlayerData(), bChangeSince);
+            ASSERT_TRUE(doc.Save(CString(Path("after.qsx").c_str())));
+            EXPECT_EQ(ReadAll(Path("after.qsx")), before) << "open " << nOpen;
+        }
+        if (!bChangeSince)
+            EXPECT_EQ(ReadAll(Path("mine.qsx")), before);
+    }
+}
+
 TEST_F(DocFileTest, ASaveClearsEveryChangeMarkAndUndoBackToItIsCleanAgain)
 {
     COrv3EditDoc& doc = NewDoc();
