@@ -27,28 +27,37 @@ constexpr Colour kInk{0.35, 0.33, 0.3};
 constexpr Colour kPerson{0.25, 0.4, 0.75};
 constexpr Colour kFace{0.96, 0.8, 0.62};
 
-// A shape in the picture's own coordinates: x and y from 0 to 1, y downwards.
-using Shape = std::function<bool(double, double)>;
+// A shape in the picture's own coordinates: x and y from 0 to 1, y downwards; with a box that
+// holds every point of it (the fill looks at no pixel outside the box).
+struct Shape
+{
+    std::function<bool(double, double)> contains;
+    double left, top, right, bottom;
+    bool operator()(double x, double y) const { return contains(x, y); }
+};
 
 Shape Diamond(double cx, double cy, double hw, double hh)
 {
-    return [=](double x, double y) { return std::abs(x - cx) / hw + std::abs(y - cy) / hh <= 1.0; };
+    return {[=](double x, double y) { return std::abs(x - cx) / hw + std::abs(y - cy) / hh <= 1.0; }, cx - hw, cy - hh,
+            cx + hw, cy + hh};
 }
 
 Shape Disc(double cx, double cy, double r)
 {
-    return [=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+    return {[=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, cx - r, cy - r,
+            cx + r, cy + r};
 }
 
 Shape Box(double left, double top, double right, double bottom)
 {
-    return [=](double x, double y) { return x >= left && x <= right && y >= top && y <= bottom; };
+    return {[=](double x, double y) { return x >= left && x <= right && y >= top && y <= bottom; }, left, top, right,
+            bottom};
 }
 
 // A stroke of width w along the segment from (x1, y1) to (x2, y2).
 Shape Segment(double x1, double y1, double x2, double y2, double w)
 {
-    return [=](double x, double y) {
+    auto contains = [=](double x, double y) {
         const double dx = x2 - x1;
         const double dy = y2 - y1;
         const double len2 = dx * dx + dy * dy;
@@ -57,11 +66,14 @@ Shape Segment(double x1, double y1, double x2, double y2, double w)
         const double ey = y - (y1 + t * dy);
         return ex * ex + ey * ey <= w * w / 4;
     };
+    return {contains, std::min(x1, x2) - w / 2, std::min(y1, y2) - w / 2, std::max(x1, x2) + w / 2,
+            std::max(y1, y2) + w / 2};
 }
 
 Shape Both(Shape a, Shape b)
 {
-    return [=](double x, double y) { return a(x, y) && b(x, y); };
+    return {[=](double x, double y) { return a(x, y) && b(x, y); }, std::max(a.left, b.left), std::max(a.top, b.top),
+            std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 // A picture being drawn: straight RGBA in doubles, shapes laid on with 4 x 4 samples a pixel.
@@ -73,9 +85,14 @@ public:
     void fill(const Shape& shape, Colour c)
     {
         constexpr int kSamples = 4;
-        for (int py = 0; py < m_side; ++py)
+        // The pixels the shape's box touches, with one to spare on each side.
+        auto first = [this](double v) { return std::clamp(int(std::floor(v * m_side)) - 1, 0, m_side); };
+        auto last = [this](double v) { return std::clamp(int(std::ceil(v * m_side)) + 1, 0, m_side); };
+        const int x0 = first(shape.left), x1 = last(shape.right);
+        const int y0 = first(shape.top), y1 = last(shape.bottom);
+        for (int py = y0; py < y1; ++py)
         {
-            for (int px = 0; px < m_side; ++px)
+            for (int px = x0; px < x1; ++px)
             {
                 int hits = 0;
                 for (int sy = 0; sy < kSamples; ++sy)

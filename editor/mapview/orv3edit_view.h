@@ -275,6 +275,10 @@ public:
 
     // The folder the art paths are relative to (empty: the current folder).
     void SetArtFolder(const CString& strFolder) { m_strArtFolder = strFolder; }
+    // Once the sheets are cut into their rasters, which hold all the view draws, their decoded
+    // images go (the sheets keep their sizes and cells). A subclass that draws the images
+    // themselves, as a benchmark comparing with them does, keeps them.
+    virtual void ReleaseDecodedSheets();
 
     // The drawing of one cell and of a label: the hooks' only ways to the screen. Tests record
     // them instead of looking at pixels.

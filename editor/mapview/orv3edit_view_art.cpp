@@ -1,6 +1,10 @@
 // The map view's terrain art: which file fills which sheet, with what cells.
 #include "editor/mapview/orv3edit_view.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "editor/mapview/sprite_pcx.h"
 #include "framework/core/diagnostics.h"
 #include "framework/core/file.h"
@@ -176,6 +180,18 @@ void COrv3EditView::loadSprites()
     ReportMissingArt(missing, nFiles);
     ReportDamagedArt(damaged);
     PrepareRasters();
+    ReleaseDecodedSheets();
+}
+
+void COrv3EditView::ReleaseDecodedSheets()
+{
+    for (CSprite& sheet : m_Sprites)
+        sheet.ReleaseImage();
+#ifdef __GLIBC__
+    // The images were the largest blocks of the start; the rasters made after them sit above
+    // them in the heap, so their pages go back to the system only when asked for.
+    malloc_trim(0);
+#endif
 }
 
 void COrv3EditView::ReportDamagedArt(const CStringArray& damaged) const

@@ -266,7 +266,12 @@ void CSheetRaster::Prepare(const CSprite& sheet)
     m_nCellH = cell.cy;
     const unsigned char* bits = pRep->bitmapData();
     const size_t stride = size_t(pRep->bytesPerRow());
+    auto alphaAt = [](const unsigned char* row, int x) { return row[size_t(x) * 4 + 3]; };
+    // The spans first, with the place of their pixels; then the pixels, in exactly the memory
+    // they need.
     m_rowStart.reserve(size_t(cells) * size_t(m_nCellH) + 1);
+    std::vector<const unsigned char*> spanRows;
+    size_t nPixels = 0;
     for (int n = 0; n < cells; ++n)
     {
         const int left = m_nCellW * (n % perRow);
@@ -281,29 +286,44 @@ void CSheetRaster::Prepare(const CSprite& sheet)
             int x = 0;
             while (x < m_nCellW)
             {
-                const uint8_t a = row[size_t(x) * 4 + 3];
+                const uint8_t a = alphaAt(row, x);
                 if (a == 0)
                 {
                     ++x;
                     continue;
                 }
                 const bool opaque = a == 255;
+                const uint8_t edgeOf = opaque ? 255 : 0;
                 const int start = x;
-                while (x < m_nCellW)
-                {
-                    const uint8_t b = row[size_t(x) * 4 + 3];
-                    if (b == 0 || (b == 255) != opaque)
-                        break;
-                    ++x;
-                }
-                Span span{uint16_t(start), uint16_t(x - start), uint32_t(m_pixels.size()), opaque};
-                for (int i = start; i < x; ++i)
-                    m_pixels.push_back(premultiplied(row + size_t(i) * 4));
-                m_spans.push_back(span);
+                ++x;
+                if (opaque)
+                    while (x < m_nCellW && alphaAt(row, x) == edgeOf)
+                        ++x;
+                else
+                    while (x < m_nCellW && alphaAt(row, x) != 0 && alphaAt(row, x) != 255)
+                        ++x;
+                m_spans.push_back(Span{uint16_t(start), uint16_t(x - start), uint32_t(nPixels), opaque});
+                spanRows.push_back(row);
+                nPixels += size_t(x - start);
                 (opaque ? m_nOpaquePixels : m_nEdgePixels) += size_t(x - start);
             }
         }
     }
+    m_pixels.resize(nPixels);
+    uint32_t* out = m_pixels.data();
+    for (size_t k = 0; k < m_spans.size(); ++k)
+    {
+        const Span& span = m_spans[k];
+        const unsigned char* in = spanRows[k] + size_t(span.x) * 4;
+        // An opaque pixel premultiplies to itself: only its samples change places.
+        if (span.opaque)
+            for (int i = 0; i < span.length; ++i, in += 4)
+                *out++ = uint32_t(in[2]) | uint32_t(in[1]) << 8 | uint32_t(in[0]) << 16 | 0xFF000000u;
+        else
+            for (int i = 0; i < span.length; ++i, in += 4)
+                *out++ = premultiplied(in);
+    }
+    m_spans.shrink_to_fit();
     m_rowStart.push_back(uint32_t(m_spans.size()));
     m_nCells = cells;
 }

@@ -57,6 +57,12 @@ void CSprite::Reset(bool bPalette)
     m_nSpritesPerRow = 1;
 }
 
+void CSprite::ReleaseImage()
+{
+    m_bitmap.DeleteObject();
+    m_hImage = nullptr;
+}
+
 BOOL CSprite::Load(const CString& strPath)
 {
     if (!AFX_CHECK(!strPath.IsEmpty()))

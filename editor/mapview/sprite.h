@@ -38,6 +38,11 @@ public:
     // none accepts. Readers report nothing of their own.
     virtual BOOL Load(void* pData, CString strPath, unsigned long nLength);
 
+    // Lets this sheet's hold on its decoded image go and keeps the rest: it stays valid, with its
+    // size, cells and palette, for a caller that drew its cells into a raster of its own (its
+    // Draw then draws nothing, and GetHandle answers NULL).
+    void ReleaseImage();
+
     BOOL IsValid() const { return m_bValid; }
     // Valid, with one cell: the whole image.
     void SetValid();

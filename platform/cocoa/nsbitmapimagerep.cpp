@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 NSBitmapImageRep* NSBitmapImageRep::create(NSInteger pixelsWide, NSInteger pixelsHigh, NSInteger bitsPerSample,
                                            NSInteger samplesPerPixel, bool hasAlpha, bool isPlanar,
@@ -121,12 +122,25 @@ NSBitmapImageRep* NSBitmapImageRep::copyOfRect(const NSBitmapImageRep& source, N
     // The rectangle's top row, counted from the top of the source.
     const int64_t left = int64_t(std::floor(rect.origin.x));
     const int64_t top = int64_t(source.m_height) - int64_t(std::floor(rect.origin.y)) - h;
+    // A source of the copy's own layout: the part of each row inside it moves as it is.
+    const bool bSameLayout = source.m_bitmapFormat == 0 && source.m_samplesPerPixel == 4 &&
+                             source.m_bitsPerPixel == 32 && source.m_hasAlpha;
+    const int64_t c0 = std::max<int64_t>(0, -left);
+    const int64_t c1 = std::min<int64_t>(w, int64_t(source.m_width) - left);
     for (int64_t row = 0; row < h; ++row)
     {
         const int64_t sy = top + row;
         if (sy < 0 || sy >= source.m_height)
             continue;
         unsigned char* out = copy->m_pixels.data() + size_t(row) * size_t(copy->m_bytesPerRow);
+        if (bSameLayout)
+        {
+            if (c0 < c1)
+                std::memcpy(out + c0 * 4,
+                            source.m_pixels.data() + size_t(sy) * size_t(source.m_bytesPerRow) + size_t(left + c0) * 4,
+                            size_t(c1 - c0) * 4);
+            continue;
+        }
         for (int64_t col = 0; col < w; ++col)
         {
             const int64_t sx = left + col;

@@ -16,6 +16,7 @@
 #include "platform/cocoa/context_menu.h"
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nswindow.h"
+#include "platform/cocoa/nswindowcontroller.h"
 #include "platform/cocoa/window_description.h"
 #include "platform/qt/qt_button_row.h"
 #include "platform/qt/qt_menu.h"
@@ -236,6 +237,12 @@ void QtFront::showWindow(NSWindow* window)
     QtWindow* qt = windowFor(window);
     if (!qt)
         return;
+    // A document's window stays up without a modal run: its menu bar is in place before the
+    // window first shows, so that its content is laid out and painted once, not moved down and
+    // painted again when the bar comes.
+    const NSWindowController* controller = window->windowController();
+    if (controller && controller->document() && !qt->menuBarWidget() && qt->modalDepth() == 0 && NSApp()->mainMenu())
+        qt->setMainMenu(NSApp()->mainMenu());
     qt->syncAll();
     // The menu bar goes on the windows that stay up without a modal run (the document window),
     // never on one that cannot be the main window (the splash): a modal session started by the

@@ -424,10 +424,15 @@ TEST(MapViewArt, AnAbsoluteOrRelativeArtFolderFindsEverySheet)
         COrv3EditView view;
         view.SetArtFolder(CString(folder.string().c_str()));
         view.InitView(&world);
-        int valid = 0;
+        int valid = 0, decodedKept = 0;
         for (int n = 0; n < V::NUM_SHEETS; ++n)
+        {
             valid += view.GetSheet(n).IsValid() ? 1 : 0;
+            decodedKept += view.GetSheet(n).GetHandle() != nullptr;
+        }
         EXPECT_EQ(valid, V::NUM_SHEETS) << folder;
+        // Cut into the rasters, the decoded images are gone.
+        EXPECT_EQ(decodedKept, 0) << folder;
         EXPECT_EQ(alerts.count(), 0u) << folder;
     }
 }

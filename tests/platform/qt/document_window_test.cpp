@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -26,6 +27,7 @@
 #include <functional>
 #include <set>
 #include <memory>
+#include <vector>
 
 #include "editor/app/app_controller.h"
 #include "editor/app/document_window.h"
@@ -842,5 +844,64 @@ TEST_F(DocumentWindowTest, ToolbarClicksDoWhatTheirMenuItemsDoAndLeaveTheKeysWit
         // The menu item does it again: a toggle goes back, any other command stays as it was.
         EXPECT_EQ(state(), row.toggles ? before : clicked);
     }
+}
+}  // namespace
+
+namespace
+{
+// The paints of every widget from before the program's window is made, with their rectangles.
+class PaintRecorder : public QObject
+{
+public:
+    struct Paint
+    {
+        const QObject* widget;
+        QRect rect;
+    };
+    std::vector<Paint> paints;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            paints.push_back({pObject, static_cast<QPaintEvent*>(pEvent)->rect()});
+        return false;
+    }
+};
+
+class StartUpPaintTest : public DocumentWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        qtTestApplication();
+        qApp->installEventFilter(&m_recorder);
+        DocumentWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&m_recorder);
+        DocumentWindowTest::TearDown();
+    }
+    PaintRecorder m_recorder;
+};
+
+// The program's start paints its map once, and that paint is of the map's top-left corner:
+// no paint of another part first, no second paint of the same.
+TEST_F(StartUpPaintTest, TheMapIsPaintedOnceFromItsTopLeftCorner)
+{
+    QTest::qWait(200);
+    QWidget* map = m_window->widgetNamed("orv3edit_ScrollView");
+    ASSERT_NE(map, nullptr);
+    std::vector<QRect> mapPaints;
+    for (const PaintRecorder::Paint& p : m_recorder.paints)
+        if (p.widget == map)
+            mapPaints.push_back(p.rect);
+    ASSERT_EQ(mapPaints.size(), 1u);
+    EXPECT_EQ(mapPaints[0].topLeft(), QPoint(0, 0));
+    QScrollArea* area = nullptr;
+    for (QWidget* w = map->parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QScrollArea*>(w);
+    ASSERT_NE(area, nullptr);
+    EXPECT_GE(mapPaints[0].width(), area->viewport()->width());
+    EXPECT_GE(mapPaints[0].height(), area->viewport()->height());
 }
 }  // namespace
