@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "framework/core/diagnostics.h"
@@ -129,52 +131,73 @@ NSImage* CreateDIB_PCX(void* pcxData, unsigned long size)
         std::memcpy(&colours[i], pixel, 4);
     }
 
-    // Scan lines are read from the header's end up to the palette marker, and never beyond. A run
-    // is written as one fill; what lies past the image's width in a line is read and dropped.
+    // Scan lines are read from the header's end up to the palette marker, and never beyond. A
+    // line's indices are decoded first, then turned into pixels in one pass through the table.
+    // The decoding takes a code without asking whether it is a run: a literal is a run of one,
+    // and every code stores a whole block of its value, of which the run's length counts (the
+    // line's buffer has room for the block past its end). A run past the line's end goes on
+    // in the next line; what lies past the image's width in a line is read and dropped.
     const unsigned char* in = data + kHeaderSize;
     const unsigned char* const end = palette - 1;
     const size_t lineBytes = static_cast<size_t>(lineLength);
     const size_t visible = size_t(std::min<int64_t>(lineLength, width));
-    size_t runCount = 0;
-    uint32_t runColour = 0;
+    constexpr size_t kBlock = 16;
+    constexpr size_t kSlack = 64 + kBlock;  // a run is at most 63
+    std::unique_ptr<unsigned char[]> line(new (std::nothrow) unsigned char[lineBytes + kSlack]);
+    if (!line)
+    {
+        rep->release();
+        logError("Error: pcx image is too large!");
+        return nullptr;
+    }
+    unsigned char* const indices = line.get();
+    unsigned char* const lineEnd = indices + lineBytes;
+    size_t carried = 0;
+    unsigned char carriedIndex = 0;
     for (int y = 0; y < height; ++y)
     {
-        auto* out = reinterpret_cast<uint32_t*>(rep->bitmapData() + size_t(y) * size_t(rep->bytesPerRow()));
-        size_t filled = 0;
-        while (filled < lineBytes)
+        unsigned char* dst = indices;
+        if (carried > 0)
         {
-            if (runCount > 0)
-            {
-                const size_t n = std::min(runCount, lineBytes - filled);
-                if (filled < visible)
-                    std::fill_n(out + filled, std::min(n, visible - filled), runColour);
-                filled += n;
-                runCount -= n;
-                continue;
-            }
-            if (in >= end)
-            {
-                rep->release();
-                logError("Error: pcx data ends before the image is complete!");
-                return nullptr;
-            }
-            const unsigned char code = *in++;
-            if ((code & 0xC0) != 0xC0)
-            {
-                if (filled < visible)
-                    out[filled] = colours[code];
-                ++filled;
-                continue;
-            }
-            if (in >= end)
-            {
-                rep->release();
-                logError("Error: pcx data ends before the image is complete!");
-                return nullptr;
-            }
-            runCount = code & 0x3F;
-            runColour = colours[*in++];
+            const size_t n = std::min(carried, lineBytes);
+            std::memset(dst, carriedIndex, n);
+            dst += n;
+            carried -= n;
         }
+        while (dst < lineEnd)
+        {
+            const unsigned code = *in;
+            const size_t isRun = code >= 0xC0 ? 1 : 0;
+            // The code, and a run's index after it, lie before the palette marker.
+            if (in + isRun >= end)
+            {
+                rep->release();
+                logError("Error: pcx data ends before the image is complete!");
+                return nullptr;
+            }
+            const size_t count = isRun ? (code & 0x3F) : 1;
+            const unsigned char index = isRun ? in[1] : static_cast<unsigned char>(code);
+            in += 1 + isRun;
+            uint64_t block[2];
+            const uint64_t word = uint64_t(index) * 0x0101010101010101ull;
+            block[0] = block[1] = word;
+            for (size_t i = 0; i < count || i == 0; i += kBlock)
+                std::memcpy(dst + i, block, kBlock);
+            dst += count;
+            carriedIndex = index;
+        }
+        carried += size_t(dst - lineEnd);
+        auto* out = reinterpret_cast<uint32_t*>(rep->bitmapData() + size_t(y) * size_t(rep->bytesPerRow()));
+        size_t x = 0;
+        for (; x + 4 <= visible; x += 4)
+        {
+            out[x] = colours[indices[x]];
+            out[x + 1] = colours[indices[x + 1]];
+            out[x + 2] = colours[indices[x + 2]];
+            out[x + 3] = colours[indices[x + 3]];
+        }
+        for (; x < visible; ++x)
+            out[x] = colours[indices[x]];
         // Pixels past a line shorter than the image stay transparent black.
         if (visible < size_t(width))
             std::fill(out + visible, out + width, 0u);

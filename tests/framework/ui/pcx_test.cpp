@@ -97,16 +97,29 @@ TEST(PcxDecoder, DecodesIndexesThroughThePaletteWithTransparencyAndPadding)
 
 TEST(PcxDecoder, RunsCountSixBitsAndCarryOverToTheNextLine)
 {
-    // Lines of 4 bytes: a run of 4 fives, then 0x3F alone, an empty run (0xC0), then a run of 6
-    // sevens that fills line 2's rest and line 3's start.
-    std::vector<uint8_t> encoded = {0xC4, 0x05, 0x3F, 0xC0, 0x99, 0xC6, 0x07, 0x01};
-    std::vector<uint8_t> file = headerAndPalette(4, 3, 4, encoded);
-    Decoded d{CreateDIB_PCX(file.data(), file.size())};
-    ASSERT_NE(d.rep(), nullptr);
-    const int expected[3][4] = {{5, 5, 5, 5}, {63, 7, 7, 7}, {7, 7, 7, 1}};
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(d.rep()->pixelAt(x, y).red, expected[y][x]) << x << "," << y;
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> encoded;
+        int expected[3][4];
+    };
+    const Case cases[] = {
+        // Lines of 4 bytes: a run of 4 fives, then 0x3F alone, an empty run (0xC0), then a run
+        // of 6 sevens that fills line 2's rest and line 3's start.
+        {"into the next line", {0xC4, 0x05, 0x3F, 0xC0, 0x99, 0xC6, 0x07, 0x01}, {{5, 5, 5, 5}, {63, 7, 7, 7}, {7, 7, 7, 1}}},
+        // A run of 10 nines: all of lines 1 and 2 and the start of line 3.
+        {"over a whole line", {0xCA, 0x09, 0x02, 0x03}, {{9, 9, 9, 9}, {9, 9, 9, 9}, {9, 9, 2, 3}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> file = headerAndPalette(4, 3, 4, c.encoded);
+        Decoded d{CreateDIB_PCX(file.data(), file.size())};
+        ASSERT_NE(d.rep(), nullptr);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(d.rep()->pixelAt(x, y).red, c.expected[y][x]) << x << "," << y;
+    }
 }
 
 TEST(PcxDecoder, RefusesDamagedFilesWithoutReadingPastThem)
