@@ -86,3 +86,24 @@ TEST(LongRulesListsTest, GovernmentTablesAreGrownOnceToTheListsLength)
     // Entry by entry, every table is made anew once per entry: 160,000 allocations.
     EXPECT_LT(nAllocations, size_t(20 * kCount));
 }
+
+TEST(LongRulesListsTest, ListsTooLongToPadKeepTheirTablesAsTheFileHoldsThem)
+{
+    // Padded, 5,000 governments of four bytes each (20 KB) would ask for 300 MB of tables.
+    constexpr int kCount = CPropPageGovernment::kMostPaddedGovernments + 904;
+    RulesDocument doc;
+    const std::string bytes = EmptyRecords("GOVT", kCount);
+    size_t nBytes = 0;
+    {
+        AllocationCounter counted;
+        ASSERT_EQ(doc.load(bytes), SECTIONLOAD_END);
+        nBytes = counted.bytes();
+    }
+    auto& records = doc.sheet().m_pageGovernment.GetRecords();
+    ASSERT_EQ(records.GetSize(), kCount);
+    EXPECT_LT(nBytes, size_t(kCount) * (sizeof(GovernmentType) * 4 + 1024));
+    GovernmentType& last = records.ElementAt(kCount - 1);
+    EXPECT_EQ(last.getNumGovernmentTypes(), 0);
+    EXPECT_EQ(GovernmentModifierBribe(last, 0), 0);
+    EXPECT_FALSE(StoreGovernmentModifierBribe(last, 0, 50));
+}

@@ -7,6 +7,12 @@ BOOL CPropPageGovernment::Load(CStdioFile& file, const ScenarioVersionInfo* pVer
 {
     if (!CRulesEditListPage<GovernmentType>::Load(file, pVersion))
         return FALSE;
+    // Every government holds an entry for every government, so padding costs the square of the
+    // list's length: 20,000 governments of four bytes each would ask for 4.8 GB. Past a list
+    // longer than any game needs, the tables stay as the file holds them (a missing entry reads
+    // as 0 and takes no store) and are saved as they were read.
+    if (m_records.GetSize() > kMostPaddedGovernments)
+        return TRUE;
     for (int i = 0; i < m_records.GetSize(); ++i)
         PadGovernmentModifiers(m_records.ElementAt(i), m_records.GetSize());
     return TRUE;

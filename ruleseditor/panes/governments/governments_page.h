@@ -13,6 +13,10 @@ public:
 
     BOOL Load(CStdioFile& file, const ScenarioVersionInfo* pVersion) override;
 
+    // The longest list whose tables a load pads to one entry per government (4,096 tables of
+    // 4,096 entries are 200 MB).
+    static constexpr int kMostPaddedGovernments = 4096;
+
     // The rate cap a typed value stores: the whole value brought into 5..10.
     static int StoredRateCap(int nTyped);
     // The government players fall back on: the first default holder whose index is not 0,
