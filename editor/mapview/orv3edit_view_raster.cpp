@@ -271,6 +271,9 @@ void CSheetRaster::Prepare(const CSprite& sheet)
     // they need.
     m_rowStart.reserve(size_t(cells) * size_t(m_nCellH) + 1);
     std::vector<const unsigned char*> spanRows;
+    // Most cell rows of the art hold one or two spans.
+    m_spans.reserve(size_t(cells) * size_t(m_nCellH) * 2);
+    spanRows.reserve(m_spans.capacity());
     size_t nPixels = 0;
     for (int n = 0; n < cells; ++n)
     {
