@@ -30,8 +30,9 @@ namespace
 // Linear loads keep their time per record (per table entry for the governments) within this
 // factor from the smaller count to the larger: a list grown 1,024 records at a time is some five
 // times slower per record at 100,000, governments' tables grown entry by entry ten times slower
-// per entry at 10,000.
-constexpr double kMostSlowdown = 2.5;
+// per entry at 10,000. On a machine busy with other work the larger lists' memory is slower to
+// reach, which has pushed a linear load past 2.5 times.
+constexpr double kMostSlowdown = 4.0;
 
 // The time this thread has run: a busy machine's other work does not count.
 double ThreadSeconds()

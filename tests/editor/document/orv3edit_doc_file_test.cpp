@@ -293,8 +293,9 @@ TEST_F(DocFileTest, AFailedOpenAfterASaveLeavesTheScenarioAsItWasWithOrWithoutAC
             ASSERT_TRUE(doc.Save(CString(Path("after.qsx").c_str())));
             EXPECT_EQ(ReadAll(Path("after.qsx")), before) << "open " << nOpen;
         }
-        if (!bChangeSince)
+        if (!bChangeSince) {
             EXPECT_EQ(ReadAll(Path("mine.qsx")), before);
+        }
     }
 }
 

@@ -722,8 +722,9 @@ TEST(MapRenderer, TheFrameMatchesTheSheetsOwnDrawing)
             }
         EXPECT_EQ(differing, 0) << bGrid;
         EXPECT_GT(coloured, 500 * 300 / 2);
-        if (bGrid)
+        if (bGrid) {
             EXPECT_GT(grid, 2000);
+        }
         viaFrame->release();
         viaSheets->release();
     }

@@ -22,8 +22,9 @@ void ExpectReadable(const std::string& text, bool bNamed, const std::string& con
     EXPECT_EQ(text.find("<unknown string>"), std::string::npos) << context << ": " << text;
     EXPECT_EQ(text.find("%1"), std::string::npos) << context << ": " << text;
     EXPECT_FALSE(text.empty()) << context;
-    if (bNamed)
+    if (bNamed) {
         EXPECT_NE(text.find(kPath), std::string::npos) << context << ": " << text;
+    }
 }
 
 // A file failure that has no message of its own: the document picks one by the cause.
@@ -56,9 +57,11 @@ TEST(FrameworkMessages, EveryFileAndArchiveCauseNamesTheFile)
     }
     CFileException denied(CFileException::accessDenied, 13, kPath);
     ASSERT_TRUE(denied.GetErrorMessage(buffer, sizeof buffer));
-    EXPECT_EQ(std::string(buffer), std::string("Access to ") + kPath +
-                                       " was refused: the file, its folder or its disk is read-only, or it belongs "
-                                       "to someone else.");
+    // Appended, not added: gcc 12 takes the temporaries of a + chain for a read past a short string.
+    std::string expected = "Access to ";
+    expected += kPath;
+    expected += " was refused: the file, its folder or its disk is read-only, or it belongs to someone else.";
+    EXPECT_EQ(std::string(buffer), expected);
 }
 
 TEST(FrameworkMessages, EveryReportOfAFailedOpenOrSaveIsReadable)

@@ -827,8 +827,9 @@ TEST_F(DocumentWindowTest, ToolbarClicksDoWhatTheirMenuItemsDoAndLeaveTheKeysWit
         QCoreApplication::processEvents();
         const std::string clicked = state();
         EXPECT_EQ(opened, row.dialog);
-        if (!*row.dialog)
+        if (!*row.dialog) {
             EXPECT_NE(clicked, before) << "the click did nothing";
+        }
         // Once a dialog has gone, the window manager makes the document window the active one
         // again; the off-screen platform leaves that to the test.
         if (!QApplication::activeWindow())

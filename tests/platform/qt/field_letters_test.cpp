@@ -194,8 +194,9 @@ TEST_F(FieldLettersTest, EveryWindowsFieldLabelsHaveLettersOfTheirOwnThatReachTh
             const QString shown = label->text();
             const QString letter = QKeySequence::mnemonic(shown).toString();
             const std::string outlet = label->objectName().toStdString();
-            if (auto* text = outlet.empty() ? nullptr : dynamic_cast<NSTextField*>(window->viewWithIdentifier(outlet)))
+            if (auto* text = outlet.empty() ? nullptr : dynamic_cast<NSTextField*>(window->viewWithIdentifier(outlet))) {
                 EXPECT_EQ(qtWithoutMnemonic(shown).toStdString(), text->stringValue());
+            }
             if (letter.isEmpty())
                 continue;
             auto& used = letters[pageAround(label)];

@@ -230,8 +230,9 @@ TEST_F(QtRulesWindowTest, TabCyclesThroughEveryControlBothWays)
         for (QWidget* w : qt->findChildren<QWidget*>())
         {
             if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
-                w->window() == qt && !qobject_cast<QScrollBar*>(w))
+                w->window() == qt && !qobject_cast<QScrollBar*>(w)) {
                 EXPECT_TRUE(visited.count(w)) << w->metaObject()->className() << " " << w->objectName().toStdString();
+            }
         }
         std::vector<QWidget*> backward{pane};
         for (size_t i = 0; i < forward.size(); ++i)
