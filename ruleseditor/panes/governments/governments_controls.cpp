@@ -8,105 +8,14 @@
 #include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/pages/rules_range.h"
 #include "ruleseditor/panes/governments/governmental_modifiers.h"
-#include "ruleseditor/panes/governments/governments_page.h"
+#include "ruleseditor/panes/governments/governments_fields.h"
+
+using namespace GovernmentsPane;
 
 namespace {
-enum : int
-{
-    IDC_SELECT = 1277,
-    IDC_RENAME = 1278,
-    IDC_DELETE = 1279,
-    IDC_ADD = 1280,
-    IDC_GROUP = 1281,
-    IDC_PREREQUISITE = 1283,
-    IDC_DEFAULT = 1285,
-    IDC_TRANSITION = 1286,
-    IDC_DIPLOMATS = 1287,
-    IDC_REQ_MAINTENANCE = 1288,
-    IDC_TILE_PENALTY = 1289,
-    IDC_TRADE_BONUS = 1290,
-    IDC_RATE_CAP = 1293,
-    IDC_RATE_CAP_SPIN = 1294,
-    IDC_WORKER_RATE = 1297,
-    IDC_WORKER_RATE_SPIN = 1298,
-    IDC_ASSIMILATION = 1300,
-    IDC_ASSIMILATION_SPIN = 1301,
-    IDC_DRAFT_LIMIT = 1304,
-    IDC_DRAFT_LIMIT_SPIN = 1305,
-    IDC_MP_LIMIT = 1307,
-    IDC_MP_LIMIT_SPIN = 1308,
-    IDC_CORRUPTION = 1310,  // the first of five cells
-    IDC_HURRY = 1316,       // three cells
-    IDC_WEARINESS = 1322,   // three cells
-    IDC_FREE_UNITS = 1325,
-    IDC_FREE_UNITS_SPIN = 1326,
-    IDC_ALL_UNITS_FREE = 1327,
-    IDC_COST_PER_UNIT = 1329,
-    IDC_COST_PER_UNIT_SPIN = 1330,
-    IDC_SPIES = 1333,
-    IDC_FREE_PER_TOWN = 1336,
-    IDC_FREE_PER_TOWN_SPIN = 1337,
-    IDC_FREE_PER_CITY = 1339,
-    IDC_FREE_PER_CITY_SPIN = 1340,
-    IDC_FREE_PER_METRO = 1342,
-    IDC_FREE_PER_METRO_SPIN = 1343,
-    IDC_IMMUNE_TO = 1344,
-    IDC_PROPAGANDA_VS = 1346,
-    IDC_PROPAGANDA_RATE = 1348,
-    IDC_PROPAGANDA_RATE_SPIN = 1349,
-    IDC_RESISTANCE_VS = 1352,
-    IDC_RESISTANCE_RATE = 1354,
-    IDC_RESISTANCE_RATE_SPIN = 1355,
-    IDC_ORVALEX = 1624,
-};
-constexpr int kTitleIDs[4] = {1357, 1359, 1358, 1360};
-constexpr int kTitleCheckIDs[4] = {1362, 1375, 1376, 1377};
-constexpr int kFreePerIDs[3] = {IDC_FREE_PER_TOWN, IDC_FREE_PER_CITY, IDC_FREE_PER_METRO};
-constexpr int kFreePerSpinIDs[3] = {IDC_FREE_PER_TOWN_SPIN, IDC_FREE_PER_CITY_SPIN, IDC_FREE_PER_METRO_SPIN};
 constexpr UINT IDS_NONE = 272;
 constexpr UINT IDS_ALREADY_DEFAULT = 379;
 constexpr UINT IDS_ALREADY_TRANSITION = 380;
-constexpr int kNameWidth = 63;
-constexpr int kTextWidth = 31;
-
-// The controls enabled with the records; the dependent ones follow DeriveControlStates.
-constexpr int kGroup[] = {
-    IDC_GROUP,          IDC_RENAME,          IDC_DELETE,          IDC_ORVALEX,          IDC_CORRUPTION,
-    1311,               1312,                1313,                1314,                 IDC_COST_PER_UNIT,
-    IDC_COST_PER_UNIT_SPIN, IDC_ALL_UNITS_FREE, IDC_RATE_CAP,     IDC_RATE_CAP_SPIN,    IDC_WORKER_RATE,
-    IDC_WORKER_RATE_SPIN, IDC_ASSIMILATION,  IDC_ASSIMILATION_SPIN, IDC_DRAFT_LIMIT,    IDC_DRAFT_LIMIT_SPIN,
-    IDC_MP_LIMIT,       IDC_MP_LIMIT_SPIN,   IDC_RESISTANCE_VS,   IDC_RESISTANCE_RATE,  IDC_RESISTANCE_RATE_SPIN,
-    IDC_HURRY,          1317,                1318,                IDC_WEARINESS,        1323,
-    1324,               IDC_DIPLOMATS,       IDC_SPIES,           IDC_IMMUNE_TO,        IDC_PROPAGANDA_VS,
-    IDC_PROPAGANDA_RATE, IDC_PROPAGANDA_RATE_SPIN, IDC_DEFAULT,   IDC_TRANSITION,       IDC_REQ_MAINTENANCE,
-    IDC_TILE_PENALTY,   IDC_TRADE_BONUS,     1362,                IDC_PREREQUISITE,     IDC_FREE_UNITS,
-    IDC_FREE_UNITS_SPIN, IDC_FREE_PER_TOWN,  IDC_FREE_PER_TOWN_SPIN, IDC_FREE_PER_CITY, IDC_FREE_PER_CITY_SPIN,
-    IDC_FREE_PER_METRO, IDC_FREE_PER_METRO_SPIN, 1357,            1359,                 1358,
-    1360,               1375,                1376,                1377,
-};
-constexpr SRulesSpinRange kSpins[] = {
-    {IDC_COST_PER_UNIT_SPIN, 0, 1000},      {IDC_FREE_UNITS_SPIN, 0, 1000},
-    {IDC_FREE_PER_TOWN_SPIN, -100, 100},    {IDC_FREE_PER_CITY_SPIN, -100, 100},
-    {IDC_FREE_PER_METRO_SPIN, -100, 100},   {IDC_RESISTANCE_RATE_SPIN, -100, 100},
-    {IDC_PROPAGANDA_RATE_SPIN, -100, 100},  {IDC_RATE_CAP_SPIN, 5, 10},
-    {IDC_WORKER_RATE_SPIN, 1, 20},          {IDC_ASSIMILATION_SPIN, 0, 100},
-    {IDC_DRAFT_LIMIT_SPIN, 0, 255},         {IDC_MP_LIMIT_SPIN, 0, 100},
-};
-constexpr SRulesPane kPane{
-    .pszPageClass = "CPropPageGovernment",
-    .nSelectID = IDC_SELECT,
-    .nRenameID = IDC_RENAME,
-    .nAddID = IDC_ADD,
-    .nDeleteID = IDC_DELETE,
-    .nGroupBoxID = IDC_GROUP,
-    .group = kGroup,
-    .spins = kSpins,
-    .nAddCaption = 376,
-    .nPrompt = 377,
-    .nRenameCaption = 378,
-    .nDuplicate = 381,
-    .nNameWidth = kNameWidth,
-};
 
 void SelectEntry(CRulesPage& page, int nID, int nEntry)
 {
@@ -149,24 +58,13 @@ void CPropPageGovernment::DoDataExchange(CDataExchange* pDX)
 {
     CRulesEditListPage::DoDataExchange(pDX);
     RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
-    DDX_Text(pDX, IDC_ORVALEX, m_strLexKey);
-    DDV_MaxChars(pDX, m_strLexKey, kTextWidth);
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
     DDX_CBIndex(pDX, IDC_PREREQUISITE, m_nPrereqEntry);
     DDX_Radio(pDX, IDC_CORRUPTION, m_nCorruption);
     DDX_Radio(pDX, IDC_HURRY, m_nHurry);
     DDX_Radio(pDX, IDC_WEARINESS, m_nWeariness);
-    DDX_Text(pDX, IDC_COST_PER_UNIT, m_nCostPerUnit);
     DDX_Check(pDX, IDC_ALL_UNITS_FREE, m_nAllUnitsFree);
-    DDX_Text(pDX, IDC_FREE_UNITS, m_nFreeUnits);
-    for (int k = 0; k < 3; ++k)
-        DDX_Text(pDX, kFreePerIDs[k], m_anFreeUnitsPer[k]);
-    DDX_Text(pDX, IDC_RATE_CAP, m_nRateCap);
-    DDX_Text(pDX, IDC_WORKER_RATE, m_nWorkerRate);
-    DDX_Text(pDX, IDC_ASSIMILATION, m_nAssimilation);
-    DDX_Text(pDX, IDC_DRAFT_LIMIT, m_nDraftLimit);
-    DDX_Text(pDX, IDC_MP_LIMIT, m_nMPLimit);
-    DDX_Text(pDX, IDC_RESISTANCE_RATE, m_nResistanceRate);
-    DDX_Text(pDX, IDC_PROPAGANDA_RATE, m_nPropagandaRate);
+    RulesExchangeNumberFields<P>(pDX, *this, kFields);
     DDX_CBIndex(pDX, IDC_DIPLOMATS, m_nDiplomats);
     DDX_CBIndex(pDX, IDC_SPIES, m_nSpies);
     DDX_CBIndex(pDX, IDC_IMMUNE_TO, m_nImmunityEntry);
@@ -219,7 +117,7 @@ BOOL CPropPageGovernment::InitComboBoxes()
 BOOL CPropPageGovernment::StoreRecord(int i)
 {
     GovernmentType& government = m_records.ElementAt(i);
-    government.setLexKey(std::string(static_cast<const char*>(m_strLexKey)).substr(0, kTextWidth).c_str());
+    government.setLexKey(std::string(static_cast<const char*>(m_strLexKey)).substr(0, kTexts[0].nMaxChars).c_str());
     // The default and the transition government need no advance.
     if (m_nDefault == 1 || m_nTransition == 1)
         government.setPreq(-1);
@@ -228,15 +126,16 @@ BOOL CPropPageGovernment::StoreRecord(int i)
     government.setCorruptionAndWaste(CorruptionType(range(m_nCorruption, 0, 4)));
     government.m_nHurryMethod = range(m_nHurry, 0, 2);
     government.m_nWarWeariness = range(m_nWeariness, 0, 2);
-    government.m_nCostPerUnit = range(m_nCostPerUnit, 0, 1000);
-    government.m_nFreeUnits = m_nAllUnitsFree == 1 ? -1 : range(m_nFreeUnits, -1, 1000);
+    government.m_nCostPerUnit = RulesInRange(kFields[COST_PER_UNIT], m_nCostPerUnit);
+    // -1 is how the record says "all units free", so a typed -1 is kept as that.
+    government.m_nFreeUnits = m_nAllUnitsFree == 1 ? -1 : range(m_nFreeUnits, -1, kFields[FREE_UNITS].nHigh);
     for (int k = 0; k < 3; ++k)
-        government.setSupportBonus(PopLevelType(k), range(m_anFreeUnitsPer[k], -100, 100));
+        government.setSupportBonus(PopLevelType(k), RulesInRange(kFields[FREE_PER_TOWN + k], m_anFreeUnitsPer[k]));
     government.m_nRateCap = StoredRateCap(m_nRateCap);
-    government.m_nWorkerRate = range(m_nWorkerRate, 1, 20);
-    government.m_nAssimilationChance = range(m_nAssimilation, 0, 100);
-    government.m_nDraftLimit = range(m_nDraftLimit, 0, 255);
-    government.m_nMilitaryPoliceLimit = range(m_nMPLimit, 0, 100);
+    government.m_nWorkerRate = RulesInRange(kFields[WORKER_RATE], m_nWorkerRate);
+    government.m_nAssimilationChance = RulesInRange(kFields[ASSIMILATION], m_nAssimilation);
+    government.m_nDraftLimit = RulesInRange(kFields[DRAFT_LIMIT], m_nDraftLimit);
+    government.m_nMilitaryPoliceLimit = RulesInRange(kFields[MP_LIMIT], m_nMPLimit);
     if (m_nResistanceEntry >= 0)
         StoreGovernmentModifierResistance(government, m_nResistanceEntry, m_nResistanceRate);
     if (m_nBribeEntry >= 0)
@@ -351,12 +250,10 @@ void CPropPageGovernment::UpdateBasedOnSupportFreeCheck()
 {
     const bool bShown = m_nCurrentIndex >= 0 && m_nCurrentIndex < m_records.GetSize();
     const bool bCounted = bShown && m_nAllUnitsFree != 1;
-    for (int nID : {IDC_FREE_UNITS, IDC_FREE_UNITS_SPIN})
-        Enable(*this, nID, bCounted);
-    for (int k = 0; k < 3; ++k)
+    for (int f = FREE_UNITS; f <= FREE_PER_METRO; ++f)
     {
-        Enable(*this, kFreePerIDs[k], bCounted);
-        Enable(*this, kFreePerSpinIDs[k], bCounted);
+        Enable(*this, kFields[f].nID, bCounted);
+        Enable(*this, kFields[f].nSpinID, bCounted);
     }
 }
 
@@ -482,7 +379,7 @@ BOOL CPropPageGovernment::SelectModifierIndex(int& nEntry, int& nRate, bool bRes
     }
     CString strRate;
     strRate.Format("%d", nRate);
-    GetDlgItem(bResistance ? IDC_RESISTANCE_RATE : IDC_PROPAGANDA_RATE)->SetWindowText(strRate);
+    GetDlgItem(kFields[bResistance ? RESISTANCE_RATE : PROPAGANDA_RATE].nID)->SetWindowText(strRate);
     SelectEntry(*this, bResistance ? IDC_RESISTANCE_VS : IDC_PROPAGANDA_VS, j);
     return TRUE;
 }

@@ -1,6 +1,6 @@
 #include "ruleseditor/panes/governments/governments_page.h"
 
-#include "ruleseditor/pages/rules_range.h"
+#include "ruleseditor/panes/governments/governments_fields.h"
 #include "ruleseditor/panes/governments/governmental_modifiers.h"
 
 BOOL CPropPageGovernment::Load(CStdioFile& file, const ScenarioVersionInfo* pVersion)
@@ -20,7 +20,7 @@ BOOL CPropPageGovernment::Load(CStdioFile& file, const ScenarioVersionInfo* pVer
 
 int CPropPageGovernment::StoredRateCap(int nTyped)
 {
-    return range(nTyped, 5, 10);
+    return RulesInRange(GovernmentsPane::kFields[GovernmentsPane::RATE_CAP], nTyped);
 }
 
 int CPropPageGovernment::GetDefaultGovernment() const

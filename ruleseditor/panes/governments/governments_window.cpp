@@ -1,15 +1,19 @@
 // The "Governments" pane: a government's flags and ruler titles, its rates and limits, how it
 // supports units, and what it does against other governments' resistance and espionage.
+#include <vector>
+
 #include "ruleseditor/pages/rules_pane_macros.h"
+#include "ruleseditor/panes/governments/governments_fields.h"
 #include "ruleseditor/window/rules_panes.h"
 
 namespace {
 using K = NSControlKind;
+using namespace GovernmentsPane;
 constexpr const char* PANE = "govt_Pane";
 constexpr const char* MOD = "govt_OnModified:";
 constexpr const char* TITLE = "OnRulesGovernmentTitleCheck:";
 
-constexpr NSControlDescription kControls[] = {
+constexpr NSControlDescription kLayout[] = {
     {.kind = K::Label, .name = "govt_SelectLabel", .title = "Government:", .parent = PANE},
     {.kind = K::PopUpButton, .name = "govt_Select", .parent = PANE, .action = "OnSelchangeRulesGovernmentNameCombo:"},
     {.kind = K::PushButton, .name = "govt_Rename", .title = "Rename...", .parent = PANE,
@@ -24,7 +28,7 @@ constexpr NSControlDescription kControls[] = {
     RULES_COLUMN("govt_column3", "govt_GroupBox"),
 
     RULES_BOX("govt_government", "Government", "govt_column1"),
-    RULES_TEXT("Orvalex key:", "govt_Orvalex", "govt_government"),
+    RULES_FIELD("govt_Orvalex"),
     RULES_POPUP("Required advance:", "govt_Prerequisite", MOD, "govt_government"),
     {.kind = K::CheckBox, .name = "govt_DefaultType", .title = "Default government", .parent = "govt_government",
      .action = "OnRulesGovernmentFlagsDefaultCheck:", .allowsMixedState = true},
@@ -45,11 +49,11 @@ constexpr NSControlDescription kControls[] = {
     {.kind = K::TextField, .name = "govt_RulerTitle4", .parent = "govt_titles", .sameRow = true},
 
     RULES_BOX("govt_rates", "Rates and limits", "govt_column2"),
-    RULES_NUMBER("Rate cap (5 to 10, tenths):", "govt_RateCap", 5, 10, "govt_rates"),
-    RULES_NUMBER("Worker rate (1 to 20):", "govt_WorkerRate", 1, 20, "govt_rates"),
-    RULES_NUMBER("Assimilation (0 to 100 %):", "govt_Assim", 0, 100, "govt_rates"),
-    RULES_NUMBER("Draft limit (0 to 255):", "govt_DraftLimit", 0, 255, "govt_rates"),
-    RULES_NUMBER("Military police (0 to 100):", "govt_MPLimit", 0, 100, "govt_rates"),
+    RULES_FIELD("govt_RateCap"),
+    RULES_FIELD("govt_WorkerRate"),
+    RULES_FIELD("govt_Assim"),
+    RULES_FIELD("govt_DraftLimit"),
+    RULES_FIELD("govt_MPLimit"),
     {.kind = K::Label, .name = "govt_CorruptionLabel", .title = "Corruption and waste:", .parent = "govt_rates"},
     {.kind = K::RadioGroup, .name = "govt_CorrMinimal", .parent = "govt_rates", .action = MOD,
      .items = "Minimal\nNuisance\nProblematic\nRampant\nCatastrophic", .value = 0},
@@ -61,17 +65,17 @@ constexpr NSControlDescription kControls[] = {
      .items = "None\nLow\nHigh", .value = 0},
 
     RULES_BOX("govt_support", "Unit support", "govt_column2"),
-    RULES_NUMBER("Cost per unit (0 to 1000):", "govt_CostPerUnit", 0, 1000, "govt_support"),
+    RULES_FIELD("govt_CostPerUnit"),
     {.kind = K::CheckBox, .name = "govt_AllUnitsFree", .title = "All units free", .parent = "govt_support",
      .action = "OnRulesGovernmentSupportFreeCheck:"},
-    RULES_NUMBER("Free units (0 to 1000):", "govt_FreeUnits", 0, 1000, "govt_support"),
-    RULES_NUMBER("More free per town:", "govt_FreeUnitsPerTown", -100, 100, "govt_support"),
-    RULES_NUMBER("More free per city:", "govt_FreeUnitsPerCity", -100, 100, "govt_support"),
-    RULES_NUMBER("More free per metropolis:", "govt_FreeUnitsPerMetro", -100, 100, "govt_support"),
+    RULES_FIELD("govt_FreeUnits"),
+    RULES_FIELD("govt_FreeUnitsPerTown"),
+    RULES_FIELD("govt_FreeUnitsPerCity"),
+    RULES_FIELD("govt_FreeUnitsPerMetro"),
 
     RULES_BOX("govt_resistance", "Resistance to conquest", "govt_column3"),
     RULES_POPUP("Against:", "govt_ResistanceVs", "OnSelchangeRulesGovernmentResistanceCombo:", "govt_resistance"),
-    RULES_NUMBER("Modifier (-100 to 100 %):", "govt_ResistanceRate", -100, 100, "govt_resistance"),
+    RULES_FIELD("govt_ResistanceRate"),
 
     RULES_BOX("govt_espionage", "Espionage", "govt_column3"),
     RULES_POPUP("Diplomats' level:", "govt_Diplomats", MOD, "govt_espionage"),
@@ -79,11 +83,13 @@ constexpr NSControlDescription kControls[] = {
     RULES_POPUP("Immune to:", "govt_ImmuneTo", MOD, "govt_espionage"),
     RULES_POPUP("Propaganda against:", "govt_PropagandaVs", "OnSelchangeRulesGovernmentEspionageBribeCombo:",
                 "govt_espionage"),
-    RULES_NUMBER("Modifier (-100 to 100 %):", "govt_PropagandaRate", -100, 100, "govt_espionage"),
+    RULES_FIELD("govt_PropagandaRate"),
 };
 }  // namespace
 
 std::span<const NSControlDescription> RulesPaneGovernments()
 {
-    return kControls;
+    static const std::vector<NSControlDescription> controls =
+        RulesPaneControls<P>(kLayout, kFields, kTexts, ERulesFieldStart::AtLow);
+    return controls;
 }
