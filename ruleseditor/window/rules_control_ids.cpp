@@ -168,16 +168,12 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1558, MFCControllerKind::Rules, "orv_Select", -1},
     {1559, MFCControllerKind::Rules, "orv_Rename", -1},
     {1562, MFCControllerKind::Rules, "orv_GroupBox", -1},
-    {1565, MFCControllerKind::Rules, "orv_Noun", -1},
-    {1566, MFCControllerKind::Rules, "orv_Adjective", -1},
     {1568, MFCControllerKind::Rules, "orv_CultureGroup", -1},
     {1570, MFCControllerKind::Rules, "orv_Masculine", 0},
     {1571, MFCControllerKind::Rules, "orv_Masculine", 1},
     {1572, MFCControllerKind::Rules, "orv_Masculine", 2},
     {1573, MFCControllerKind::Rules, "orv_Singular", 0},
     {1574, MFCControllerKind::Rules, "orv_Singular", 1},
-    {1578, MFCControllerKind::Rules, "orv_LeaderTitle", -1},
-    {1580, MFCControllerKind::Rules, "orv_LeaderName", -1},
     {1582, MFCControllerKind::Rules, "orv_AnimEra", -1},
     {1583, MFCControllerKind::Rules, "orv_AnimForward", -1},
     {1584, MFCControllerKind::Rules, "orv_AnimBackward", -1},
@@ -199,7 +195,6 @@ constexpr MFCControlTableRow kControlRows[] = {
     {1614, MFCControllerKind::Rules, "orv_ManageCitizens", -1},
     {1619, MFCControllerKind::Rules, "orv_EmphasizeTrade", -1},
     {1620, MFCControllerKind::Rules, "orv_ManageProduction", -1},
-    {1628, MFCControllerKind::Rules, "orv_Orvalex", -1},
     {1645, MFCControllerKind::Rules, "wond_SpaceshipPart", -1},
     {1646, MFCControllerKind::Rules, "orv_Aggression", -1},
     {1647, MFCControllerKind::Rules, "orv_Science_Often", -1},
@@ -268,6 +263,7 @@ void RegisterRulesControlRows()
     RulesAppendControlRowsExperience(rows);
     RulesAppendControlRowsEspionage(rows);
     RulesAppendControlRowsGovernments(rows);
+    RulesAppendControlRowsRaces(rows);
     RulesAppendControlRowsWorkerJobs(rows);
     RulesAppendControlRowsAdvances(rows);
     RulesAppendControlRowsImprovements(rows);

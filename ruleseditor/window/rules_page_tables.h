@@ -38,6 +38,7 @@ void RulesAppendControlRowsWorldSizes(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsExperience(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsEspionage(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsGovernments(std::vector<MFCControlTableRow>& rows);
+void RulesAppendControlRowsRaces(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsWorkerJobs(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsAdvances(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsImprovements(std::vector<MFCControlTableRow>& rows);

@@ -1,4 +1,7 @@
-// The races pane's rows of the rules window's tables.
+// The races pane's rows of the rules window's tables and its text fields' control-id rows.
+#include <vector>
+
+#include "ruleseditor/panes/races/races_fields.h"
 #include "ruleseditor/window/rules_page_tables.h"
 
 namespace {
@@ -20,14 +23,27 @@ constexpr SRulesAction kActions[] = {
 };
 #undef ORV_ACTION
 
-constexpr SRulesTextField kTextFields[] = {
-    {"orv_Noun", Changed},       {"orv_Adjective", Changed},   {"orv_Orvalex", Changed},
-    {"orv_LeaderTitle", Changed}, {"orv_LeaderName", Changed}, {"orv_AnimForward", Changed},
-    {"orv_AnimBackward", Changed}, {"orv_CityNames", Changed}, {"orv_GreatLeaders", Changed},
+// The leader animations are per era and the name lists are no text fields: their own rows.
+constexpr SRulesTextField kOwnTextFields[] = {
+    {"orv_AnimForward", Changed},
+    {"orv_AnimBackward", Changed},
+    {"orv_CityNames", Changed},
+    {"orv_GreatLeaders", Changed},
 };
 }  // namespace
 
 SRulesPageTables RulesTablesRaces()
 {
-    return {kActions, kTextFields, {S::PAGE_RACES, {}}};
+    static const std::vector<SRulesTextField> typing = [] {
+        std::vector<SRulesTextField> rows;
+        RulesAppendStringFieldTyping<RacesPane::P>(rows, RacesPane::kTexts, Changed);
+        rows.insert(rows.end(), std::begin(kOwnTextFields), std::end(kOwnTextFields));
+        return rows;
+    }();
+    return {kActions, typing, {S::PAGE_RACES, {}}};
+}
+
+void RulesAppendControlRowsRaces(std::vector<MFCControlTableRow>& rows)
+{
+    RulesAppendStringFieldRows<RacesPane::P>(rows, RacesPane::kTexts);
 }

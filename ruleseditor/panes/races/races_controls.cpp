@@ -15,7 +15,9 @@
 #include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/pages/rules_range.h"
 #include "ruleseditor/panes/races/race_name_lists.h"
-#include "ruleseditor/panes/races/races_page.h"
+#include "ruleseditor/panes/races/races_fields.h"
+
+using namespace RacesPane;
 
 namespace {
 enum : int
@@ -24,13 +26,13 @@ enum : int
     IDC_SELECT = 1558,
     IDC_RENAME = 1559,
     IDC_GROUP = 1562,
-    IDC_NOUN = 1565,
-    IDC_ADJECTIVE = 1566,
+    IDC_NOUN = kTexts[NOUN].nID,
+    IDC_ADJECTIVE = kTexts[ADJECTIVE].nID,
     IDC_CULTURE_GROUP = 1568,
     IDC_NOUN_GENDER = 1570,  // three cells
     IDC_NOUN_NUMBER = 1573,  // two cells
-    IDC_LEADER_TITLE = 1578,
-    IDC_LEADER_NAME = 1580,
+    IDC_LEADER_TITLE = kTexts[LEADER_TITLE].nID,
+    IDC_LEADER_NAME = kTexts[LEADER_NAME].nID,
     IDC_ANIM_ERA = 1582,
     IDC_ANIM_FORWARD = 1583,
     IDC_ANIM_BACKWARD = 1584,
@@ -38,7 +40,7 @@ enum : int
     IDC_ALTERNATE_COLOR = 1600,
     IDC_DEFAULT_COLOR = 1601,
     IDC_CITY_NAMES = 1609,
-    IDC_ORVALEX = 1628,
+    IDC_ORVALEX = kTexts[ORVALEX].nID,
     IDC_AGGRESSION = 1646,
     IDC_FAVORITE_GOVT = 11611,
     IDC_SHUNNED_GOVT = 11612,
@@ -150,11 +152,7 @@ void CPropPageRaces::DoDataExchange(CDataExchange* pDX)
 {
     CRulesEditListPage::DoDataExchange(pDX);
     RulesPane::ExchangeSelection(pDX, IDC_SELECT, m_nCurrentIndex, m_records.GetSize());
-    DDX_Text(pDX, IDC_NOUN, m_strNoun);
-    DDX_Text(pDX, IDC_ADJECTIVE, m_strAdjective);
-    DDX_Text(pDX, IDC_ORVALEX, m_strLexKey);
-    DDX_Text(pDX, IDC_LEADER_TITLE, m_strLeaderTitle);
-    DDX_Text(pDX, IDC_LEADER_NAME, m_strLeaderName);
+    RulesExchangeStringFields<P>(pDX, *this, kTexts);
     DDX_Text(pDX, IDC_ANIM_FORWARD, m_strAnimForward);
     DDX_Text(pDX, IDC_ANIM_BACKWARD, m_strAnimBackward);
     DDX_Radio(pDX, IDC_NOUN_GENDER, m_nNounGender);
@@ -253,11 +251,11 @@ BOOL CPropPageRaces::InitComboBoxes()
 BOOL CPropPageRaces::StoreRecord(int i)
 {
     Race& race = m_records.ElementAt(i);
-    race.setNoun(Cut(m_strNoun, 39).c_str());
-    race.setAdj(Cut(m_strAdjective, 39).c_str());
-    race.setLexKey(Cut(m_strLexKey, 31).c_str());
-    race.setLeaderTitle(Cut(m_strLeaderTitle, 23).c_str());
-    race.setLeaderName(Cut(m_strLeaderName, 31).c_str());
+    race.setNoun(Cut(m_strNoun, kTexts[NOUN].nMaxChars).c_str());
+    race.setAdj(Cut(m_strAdjective, kTexts[ADJECTIVE].nMaxChars).c_str());
+    race.setLexKey(Cut(m_strLexKey, kTexts[ORVALEX].nMaxChars).c_str());
+    race.setLeaderTitle(Cut(m_strLeaderTitle, kTexts[LEADER_TITLE].nMaxChars).c_str());
+    race.setLeaderName(Cut(m_strLeaderName, kTexts[LEADER_NAME].nMaxChars).c_str());
     race.setNounGender(range(m_nNounGender, 0, 2));
     race.setNounPlurality(range(m_nNounNumber, 0, 1));
     race.setLeaderGender(Gender(range(m_nLeaderGender, 0, 1)));

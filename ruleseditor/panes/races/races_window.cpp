@@ -1,6 +1,9 @@
 // The "Orvantias" pane: a race's names and leader, its city and great-leader names, the leader
 // animations of each era, its character and the governor's habits.
+#include <vector>
+
 #include "ruleseditor/pages/rules_pane_macros.h"
+#include "ruleseditor/panes/races/races_fields.h"
 #include "ruleseditor/window/rules_panes.h"
 
 namespace {
@@ -16,7 +19,7 @@ constexpr const char* OFTEN = "OnRulesRacesGovernorOftenCheck:";
     RULES_CHECK(TITLE, "orv_" CATEGORY "_Often", OFTEN, "orv_often")
 // clang-format on
 
-constexpr NSControlDescription kControls[] = {
+constexpr NSControlDescription kLayout[] = {
     {.kind = K::Label, .name = "orv_SelectLabel", .title = "Orvantia:", .parent = PANE},
     {.kind = K::PopUpButton, .name = "orv_Select", .parent = PANE, .action = "OnSelchangeRulesRacesNameCombo:"},
     {.kind = K::PushButton, .name = "orv_Rename", .title = "Rename...", .parent = PANE,
@@ -31,22 +34,22 @@ constexpr NSControlDescription kControls[] = {
     RULES_COLUMN("orv_column3", "orv_GroupBox"),
 
     RULES_BOX("orv_names", "Names", "orv_column1"),
-    RULES_TEXT("Noun:", "orv_Noun", "orv_names"),
+    RULES_FIELD("orv_Noun"),
     {.kind = K::Label, .name = "orv_MasculineLabel", .title = "Noun gender:", .parent = "orv_names"},
     {.kind = K::RadioGroup, .name = "orv_Masculine", .parent = "orv_names", .action = MOD,
      .items = "Masculine\nFeminine\nNeuter", .value = 0},
     {.kind = K::Label, .name = "orv_SingularLabel", .title = "Noun number:", .parent = "orv_names"},
     {.kind = K::RadioGroup, .name = "orv_Singular", .parent = "orv_names", .action = MOD, .items = "Singular\nPlural",
      .value = 0},
-    RULES_TEXT("Adjective:", "orv_Adjective", "orv_names"),
-    RULES_TEXT("Orvalex key:", "orv_Orvalex", "orv_names"),
+    RULES_FIELD("orv_Adjective"),
+    RULES_FIELD("orv_Orvalex"),
     RULES_POPUP("Culture group:", "orv_CultureGroup", MOD, "orv_names"),
     RULES_POPUP("Colour:", "orv_DefaultColor", MOD, "orv_names"),
     RULES_POPUP("Second colour:", "orv_AlternateColor", MOD, "orv_names"),
 
     RULES_BOX("orv_leader", "Leader", "orv_column1"),
-    RULES_TEXT("Title:", "orv_LeaderTitle", "orv_leader"),
-    RULES_TEXT("Name:", "orv_LeaderName", "orv_leader"),
+    RULES_FIELD("orv_LeaderTitle"),
+    RULES_FIELD("orv_LeaderName"),
     {.kind = K::Label, .name = "orv_MaleLabel", .title = "Leader gender:", .parent = "orv_leader"},
     {.kind = K::RadioGroup, .name = "orv_Male", .parent = "orv_leader", .action = MOD, .items = "Male\nFemale",
      .value = 0},
@@ -111,5 +114,7 @@ constexpr NSControlDescription kControls[] = {
 
 std::span<const NSControlDescription> RulesPaneRaces()
 {
-    return kControls;
+    static const std::vector<NSControlDescription> controls =
+        RulesPaneControls<RacesPane::P>(kLayout, {}, RacesPane::kTexts);
+    return controls;
 }
