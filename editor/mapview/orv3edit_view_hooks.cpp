@@ -48,7 +48,7 @@ void COrv3EditView::DrawCell(int nSheet, int nCell, CDC* pDC, int px, int py)
     {
         CSheetRaster& raster = m_Rasters[nSheet];
         // The goods hand out their sheet on each request; a new one is prepared once.
-        if (nSheet == SHEET_GOOD_ICONS && raster.GetSource() != pSheet->GetHandle())
+        if (nSheet == SHEET_GOOD_ICONS && raster.GetSource() != pSheet->GetPixelSource())
             raster.Prepare(*pSheet);
         raster.DrawCell(m_Frame, nCell, px, py);
         return;

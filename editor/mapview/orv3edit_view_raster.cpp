@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "editor/mapview/sprite.h"
+#include "framework/ui/pcx_indices.h"
 #include "platform/cocoa/nsbitmapimagerep.h"
 #include "platform/cocoa/nsimage.h"
 
@@ -70,6 +71,31 @@ inline int nextBit(const uint64_t* mask, int nBits, int from, bool bSet)
         word = bSet ? mask[wi] : ~mask[wi];
     }
     return std::min(nBits, (wi << 6) + std::countr_zero(word));
+}
+
+// The first of a cell row's n indices at or after `from` that is transparent (bTransparent) or
+// opaque; n when none. Eight indices are tested at a time, as the art's rows are long runs.
+inline int nextIndexRun(const uint8_t* row, int n, int from, bool bTransparent)
+{
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    int x = from;
+    for (; x + 8 <= n; x += 8)
+    {
+        uint64_t v;
+        std::memcpy(&v, row + x, 8);
+        // 254 and 255 are the bytes that read 0xFF with their lowest bit set: the high bit of each
+        // such byte of the mask is set.
+        const uint64_t t = v | kOnes;
+        uint64_t mask = ((t & kLow7) + kOnes) & t & kHigh;
+        if (!bTransparent)
+            mask ^= kHigh;
+        if (mask != 0)
+            return x + std::countr_zero(mask) / 8;
+    }
+    for (; x < n; ++x)
+        if (PCXIndexedImage::IsTransparent(row[x]) == bTransparent)
+            return x;
+    return n;
 }
 
 }  // namespace
@@ -251,6 +277,11 @@ void CSheetRaster::Prepare(const CSprite& sheet)
     Clear();
     if (!sheet.IsValid())
         return;
+    if (const PCXIndexedImage* pIndexed = sheet.GetIndexedImage())
+    {
+        PrepareIndexed(sheet, *pIndexed);
+        return;
+    }
     const auto* pImage = nsCast<NSImage>(static_cast<NSObject*>(sheet.GetHandle()));
     const NSBitmapImageRep* pRep = pImage ? pImage->firstRepresentation() : nullptr;
     const CSize cell = sheet.GetSpriteDimensions();
@@ -325,6 +356,63 @@ void CSheetRaster::Prepare(const CSprite& sheet)
         else
             for (int i = 0; i < span.length; ++i, in += 4)
                 *out++ = premultiplied(in);
+    }
+    m_spans.shrink_to_fit();
+    m_rowStart.push_back(uint32_t(m_spans.size()));
+    m_nCells = cells;
+}
+
+void CSheetRaster::PrepareIndexed(const CSprite& sheet, const PCXIndexedImage& image)
+{
+    const CSize cell = sheet.GetSpriteDimensions();
+    const int perRow = sheet.GetSpritesPerRow();
+    if (!image.indices || cell.cx < 1 || cell.cy < 1 || cell.cx > 0xFFFF || perRow < 1)
+        return;
+    const int cells = sheet.GetNumSprites();
+    if (cells < 1)
+        return;
+    m_pSource = sheet.GetPixelSource();
+    m_nCellW = cell.cx;
+    m_nCellH = cell.cy;
+    // An index is either transparent or opaque: every span is copied, none blended.
+    uint32_t frameColour[256];
+    for (int i = 0; i < 256; ++i)
+        frameColour[i] = swapRedBlue(image.colours[i]) | 0xFF000000u;
+    m_rowStart.reserve(size_t(cells) * size_t(m_nCellH) + 1);
+    std::vector<const uint8_t*> spanRows;
+    m_spans.reserve(size_t(cells) * size_t(m_nCellH) * 2);
+    spanRows.reserve(m_spans.capacity());
+    size_t nPixels = 0;
+    for (int n = 0; n < cells; ++n)
+    {
+        const int left = m_nCellW * (n % perRow);
+        const int top = m_nCellH * (n / perRow);
+        for (int r = 0; r < m_nCellH; ++r)
+        {
+            m_rowStart.push_back(uint32_t(m_spans.size()));
+            const int sy = top + r;
+            if (int64_t(left) + m_nCellW > image.width || sy >= image.height)
+                continue;  // a cell cut off by the image's edge keeps only what lies inside
+            const uint8_t* row = image.Row(sy) + left;
+            for (int x = nextIndexRun(row, m_nCellW, 0, false); x < m_nCellW;)
+            {
+                const int end = nextIndexRun(row, m_nCellW, x, true);
+                m_spans.push_back(Span{uint16_t(x), uint16_t(end - x), uint32_t(nPixels), true});
+                spanRows.push_back(row);
+                nPixels += size_t(end - x);
+                x = nextIndexRun(row, m_nCellW, end, false);
+            }
+        }
+    }
+    m_nOpaquePixels = nPixels;
+    m_pixels.resize(nPixels);
+    uint32_t* out = m_pixels.data();
+    for (size_t k = 0; k < m_spans.size(); ++k)
+    {
+        const Span& span = m_spans[k];
+        const uint8_t* in = spanRows[k] + span.x;
+        for (int i = 0; i < span.length; ++i)
+            *out++ = frameColour[in[i]];
     }
     m_spans.shrink_to_fit();
     m_rowStart.push_back(uint32_t(m_spans.size()));

@@ -3,8 +3,9 @@
 // rectangle, which then reaches the screen as one picture.
 //
 // A sheet is prepared once, when its art is loaded: its pixels are converted to premultiplied
-// 32-bit words of the frame's layout (alpha in the top byte, then red, green, blue) and every cell's rows are cut into spans of opaque
-// pixels, copied as they are, and edge pixels, blended; fully transparent pixels are left out.
+// 32-bit words of the frame's layout (alpha in the top byte, then red, green, blue) and every
+// cell's rows are cut into spans of opaque pixels, copied as they are, and edge pixels, blended;
+// fully transparent pixels are left out. A sheet of palette indices has no edge pixels.
 // Most of a diamond sprite is either opaque or transparent, so a blit moves few bytes.
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 class CSprite;
 class NSBitmapImageRep;
+struct PCXIndexedImage;
 
 // The frame: opaque pixels of a rectangle of view points, each a word 0xFFRRGGBB (the layout of
 // the window system's 32-bit surfaces, so the front shows it without conversion).
@@ -87,13 +89,14 @@ private:
 class CSheetRaster
 {
 public:
-    // Converts the sheet's image and cuts its cells; an invalid sheet leaves the raster empty.
+    // Converts the sheet's pixels and cuts its cells; an invalid sheet leaves the raster empty.
+    // A sheet of palette indices is cut from them, never from an RGBA image.
     void Prepare(const CSprite& sheet);
     void Clear();
     bool IsEmpty() const { return m_nCells == 0; }
     int GetCellCount() const { return m_nCells; }
-    // The image this raster was made from (so a shared sheet can be prepared again when it
-    // changes).
+    // The sheet's pixel source this raster was made from (so a shared sheet can be prepared
+    // again when it changes).
     const void* GetSource() const { return m_pSource; }
 
     // Composites cell nCell with its top-left corner at view point (x, y) into the frame,
@@ -105,6 +108,8 @@ public:
     size_t GetEdgePixels() const { return m_nEdgePixels; }
 
 private:
+    void PrepareIndexed(const CSprite& sheet, const PCXIndexedImage& image);
+
     struct Span
     {
         uint16_t x;      // first column inside the cell

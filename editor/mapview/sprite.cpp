@@ -11,6 +11,7 @@
 #include "framework/core/file.h"
 #include "framework/ui/dc.h"
 #include "framework/ui/pcx.h"
+#include "framework/ui/pcx_indices.h"
 #include "platform/cocoa/nsbitmapimagerep.h"
 #include "platform/cocoa/nsgraphicscontext.h"
 #include "platform/cocoa/nsimage.h"
@@ -33,6 +34,16 @@ void ReportArtError(UINT nID, const CString& strPath, UINT nType)
 }
 }  // namespace
 
+struct CSprite::IndexedPixels
+{
+    std::unique_ptr<PCXIndexedImage> indices;
+    NSImage* image = nullptr;  // one reference, made on the first request
+    IndexedPixels() = default;
+    IndexedPixels(const IndexedPixels&) = delete;
+    IndexedPixels& operator=(const IndexedPixels&) = delete;
+    ~IndexedPixels() { NSRelease(image); }
+};
+
 CSprite::CSprite()
     : m_bValid(0), m_bmih{}, m_bmiColors{}, m_sizeSprite(0, 0), m_hImage(nullptr), m_nSpritesPerRow(1)
 {
@@ -53,6 +64,7 @@ void CSprite::Reset(bool bPalette)
     if (bPalette)
         m_palette.reset();
     m_hImage = nullptr;
+    m_pIndexed.reset();
     m_sizeSprite = CSize(0, 0);
     m_nSpritesPerRow = 1;
 }
@@ -61,6 +73,7 @@ void CSprite::ReleaseImage()
 {
     m_bitmap.DeleteObject();
     m_hImage = nullptr;
+    m_pIndexed.reset();
 }
 
 BOOL CSprite::Load(const CString& strPath)
@@ -153,7 +166,26 @@ int CSprite::GetHeight() const
 
 void* CSprite::GetHandle() const
 {
+    if (!m_hImage && m_pIndexed)
+    {
+        if (!m_pIndexed->image)
+            m_pIndexed->image = CreateImageFromPCXIndices(*m_pIndexed->indices);
+        if (m_pIndexed->image)
+            AdoptImage(NSRetain(m_pIndexed->image));
+    }
     return m_hImage ? static_cast<NSObject*>(m_hImage) : nullptr;
+}
+
+const PCXIndexedImage* CSprite::GetIndexedImage() const
+{
+    return m_pIndexed ? m_pIndexed->indices.get() : nullptr;
+}
+
+const void* CSprite::GetPixelSource() const
+{
+    if (m_pIndexed)
+        return m_pIndexed.get();
+    return m_hImage;
 }
 
 void CSprite::SetSpriteDimensions(CSize sizeCell, int nPerRow)
@@ -267,8 +299,12 @@ BOOL CSprite::Extract(const CSprite& src, int x, int y, int w, int h)
         return FALSE;
     CopyPalette(src);
     InitSprite(w, h);
-    AdoptImage(static_cast<NSImage*>(CreateDIB_SubImage(src.GetHandle(), x, y, w, h)));
-    if (m_hImage)
+    // A sheet of indices gives a cut of indices: neither makes the RGBA image.
+    if (src.m_pIndexed)
+        AdoptIndexedImage(CutPCXIndices(*src.m_pIndexed->indices, x, y, w, h));
+    else
+        AdoptImage(static_cast<NSImage*>(CreateDIB_SubImage(src.GetHandle(), x, y, w, h)));
+    if (m_hImage || m_pIndexed)
         SetValid();
     return IsValid();
 }
@@ -283,6 +319,7 @@ CSprite& CSprite::operator=(const CSprite& src)
     std::memcpy(m_bmiColors, src.m_bmiColors, sizeof(m_bmiColors));
     if (src.m_hImage)
         AdoptImage(NSRetain(src.m_hImage));
+    m_pIndexed = src.m_pIndexed;
     m_sizeSprite = src.m_sizeSprite;
     m_nSpritesPerRow = src.m_nSpritesPerRow;
     if (src.m_palette && src.m_palette->GetBlock())
@@ -379,12 +416,23 @@ int CSprite::CalculateScanLineWidth_DWORD(int w, int nBits)
     return int(((int64_t(w) * nBits + 31) & ~int64_t(31)) / 8);
 }
 
-void CSprite::AdoptImage(NSImage* pImage)
+void CSprite::AdoptImage(NSImage* pImage) const
 {
     m_bitmap.DeleteObject();
     m_hImage = pImage;
     if (pImage)
         m_bitmap.Attach(static_cast<NSObject*>(pImage));
+}
+
+void CSprite::AdoptIndexedImage(std::unique_ptr<PCXIndexedImage> pIndexed)
+{
+    m_bitmap.DeleteObject();
+    m_hImage = nullptr;
+    m_pIndexed.reset();
+    if (!pIndexed)
+        return;
+    m_pIndexed = std::make_shared<IndexedPixels>();
+    m_pIndexed->indices = std::move(pIndexed);
 }
 
 void CSprite::SetPaletteEntries(const tagLOGPALETTE& palette)

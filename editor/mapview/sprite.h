@@ -1,11 +1,14 @@
 #pragma once
 // Sprite sheets: one picture of the art folder cut into equal cells, numbered row by row from
-// the top-left cell. Sheets are decoded once, at load, into an RGBA image whose transparent
-// pixels are the palette's indices 254 and 255; drawing a cell is a single composite.
+// the top-left cell. Sheets are decoded once, at load, into their palette indices; the RGBA image
+// whose transparent pixels are the indices 254 and 255 is made from them the first time it is
+// asked for (a picture control, a draw through the sheet). The map view cuts its cells from the
+// indices and never needs that image. Drawing a cell is a single composite.
 //
-// The image is shared between a sheet and its copies: each sheet holds its own reference to it
-// (in m_bitmap), so a copy stays drawable after the sheet it came from is gone, and the image
-// is released with the last sheet that holds it.
+// The indices and the image are shared between a sheet and its copies: each sheet holds its own
+// reference (the image's in m_bitmap), so a copy stays drawable after the sheet it came from is
+// gone, and both are released with the last sheet that holds them.
+#include <memory>
 #include <optional>
 
 #include "framework/core/afx_string.h"
@@ -16,6 +19,7 @@
 class CDC;
 class NSImage;
 class NSView;
+struct PCXIndexedImage;
 
 class CSprite
 {
@@ -38,9 +42,9 @@ public:
     // none accepts. Readers report nothing of their own.
     virtual BOOL Load(void* pData, CString strPath, unsigned long nLength);
 
-    // Lets this sheet's hold on its decoded image go and keeps the rest: it stays valid, with its
-    // size, cells and palette, for a caller that drew its cells into a raster of its own (its
-    // Draw then draws nothing, and GetHandle answers NULL).
+    // Lets this sheet's hold on its decoded indices and image go and keeps the rest: it stays
+    // valid, with its size, cells and palette, for a caller that drew its cells into a raster of
+    // its own (its Draw then draws nothing, and GetHandle answers NULL).
     void ReleaseImage();
 
     BOOL IsValid() const { return m_bValid; }
@@ -49,8 +53,15 @@ public:
 
     int GetWidth() const;
     int GetHeight() const;
-    // The decoded image, for controls that show a picture (NULL while none is held).
+    // The decoded image, for controls that show a picture: made from the indices on the first
+    // request, NULL while the sheet holds neither.
     void* GetHandle() const;
+    // The decoded indices and their colours, or NULL (a sheet given an image of another kind, or
+    // one whose image was let go).
+    const PCXIndexedImage* GetIndexedImage() const;
+    // What the sheet's pixels come from, the same for the sheet and its copies: a renderer that
+    // prepared them compares it to know when the sheet holds other pixels.
+    const void* GetPixelSource() const;
 
     CSize GetSpriteDimensions() const { return m_sizeSprite; }
     void SetSpriteDimensions(CSize sizeCell, int nPerRow);
@@ -93,17 +104,24 @@ public:
 
 protected:
     // Takes over one reference to a new image (it becomes this sheet's image).
-    void AdoptImage(NSImage* pImage);
+    void AdoptImage(NSImage* pImage) const;
+    // Holds these indices as the sheet's pixels, and no image until one is asked for.
+    void AdoptIndexedImage(std::unique_ptr<PCXIndexedImage> pIndexed);
     // Replaces the palette and the colour table with these 256 entries.
     void SetPaletteEntries(const tagLOGPALETTE& palette);
 
     int m_bValid;
     tagBITMAPINFOHEADER m_bmih;
     tagRGBQUAD m_bmiColors[256];
-    CBitmap m_bitmap;  // holds this sheet's reference to m_hImage
+    // The image is made on request from a const sheet, so it and its holder are mutable.
+    mutable CBitmap m_bitmap;  // holds this sheet's reference to m_hImage
     std::optional<CPalette> m_palette;
     CSize m_sizeSprite;
-    NSImage* m_hImage;
+    mutable NSImage* m_hImage;
+    // The indices, and the image made of them on the first request, shared by the sheet's copies
+    // so that they share that image too.
+    struct IndexedPixels;
+    std::shared_ptr<IndexedPixels> m_pIndexed;
     int m_nSpritesPerRow;
 
 private:

@@ -2,18 +2,17 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "framework/core/diagnostics.h"
-#include "framework/ui/pcx.h"
-#include "platform/cocoa/nsimage.h"
+#include "framework/ui/pcx_indices.h"
 
 namespace
 {
-// Header layout. The 16-bit fields are in host order once the decoder has seen the data.
+// Header layout (byte fields only: the sizes come from the decoder).
 constexpr int kVersion = 1;
 constexpr int kBitsPerPixel = 3;
-constexpr int kXmin = 4, kYmin = 6, kXmax = 8, kYmax = 10;
 constexpr int kEgaPalette = 16;  // 16 entries of red, green, blue, to byte 63
 constexpr int kCgaBackground = 16;
 constexpr int kCgaForeground = 19;
@@ -22,13 +21,6 @@ constexpr unsigned long kHeaderSize = 128;
 
 constexpr unsigned long kVgaPaletteBlock = 769;  // marker byte, then 256 entries of red, green, blue
 constexpr unsigned char kVgaPaletteMarker = 12;
-
-uint16_t HostWord(const unsigned char* p)
-{
-    uint16_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 
 // The decoder's line without its "Error: pcx " and closing "!", kept as the decoder's own text.
 std::string FailureReason(const char* pszLine)
@@ -68,22 +60,18 @@ BOOL CSpritePCX::Load(void* pData, CString strPath, unsigned long nLength)
     m_pVgaPalette = nLength >= kHeaderSize + kVgaPaletteBlock ? m_pData + (nLength - kVgaPaletteBlock) : nullptr;
     // The decoder refuses data too short for a header and a palette, so the header can be read
     // whenever it answers an image.
-    NSImage* pImage = CreateDIB_PCX(pData, nLength);
-    if (!pImage)
-        m_strFailure = FailureReason(CreateDIB_PCXFailure()).c_str();
-    if (pImage)
+    auto pIndexed = std::make_unique<PCXIndexedImage>();
+    if (const char* pszFailure = DecodePCXIndices(pData, nLength, *pIndexed))
+        m_strFailure = FailureReason(pszFailure).c_str();
+    else
     {
-        const int nWidth = int(HostWord(m_pData + kXmax)) - int(HostWord(m_pData + kXmin)) + 1;
-        const int nHeight = int(HostWord(m_pData + kYmax)) - int(HostWord(m_pData + kYmin)) + 1;
-        NSBitmapImageRep* pRep = pImage->firstRepresentation();
-        ASSERT(pRep && pRep->pixelsWide() == nWidth && pRep->pixelsHigh() == nHeight);
         m_nVersion = m_pData[kVersion];
         m_nBitsPerPixel = m_pData[kBitsPerPixel];
         m_nPlanes = m_pData[kPlanes];
 
-        InitSprite(nWidth, nHeight);
+        InitSprite(pIndexed->width, pIndexed->height);
         BuildPalette();
-        AdoptImage(pImage);
+        AdoptIndexedImage(std::move(pIndexed));
         SetValid();
     }
     // The bytes are the caller's and go once the load is over.

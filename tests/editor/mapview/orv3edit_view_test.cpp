@@ -496,10 +496,67 @@ TEST(MapRenderer, OpaqueRunsCopyTransparentPixelsSkipAndTheFrameClips)
     EXPECT_EQ(alerts.count(), 0u);
 }
 
+// A sheet holding only an RGBA image, as one given a picture of another kind would: its raster is
+// cut from that image, partial alpha and all.
+struct ImageOnlySheet : CSpritePCX
+{
+    explicit ImageOnlySheet(const CSpritePCX& sheet) : CSpritePCX(sheet)
+    {
+        GetHandle();
+        m_pIndexed.reset();
+    }
+};
+
+// The raster cut from a sheet's palette indices is the one cut from its RGBA image: runs of
+// every length against the eight-index steps of the cutter, starting anywhere, in cells whose
+// width is no multiple of eight; 253 is opaque, 254 and 255 transparent.
+TEST(MapRenderer, CellsCutFromTheIndicesAreThoseCutFromTheImage)
+{
+    constexpr int kCellW = 37, kCellH = 6, kPerRow = 3;
+    PcxImage img;
+    img.width = kCellW * kPerRow;
+    img.height = kCellH * 2;
+    img.palette = rampPalette();
+    img.pixels.resize(size_t(img.width) * size_t(img.height));
+    uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    const uint8_t kinds[] = {253, 254, 255, 7};
+    for (size_t i = 0; i < img.pixels.size();)
+    {
+        const size_t run = 1 + next() % 20;
+        const uint8_t index = kinds[next() % 4];
+        for (size_t k = 0; k < run && i < img.pixels.size(); ++k, ++i)
+            img.pixels[i] = index == 7 ? uint8_t(next() % 254) : index;
+    }
+    const std::vector<uint8_t> bytes = encodePcx(img);
+    CSpritePCX sheet;
+    ASSERT_TRUE(sheet.Load(const_cast<uint8_t*>(bytes.data()), CString("runs.pcx"), static_cast<unsigned long>(bytes.size())));
+    sheet.SetSpriteDimensions(CSize(kCellW, kCellH), kPerRow);
+    ASSERT_NE(sheet.GetIndexedImage(), nullptr);
+    CSheetRaster fromIndices, fromImage;
+    fromIndices.Prepare(sheet);
+    fromImage.Prepare(ImageOnlySheet(sheet));
+    ASSERT_EQ(fromIndices.GetCellCount(), 6);
+    EXPECT_EQ(fromIndices.GetOpaquePixels(), fromImage.GetOpaquePixels());
+    EXPECT_GT(fromIndices.GetOpaquePixels(), 0u);
+    EXPECT_EQ(fromIndices.GetEdgePixels(), 0u);
+    for (int cell = 0; cell < 6; ++cell)
+    {
+        CMapFrame a, b;
+        ASSERT_TRUE(a.Begin(CRect(0, 0, kCellW + 4, kCellH + 2), 0x123456));
+        ASSERT_TRUE(b.Begin(CRect(0, 0, kCellW + 4, kCellH + 2), 0x123456));
+        fromIndices.DrawCell(a, cell, 2, 1);
+        fromImage.DrawCell(b, cell, 2, 1);
+        for (int y = 0; y < kCellH + 2; ++y)
+            for (int x = 0; x < kCellW + 4; ++x)
+                ASSERT_EQ(a.PixelAt(x, y), b.PixelAt(x, y)) << "cell " << cell << " at " << x << "," << y;
+    }
+}
+
 TEST(MapRenderer, EdgePixelsBlendPremultiplied)
 {
     // A sheet with partial alpha: made directly in the sheet's image.
-    CSpritePCX sheet = makeSheet();
+    ImageOnlySheet sheet(makeSheet());
     auto* pImage = nsCast<NSImage>(static_cast<NSObject*>(sheet.GetHandle()));
     ASSERT_NE(pImage, nullptr);
     unsigned char* px = pImage->firstRepresentation()->bitmapData();
@@ -558,7 +615,7 @@ TEST(MapRenderer, FrameLinesArePixelForPixelTheModelsStrokes)
 // background or over cells, cells hanging off the edges and a line, which finishes the ground.
 TEST(MapRenderer, TheOpenGroundGivesThePixelsOfAFilledFrame)
 {
-    CSpritePCX sheet = makeSheet();
+    ImageOnlySheet sheet(makeSheet());
     auto* pImage = nsCast<NSImage>(static_cast<NSObject*>(sheet.GetHandle()));
     ASSERT_NE(pImage, nullptr);
     unsigned char* px = pImage->firstRepresentation()->bitmapData();

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "editor/mapview/orv3edit_view_raster.h"
 #include "editor/mapview/sprite.h"
 #include "editor/mapview/sprite_pcx.h"
 #include "framework/core/diagnostics.h"
 #include "framework/ui/dc.h"
 #include "framework/ui/gdi.h"
 #include "framework/ui/pcx.h"
+#include "framework/ui/pcx_indices.h"
 #include "platform/cocoa/nsgraphicscontext.h"
 #include "platform/cocoa/nsimage.h"
 #include "platform/cocoa/nsview.h"
@@ -584,6 +586,39 @@ TEST_F(SpriteFiles, ExtractCutsACellOrARectangleIntoASheetOfItsOwn)
     DrawingView d(64, 32);
     EXPECT_TRUE(cell.Draw(&d.dc, 0, 0, 0));
     EXPECT_EQ(d.renderedAt(10, 10), opaque(image.palette[6]));
+}
+
+// A sheet, its cuts and the raster cut from them hold palette indices: no RGBA image is made until
+// one is asked for, and then one for the sheet and its copies.
+TEST_F(SpriteFiles, SheetsAndTheirCutsMakeTheirImageOnlyWhenAskedFor)
+{
+    const PcxImage image = cellSheet(16, 8, 2, 2);
+    const std::string path = writePcx("lazy.pcx", image);
+    const long before = NSObject::liveObjectCount();
+    CSprite sheet, cut;
+    ASSERT_TRUE(sheet.Load(CString(path.c_str()), CSize(16, 8), 2));
+    ASSERT_TRUE(cut.Extract(sheet, 3));
+    CSheetRaster raster;
+    raster.Prepare(cut);
+    EXPECT_EQ(raster.GetOpaquePixels(), size_t(16 * 8));
+    EXPECT_EQ(NSObject::liveObjectCount(), before);
+    ASSERT_NE(cut.GetIndexedImage(), nullptr);
+    EXPECT_EQ(cut.GetIndexedImage()->Row(0)[0], 4);
+
+    const CSprite copy(sheet);
+    ASSERT_NE(sheet.GetHandle(), nullptr);
+    EXPECT_EQ(copy.GetHandle(), sheet.GetHandle());
+    EXPECT_EQ(NSObject::liveObjectCount(), before + 2);  // the image and its representation
+    auto* rep = static_cast<NSImage*>(static_cast<NSObject*>(cut.GetHandle()))->firstRepresentation();
+    EXPECT_EQ(rep->pixelAt(15, 7), opaque(image.palette[4]));
+
+    // Let go, the sheet keeps its cells and draws nothing.
+    sheet.ReleaseImage();
+    EXPECT_TRUE(sheet.IsValid());
+    EXPECT_EQ(sheet.GetNumSprites(), 4);
+    EXPECT_EQ(sheet.GetIndexedImage(), nullptr);
+    EXPECT_EQ(sheet.GetHandle(), nullptr);
+    EXPECT_NE(copy.GetHandle(), nullptr);
 }
 
 TEST_F(SpriteFiles, ExtractOutsideTheSheetFailsAndLeavesTheCutEmpty)
