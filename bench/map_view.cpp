@@ -81,7 +81,7 @@ public:
         InitView(&world());
     }
     // QPainter draws from the decoded sheets themselves.
-    void ReleaseDecodedSheets() override {}
+    void ReleaseDecodedSheet(int) override {}
     void SetGrid(bool bOn) { m_bShowGrid = bOn; }
     // The last frame's pixel at a view point, as RGBA bytes in a word.
     uint32_t FramePixel(int x, int y) const { return m_Frame.PixelAt(x, y); }

@@ -275,10 +275,10 @@ public:
 
     // The folder the art paths are relative to (empty: the current folder).
     void SetArtFolder(const CString& strFolder) { m_strArtFolder = strFolder; }
-    // Once the sheets are cut into their rasters, which hold all the view draws, their decoded
-    // images go (the sheets keep their sizes and cells). A subclass that draws the images
-    // themselves, as a benchmark comparing with them does, keeps them.
-    virtual void ReleaseDecodedSheets();
+    // A sheet is cut into its raster, which holds all the view draws of it, when the view first
+    // draws it; then its decoded pixels go (the sheet keeps its sizes and cells). A subclass that
+    // draws the sheets themselves, as a benchmark comparing with them does, keeps them.
+    virtual void ReleaseDecodedSheet(int nSheet);
 
     // The drawing of one cell and of a label: the hooks' only ways to the screen. Tests record
     // them instead of looking at pixels.
@@ -296,7 +296,10 @@ protected:
     // A label on its background box, centred across the box (and down it when bVCenter).
     void DrawLabelNow(CDC* pDC, const CString& strText, const CRect& rcBox, COLORREF crBackground, bool bVCenter);
     void SetTerrainBrushSize(unsigned long nSize);
-    void PrepareRasters();
+    // Forgets every sheet's raster: each is cut again when next drawn.
+    void ClearRasters();
+    // The raster of a sheet the view has (not the goods' icons), cut now if it is not yet.
+    CSheetRaster& RasterFor(int nSheet);
     // One alert for the art files loadSprites did not find (of nFiles it looks for).
     void ReportMissingArt(const CStringArray& missing, int nFiles) const;
     // One alert for the art files that are there but no picture ("file (why)" each).
@@ -344,8 +347,8 @@ protected:
     CMenu m_ContextMenu;
     CPoint m_ptContextTile{-1, -1};
     CString m_strContextGood;
-    // The renderer: a prepared copy of every sheet (and of the goods' icons, made again when
-    // the goods hand out another sheet), and the frame of the paint under way.
+    // The renderer: a prepared copy of every sheet drawn so far (and of the goods' icons, made
+    // again when the goods hand out another sheet), and the frame of the paint under way.
     CSheetRaster m_Rasters[NUM_SHEETS + 1];
     CMapFrame m_Frame;
     bool m_bFrameActive = false;

@@ -1,10 +1,6 @@
 // The map view's terrain art: which file fills which sheet, with what cells.
 #include "editor/mapview/orv3edit_view.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "editor/mapview/sprite_pcx.h"
 #include "framework/core/diagnostics.h"
 #include "framework/core/file.h"
@@ -179,19 +175,12 @@ void COrv3EditView::loadSprites()
     loadWhole(kPollution);
     ReportMissingArt(missing, nFiles);
     ReportDamagedArt(damaged);
-    PrepareRasters();
-    ReleaseDecodedSheets();
+    ClearRasters();
 }
 
-void COrv3EditView::ReleaseDecodedSheets()
+void COrv3EditView::ReleaseDecodedSheet(int nSheet)
 {
-    for (CSprite& sheet : m_Sprites)
-        sheet.ReleaseImage();
-#ifdef __GLIBC__
-    // The images were the largest blocks of the start; the rasters made after them sit above
-    // them in the heap, so their pages go back to the system only when asked for.
-    malloc_trim(0);
-#endif
+    m_Sprites[nSheet].ReleaseImage();
 }
 
 void COrv3EditView::ReportDamagedArt(const CStringArray& damaged) const
@@ -230,9 +219,20 @@ void COrv3EditView::ReportMissingArt(const CStringArray& missing, int nFiles) co
     AfxMessageBox(strText, MB_OK | MB_ICONSTOP);
 }
 
-void COrv3EditView::PrepareRasters()
+void COrv3EditView::ClearRasters()
 {
-    for (int i = 0; i < NUM_SHEETS; ++i)
-        m_Rasters[i].Prepare(m_Sprites[i]);
-    m_Rasters[SHEET_GOOD_ICONS].Clear();
+    for (CSheetRaster& raster : m_Rasters)
+        raster.Clear();
+}
+
+CSheetRaster& COrv3EditView::RasterFor(int nSheet)
+{
+    CSheetRaster& raster = m_Rasters[nSheet];
+    // Cut once: a sheet whose cut came out empty has let its pixels go and is not tried again.
+    if (raster.IsEmpty() && m_Sprites[nSheet].IsValid() && m_Sprites[nSheet].GetPixelSource())
+    {
+        raster.Prepare(m_Sprites[nSheet]);
+        ReleaseDecodedSheet(nSheet);
+    }
+    return raster;
 }

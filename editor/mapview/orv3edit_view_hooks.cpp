@@ -46,9 +46,14 @@ void COrv3EditView::DrawCell(int nSheet, int nCell, CDC* pDC, int px, int py)
         return;
     if (m_bFrameActive)
     {
+        if (nSheet != SHEET_GOOD_ICONS)
+        {
+            RasterFor(nSheet).DrawCell(m_Frame, nCell, px, py);
+            return;
+        }
         CSheetRaster& raster = m_Rasters[nSheet];
         // The goods hand out their sheet on each request; a new one is prepared once.
-        if (nSheet == SHEET_GOOD_ICONS && raster.GetSource() != pSheet->GetPixelSource())
+        if (raster.GetSource() != pSheet->GetPixelSource())
             raster.Prepare(*pSheet);
         raster.DrawCell(m_Frame, nCell, px, py);
         return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -424,15 +425,15 @@ TEST(MapViewArt, AnAbsoluteOrRelativeArtFolderFindsEverySheet)
         COrv3EditView view;
         view.SetArtFolder(CString(folder.string().c_str()));
         view.InitView(&world);
-        int valid = 0, decodedKept = 0;
+        int valid = 0, indexed = 0;
         for (int n = 0; n < V::NUM_SHEETS; ++n)
         {
             valid += view.GetSheet(n).IsValid() ? 1 : 0;
-            decodedKept += view.GetSheet(n).GetHandle() != nullptr;
+            indexed += view.GetSheet(n).GetIndexedImage() != nullptr;
         }
         EXPECT_EQ(valid, V::NUM_SHEETS) << folder;
-        // Cut into the rasters, the decoded images are gone.
-        EXPECT_EQ(decodedKept, 0) << folder;
+        // Until the view draws them, the sheets hold their indices (cut, they let them go).
+        EXPECT_EQ(indexed, V::NUM_SHEETS) << folder;
         EXPECT_EQ(alerts.count(), 0u) << folder;
     }
 }
@@ -675,7 +676,15 @@ class ArtView : public COrv3EditView
 {
 public:
     bool viaSheets = false;
+    // The sheets' own drawing is compared with the frame, so the sheets stay whole once cut.
+    bool keepSheets = true;
     void showGrid(bool bOn) { m_bShowGrid = bOn; }
+    void ReleaseDecodedSheet(int nSheet) override
+    {
+        if (!keepSheets)
+            COrv3EditView::ReleaseDecodedSheet(nSheet);
+    }
+    bool IsCut(int nSheet) const { return !m_Rasters[nSheet].IsEmpty(); }
     void loadSprites() override
     {
         // Every sheet: cells of its own size in a colour of its own, a transparent corner each.
@@ -703,7 +712,7 @@ public:
             sheet.SetSpriteDimensions(CSize(128, cellH[n]), 4);
             m_Sprites[n] = sheet;
         }
-        PrepareRasters();
+        ClearRasters();
     }
     void DrawCell(int nSheet, int nCell, CDC* pDC, int px, int py) override
     {
@@ -785,6 +794,62 @@ TEST(MapRenderer, TheFrameMatchesTheSheetsOwnDrawing)
         viaFrame->release();
         viaSheets->release();
     }
+    pView->release();
+    EXPECT_EQ(alerts.count(), 0u);
+}
+
+// A sheet is cut into its raster when a paint first draws it, and its decoded pixels go then;
+// sheets not drawn yet keep theirs, and a later paint draws from the same cuts.
+TEST(MapRenderer, SheetsAreCutWhenFirstDrawnAndLetGoThen)
+{
+    ScriptedAlerts alerts;
+    CWorld world;
+    world.setWidth(16);
+    world.setHeight(16);
+    ASSERT_EQ(world.initWorld(), 0);
+    for (int i = 0; i < world.numTiles(); ++i)
+        world.getTilePtr(i)->changeTerrain(i % 2 ? TERRAIN_GRASSLAND : TERRAIN_HILLS, -1, -1);
+    ArtView view;
+    view.keepSheets = false;
+    view.InitView(&world);
+    for (int n = 0; n < V::NUM_SHEETS; ++n)
+    {
+        EXPECT_FALSE(view.IsCut(n)) << n;
+        EXPECT_NE(view.GetSheet(n).GetIndexedImage(), nullptr) << n;
+    }
+    const CSize total = view.ComputeScrollSize();
+    NSView* pView = new NSView(NSMakeRect(0, 0, total.cx, total.cy));
+    auto paint = [&] {
+        auto* context = new NSGraphicsContext(pView->bounds(), NSMakeRect(100, 90, 500, 300));
+        NSBitmapImageRep* picture = nullptr;
+        {
+            NSGraphicsContextScope scope(context);
+            view.DrawRect(pView, NSMakeRect(100, 90, 500, 300));
+            picture = context->render(NSPixelRGBA{0, 0, 0, 255});
+        }
+        context->release();
+        return picture;
+    };
+    NSBitmapImageRep* first = paint();
+    int cut = 0;
+    for (int n = 0; n < V::NUM_SHEETS; ++n)
+    {
+        cut += view.IsCut(n);
+        EXPECT_EQ(view.GetSheet(n).GetIndexedImage() == nullptr, view.IsCut(n)) << n;
+        EXPECT_TRUE(view.GetSheet(n).IsValid()) << n;
+    }
+    EXPECT_GT(cut, 0);
+    EXPECT_LT(cut, V::NUM_SHEETS);
+    NSBitmapImageRep* second = paint();
+    ASSERT_EQ(first->bytesPerRow(), second->bytesPerRow());
+    EXPECT_EQ(std::memcmp(first->bitmapData(), second->bitmapData(), size_t(first->bytesPerRow() * first->pixelsHigh())), 0);
+    int coloured = 0;
+    for (int y = 0; y < first->pixelsHigh(); y += 7)
+        for (int x = 0; x < first->pixelsWide(); x += 7)
+            coloured += (first->pixelAt(x, y).red | first->pixelAt(x, y).green | first->pixelAt(x, y).blue) != 0;
+    EXPECT_GT(coloured, 100);
+    first->release();
+    second->release();
     pView->release();
     EXPECT_EQ(alerts.count(), 0u);
 }
