@@ -111,6 +111,7 @@ bool WorldMap::setNumTiles()
 bool WorldMap::setNumTiles(unsigned short wNumTiles)
 {
     GD_CHECK(wNumTiles != 0);
+    m_fixupRest.bAtRest = false;
     if (wNumTiles == m_wNumTiles)
     {
         GD_CHECK(m_ppvTiles != NULL);
@@ -154,6 +155,7 @@ void WorldMap::deleteTiles()
         m_ppvTiles = nullptr;
     }
     m_wNumTiles = 0;
+    m_fixupRest.bAtRest = false;
 }
 
 void WorldMap::deleteWorld()
@@ -252,6 +254,7 @@ void WorldMap::clearAll(int eTerrain, bool bRefresh)
     GD_CHECK(eTerrain < NUM_TERRAINS);
     m_nReserved = 0;
     m_dwSeed = 0;
+    m_fixupRest.bAtRest = false;
     for (int i = 0; i < m_wNumTiles; ++i)
         m_ppvTiles[i]->init(eTerrain);
     if (bRefresh)

@@ -6,6 +6,7 @@
 // host class through the pure virtual operations.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "gamedata/continent.h"
@@ -150,6 +151,18 @@ public:
     void fixTiles();
     void fixVertices();
     void unfixTiles();
+    // Told a tile's index before the fix-ups write that tile (it may be told more than once).
+    using FixupWatch = std::function<void(int)>;
+    // The fix-ups after a hand edit set the terrain of the tiles given (indices): the same map as
+    // fixWorld leaves. On a map at rest (fixupsAtRest) only the tiles such a change can reach are
+    // visited: the terrain within one position of a changed tile, and the art vertices that read
+    // those tiles (worldmap_fixups_near.cpp says how far); otherwise the whole map is.
+    void fixWorldAfter(const std::vector<int>& changed, const FixupWatch& beforeWrite);
+    // Whether fixWorld would leave every tile as it is: true once fix-ups of the whole map, or of
+    // a change on a map at rest, repaired no art vertex by changing terrain, until tiles are made,
+    // cleared or read again or the map's seed, size or wrapping changes. A tile whose terrain is
+    // set through its pointer is not seen: whoever does that calls fixWorld.
+    bool fixupsAtRest() const;
     // A continent number outside the host's list counts as an empty continent ("not a lake").
     int continentSize(int nCont);
     bool isLandContinent(int nCont);
@@ -231,6 +244,27 @@ protected:
     WorldBuildState* m_pBuildState = nullptr;
 
 private:
+    // The fix-ups of one tile: its terrain against its neighbours, and its art vertex (true when
+    // that repair changed terrain).
+    void fixTileAt(int nIndex, const FixupWatch* pWatch);
+    bool fixVertexAt(int nIndex, bool& bNeedContinents, const FixupWatch* pWatch);
+    // fixWorld, telling pWatch (when given) of every tile it writes.
+    void fixWorldWhole(const FixupWatch* pWatch);
+    void noteFixupsDone(bool bRepairedTerrain);
+    // What the fix-ups' result depends on beyond the tiles themselves.
+    struct FixupRest
+    {
+        bool bAtRest = false;
+        uint32_t dwSeed = 0;
+        uint32_t dwWrap = 0;
+        int nWidth = 0;
+        int nHeight = 0;
+        Tile** ppTiles = nullptr;
+        unsigned short wNumTiles = 0;
+    };
+    FixupRest fixupRestNow() const;
+    FixupRest m_fixupRest;
+
     struct RecordCache
     {
         unsigned long code;

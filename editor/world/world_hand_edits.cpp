@@ -1,7 +1,8 @@
 // The map edited by hand, a tile or a brush's radius at a time: each edit applies the placement
-// rules and answers the tiles it changed, so that its caller redraws only those. An edit whose
-// reach is not known beforehand (the terrain fix-ups run over the whole map, a river joins the
-// vertices around it) compares the tiles before and after instead of guessing.
+// rules and answers the tiles it changed, so that its caller redraws only those. An edit that
+// reaches beyond its tile (the terrain fix-ups, a river joining the vertices around it) compares
+// the tiles it may have changed before and after: those the fix-ups write, and the positions
+// around a river's vertex.
 #include <algorithm>
 #include <vector>
 
@@ -48,12 +49,8 @@ TileState StateOf(const Tile& t)
 class CTileSnapshot
 {
 public:
-    // Every tile of the map.
-    explicit CTileSnapshot(CWorld& world) : m_world(world)
-    {
-        for (int i = 0; i < world.numTiles(); ++i)
-            Take(i);
-    }
+    // None yet: the edit says which before it writes them.
+    explicit CTileSnapshot(CWorld& world) : m_world(world) {}
     // The tiles within nReach positions of the centre, across the seams the map wraps.
     CTileSnapshot(CWorld& world, CPoint centre, int nReach) : m_world(world)
     {
@@ -66,10 +63,19 @@ public:
                 if (((x + y) & 1) == 0 && world.wrapCoords(x, y))
                     indices.push_back(world.tileIndex(x, y));
             }
-        std::sort(indices.begin(), indices.end());
-        indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
         for (const int i : indices)
             Take(i);
+    }
+
+    // The tile as it is now, unless it was taken before.
+    void Take(int nIndex)
+    {
+        const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), nIndex,
+                                         [](const Entry& e, int i) { return e.nIndex < i; });
+        if (at != m_entries.end() && at->nIndex == nIndex)
+            return;
+        if (const Tile* pTile = m_world.getTilePtr(nIndex))
+            m_entries.insert(at, {nIndex, StateOf(*pTile)});
     }
 
     CWorldChange Changes() const
@@ -94,13 +100,9 @@ private:
         int nIndex;
         TileState state;
     };
-    void Take(int nIndex)
-    {
-        if (const Tile* pTile = m_world.getTilePtr(nIndex))
-            m_entries.push_back({nIndex, StateOf(*pTile)});
-    }
 
     CWorld& m_world;
+    // By index, which is row by row: the changes come out in order.
     std::vector<Entry> m_entries;
 };
 
@@ -120,7 +122,6 @@ CWorldChange CWorld::PaintTerrain(CPoint centre, int nRadius, int nTerrain, bool
     const int h = getHeight();
     // A tile of bonus grassland is already what a grassland brush with random shields paints.
     const bool bGrasslandAsBonus = bRandomizeBonusGrassland && nTerrain == TERRAIN_GRASSLAND;
-    // Only a brush that paints something pays for the look at the whole map.
     std::vector<Tile*> toPaint;
     std::vector<CPoint> at;
     for (int i = 0; i < g_radius[nRadius]; ++i)
@@ -141,14 +142,17 @@ CWorldChange CWorld::PaintTerrain(CPoint centre, int nRadius, int nTerrain, bool
     }
     if (toPaint.empty())
         return {};
-    const CTileSnapshot before(*this);
+    CTileSnapshot before(*this);
+    std::vector<int> painted;
     for (size_t i = 0; i < toPaint.size(); ++i)
     {
+        painted.push_back(tileIndex(at[i].x, at[i].y));
+        before.Take(painted.back());
         const int t = PlaceSpecialTerrain(nTerrain, toPaint[i], bRandomizeBonusGrassland);
         toPaint[i]->changeTerrain(t, at[i].x, at[i].y);
         toPaint[i]->setBits(kFixedByPainting, -1, -1);
     }
-    fixWorld();
+    fixWorldAfter(painted, [&before](int nIndex) { before.Take(nIndex); });
     CWorldChange change = before.Changes();
     // A painted tile counts even where the fix-ups happened to give it back its old look.
     for (const CPoint& tile : at)

@@ -72,6 +72,7 @@ TEST_F(WorldHandEditsTest, EachEditNamesExactlyTheTilesItChanged)
         std::function<CWorldChange()> edit;
         size_t nAtLeast;  // tiles the change must name
         bool bRefused;
+        std::vector<CPoint> named = {};  // tiles it must name among them
     };
     const Case cases[] = {
         {"a good", [] {}, [&] { return world().PlaceGood(CPoint(4, 4), 0, 1); }, 1, false},
@@ -109,6 +110,17 @@ TEST_F(WorldHandEditsTest, EachEditNamesExactlyTheTilesItChanged)
          [&] { return world().PaintTerrain(CPoint(0, 10), 1, TERRAIN_DESERT, false); }, 9, false},
         {"terrain already so", [] {}, [&] { return world().PaintTerrain(CPoint(4, 4), 1, TERRAIN_GRASSLAND, false); },
          0, false},
+        // The fix-ups' farthest reach: ocean painted at (0, 10) turns the hills below it to coast,
+        // and so the grassland corner (0, 14) beside them becomes plain grassland meeting coast,
+        // which gives the vertex of (0, 16), two rows below that corner, its other sheet.
+        {"terrain whose fix-ups reach their farthest, across the seam",
+         [&] {
+             paint(0, 12, TERRAIN_HILLS);
+             paint(39, 15, TERRAIN_COAST);
+             world().fixWorld();
+         },
+         [&] { return world().PaintTerrain(CPoint(0, 10), 0, TERRAIN_OCEAN, false); }, 10, false,
+         {CPoint(0, 12), CPoint(0, 16)}},
     };
     for (const Case& c : cases)
     {
@@ -122,6 +134,8 @@ TEST_F(WorldHandEditsTest, EachEditNamesExactlyTheTilesItChanged)
         const std::vector<CPoint> changed = changedSince(before);
         EXPECT_EQ(change.Tiles(), changed);
         EXPECT_GE(changed.size(), c.nAtLeast);
+        for (const CPoint& tile : c.named)
+            EXPECT_TRUE(change.Contains(tile)) << tile.x << ", " << tile.y;
         EXPECT_EQ(change.IsRefused(), c.bRefused);
         if (c.bRefused)
         {
