@@ -193,7 +193,7 @@ void COrv3EditView::FlushFrame(CDC* pDC)
         NSBitmapImageRep* pRep = m_Frame.GetRep();
         if (!pContext || !pView || !pRep)
             return;
-        m_Frame.FinishGround();
+        m_Frame.Render();
         const CRect& area = m_Frame.GetArea();
         const CGFloat viewH = pView->frame().size.height;
         pContext->compositeImage(pRep, NSMakeRect(0, 0, area.Width(), area.Height()),

@@ -10,8 +10,8 @@
 //
 // Drawing never raises an alert: an empty sheet, a cell or value out of a hook's range, a stale
 // good or a missing icon sheet is skipped. While the view draws into a real graphics context the
-// sprites go into a frame buffer of the exposed rectangle (see orv3edit_view_raster.h), which is
-// composited once, before the first line or text of the grid pass.
+// sprites and the grid's lines go into a frame buffer of the exposed rectangle (see
+// orv3edit_view_frame.h), which reaches the view once, when the paint is done; the labels follow.
 #include <memory>
 
 #include "editor/mapview/brush.h"
@@ -291,7 +291,8 @@ protected:
     // Sends a sibling query to the document as no part of it; 0 without a document.
     LRESULT QueryDocument(unsigned int nMessage, unsigned long dwFourCC, int nIndex, void* pAnswer) const;
     int RecordCount(unsigned long dwFourCC) const;
-    // The picture of the frame so far onto the view, once per paint (before lines and texts).
+    // The frame rendered onto the view, then the labels that waited for it; once per paint (or
+    // before a line the frame cannot draw).
     void FlushFrame(CDC* pDC);
     // A label on its background box, centred across the box (and down it when bVCenter).
     void DrawLabelNow(CDC* pDC, const CString& strText, const CRect& rcBox, COLORREF crBackground, bool bVCenter);

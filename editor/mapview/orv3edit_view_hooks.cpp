@@ -52,9 +52,13 @@ void COrv3EditView::DrawCell(int nSheet, int nCell, CDC* pDC, int px, int py)
             return;
         }
         CSheetRaster& raster = m_Rasters[nSheet];
-        // The goods hand out their sheet on each request; a new one is prepared once.
+        // The goods hand out their sheet on each request; a new one is prepared once. The frame
+        // draws what it has listed of the old one first.
         if (raster.GetSource() != pSheet->GetPixelSource())
+        {
+            m_Frame.Render();
             raster.Prepare(*pSheet);
+        }
         raster.DrawCell(m_Frame, nCell, px, py);
         return;
     }
@@ -137,8 +141,6 @@ void COrv3EditView::delegatePaint(int nWho, int, int, CDC* pDC, tagRECT* rect, i
             drawVertTile(nWho, tx * hw - xOffset, ty * hh, pDC, 0, wx, wy, layers);
         }
     }
-    if (m_bFrameActive && layers == PAINT_PASS_GROUND)
-        m_Frame.FinishGround();
 }
 
 // --- pictures

@@ -39,40 +39,6 @@ inline uint32_t swapRedBlue(uint32_t w)
     return (w & 0xFF00FF00u) | ((w >> 16) & 0xFFu) | ((w & 0xFFu) << 16);
 }
 
-// Sets bits [c0, c1) of a row's mask (c0 < c1).
-inline void setBits(uint64_t* mask, int c0, int c1)
-{
-    const int w0 = c0 >> 6, w1 = (c1 - 1) >> 6;
-    const uint64_t first = ~uint64_t(0) << (c0 & 63);
-    const uint64_t last = ~uint64_t(0) >> (63 - ((c1 - 1) & 63));
-    if (w0 == w1)
-    {
-        mask[w0] |= first & last;
-        return;
-    }
-    mask[w0] |= first;
-    for (int i = w0 + 1; i < w1; ++i)
-        mask[i] = ~uint64_t(0);
-    mask[w1] |= last;
-}
-
-// The first bit at or after `from` that is set (or clear) in a row's mask of nBits; nBits when none.
-inline int nextBit(const uint64_t* mask, int nBits, int from, bool bSet)
-{
-    if (from >= nBits)
-        return nBits;
-    int wi = from >> 6;
-    const int words = (nBits + 63) >> 6;
-    uint64_t word = (bSet ? mask[wi] : ~mask[wi]) & (~uint64_t(0) << (from & 63));
-    while (word == 0)
-    {
-        if (++wi >= words)
-            return nBits;
-        word = bSet ? mask[wi] : ~mask[wi];
-    }
-    return std::min(nBits, (wi << 6) + std::countr_zero(word));
-}
-
 // The first of a cell row's n indices at or after `from` that is transparent (bTransparent) or
 // opaque; n when none. Eight indices are tested at a time, as the art's rows are long runs.
 inline int nextIndexRun(const uint8_t* row, int n, int from, bool bTransparent)
@@ -99,168 +65,6 @@ inline int nextIndexRun(const uint8_t* row, int n, int from, bool bTransparent)
 }
 
 }  // namespace
-
-CMapFrame::CMapFrame() = default;
-
-CMapFrame::~CMapFrame()
-{
-    if (m_pRep)
-        m_pRep->release();
-}
-
-BOOL CMapFrame::Begin(const CRect& rcArea, uint32_t crBackground)
-{
-    if (rcArea.IsRectEmpty())
-        return FALSE;
-    const int w = rcArea.Width();
-    const int h = rcArea.Height();
-    if (!m_pRep || m_pRep->pixelsWide() != w || m_pRep->pixelsHigh() != h)
-    {
-        // Three samples in a 32-bit word, the layout of the window system's own surfaces: the
-        // front shows it as an opaque picture, with no blending and no conversion.
-        NSBitmapImageRep* pRep =
-            NSBitmapImageRep::createToOverwrite(w, h, 8, 3, false, NSDeviceRGBColorSpace,
-                                                NSBitmapFormatThirtyTwoBitLittleEndian | NSBitmapFormatAlphaFirst, 0, 32);
-        if (!pRep)
-            return FALSE;
-        if (m_pRep)
-            m_pRep->release();
-        m_pRep = pRep;
-    }
-    m_rcArea = rcArea;
-    m_nStride = int(m_pRep->bytesPerRow() / 4);
-    m_pPixels = reinterpret_cast<uint32_t*>(m_pRep->bitmapData());
-    m_bInPlace = false;
-    StartGround(crBackground);
-    return TRUE;
-}
-
-BOOL CMapFrame::BeginOver(const CRect& rcArea, uint32_t crBackground, uint32_t* pPixels, size_t strideWords)
-{
-    if (rcArea.IsRectEmpty() || !pPixels || strideWords < size_t(rcArea.Width()) || strideWords > size_t(INT32_MAX))
-        return FALSE;
-    m_rcArea = rcArea;
-    m_nStride = int(strideWords);
-    m_pPixels = pPixels;
-    m_bInPlace = true;
-    StartGround(crBackground);
-    return TRUE;
-}
-
-void CMapFrame::EndInPlace()
-{
-    if (!m_bInPlace)
-        return;
-    FinishGround();
-    m_bInPlace = false;
-    m_pPixels = nullptr;
-    m_rcArea = CRect(0, 0, 0, 0);
-}
-
-void CMapFrame::StartGround(uint32_t crBackground)
-{
-    const int w = GetWidth(), h = GetHeight();
-    m_nFill = swapRedBlue(crBackground & 0x00FFFFFFu) | 0xFF000000u;
-    if (m_fillRow.size() != size_t(w) || m_fillRow.front() != m_nFill)
-        m_fillRow.assign(size_t(w), m_nFill);
-    m_nMaskWords = (w + 63) / 64;
-    m_covered.assign(size_t(h) * size_t(m_nMaskWords), 0);
-    m_bGroundOpen = true;
-}
-
-void CMapFrame::FinishGround()
-{
-    if (!m_bGroundOpen)
-        return;
-    m_bGroundOpen = false;
-    const int w = GetWidth();
-    for (int y = 0; y < GetHeight(); ++y)
-    {
-        const uint64_t* mask = MaskRow(y);
-        uint32_t* row = Row(y);
-        for (int c = nextBit(mask, w, 0, false); c < w;)
-        {
-            const int end = nextBit(mask, w, c, true);
-            std::memcpy(row + c, m_fillRow.data(), size_t(end - c) * 4);
-            c = nextBit(mask, w, end, false);
-        }
-    }
-}
-
-void CMapFrame::CopyGround(int y, int c0, int c1, const uint32_t* src)
-{
-    std::memcpy(Row(y) + c0, src, size_t(c1 - c0) * 4);
-    setBits(MaskRow(y), c0, c1);
-}
-
-void CMapFrame::BlendGround(int y, int c0, int c1, const uint32_t* src)
-{
-    uint32_t* dst = Row(y);
-    for (int c = c0; c < c1; ++c, ++src)
-        dst[c] = blendOver(*src, IsCovered(y, c) ? dst[c] : m_nFill);
-    setBits(MaskRow(y), c0, c1);
-}
-
-uint32_t CMapFrame::PixelAt(int x, int y) const
-{
-    if (!m_pPixels || !m_rcArea.PtInRect(CPoint(x, y)))
-        return 0;
-    const int fx = x - m_rcArea.left, fy = y - m_rcArea.top;
-    if (m_bGroundOpen && !IsCovered(fy, fx))
-        return swapRedBlue(m_nFill);
-    return swapRedBlue(Row(fy)[fx]);
-}
-
-void CMapFrame::DrawLine(int x0, int y0, int x1, int y1, uint32_t crColour)
-{
-    if (!m_pPixels)
-        return;
-    // A line wholly beside the frame leaves it as it is (the walk's margin draws many).
-    if (std::max(x0, x1) < m_rcArea.left || std::min(x0, x1) >= m_rcArea.right || std::max(y0, y1) < m_rcArea.top ||
-        std::min(y0, y1) >= m_rcArea.bottom)
-        return;
-    FinishGround();
-    const uint32_t colour = swapRedBlue(crColour & 0x00FFFFFFu) | 0xFF000000u;
-    // The error walk of the drawing model's strokes, which steps the major axis at every pixel
-    // and the minor one when the error says so; only the pixels inside the frame are written.
-    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-    const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
-    const unsigned w = unsigned(GetWidth()), h = unsigned(GetHeight());
-    int fx = x0 - m_rcArea.left, fy = y0 - m_rcArea.top;
-    int err = dx - dy;
-    if (dx >= dy)
-    {
-        for (int i = 0; i <= dx; ++i)
-        {
-            if (unsigned(fx) < w && unsigned(fy) < h)
-                Row(fy)[fx] = colour;
-            const int e2 = 2 * err;
-            err -= dy;
-            fx += stepX;
-            if (e2 <= dx)
-            {
-                err += dx;
-                fy += stepY;
-            }
-        }
-    }
-    else
-    {
-        for (int i = 0; i <= dy; ++i)
-        {
-            if (unsigned(fx) < w && unsigned(fy) < h)
-                Row(fy)[fx] = colour;
-            const int e2 = 2 * err;
-            if (e2 >= -dy)
-            {
-                err -= dy;
-                fx += stepX;
-            }
-            err += dx;
-            fy += stepY;
-        }
-    }
-}
 
 void CSheetRaster::Clear()
 {
@@ -424,20 +228,28 @@ void CSheetRaster::DrawCell(CMapFrame& frame, int nCell, int x, int y) const
     if (nCell < 0 || nCell >= m_nCells)
         return;
     const CRect& area = frame.GetArea();
-    // Cell rows and columns that fall inside the frame.
-    const int r0 = std::max(0, area.top - y);
-    const int r1 = std::min(m_nCellH, area.bottom - y);
+    if (y >= area.bottom || y + m_nCellH <= area.top || x >= area.right || x + m_nCellW <= area.left)
+        return;
+    frame.AddCell(*this, nCell, x, y, y - area.top, y + m_nCellH - area.top);
+}
+
+void CSheetRaster::DrawCellRows(CMapFrame& frame, int nCell, int x, int y, int fy0, int fy1) const
+{
+    if (nCell < 0 || nCell >= m_nCells)
+        return;
+    const CRect& area = frame.GetArea();
+    // Cell rows that fall inside the frame's rows [fy0, fy1).
+    const int r0 = std::max(0, fy0 + area.top - y);
+    const int r1 = std::min(m_nCellH, fy1 + area.top - y);
     if (r0 >= r1 || x >= area.right || x + m_nCellW <= area.left)
         return;
     const int fx = x - area.left;  // the cell's left edge in frame columns
     const int fw = frame.GetWidth();
     const uint32_t* src = m_pixels.data();
     const size_t base = size_t(nCell) * size_t(m_nCellH);
-    const bool bGround = frame.IsGroundOpen();
     for (int r = r0; r < r1; ++r)
     {
-        const int fy = y + r - area.top;
-        uint32_t* dst = frame.Row(fy);
+        uint32_t* dst = frame.Row(y + r - area.top);
         const uint32_t first = m_rowStart[base + size_t(r)];
         const uint32_t last = m_rowStart[base + size_t(r) + 1];
         for (uint32_t k = first; k < last; ++k)
@@ -455,14 +267,6 @@ void CSheetRaster::DrawCell(CMapFrame& frame, int nCell, int x, int y) const
                 c1 = fw;
             if (c0 >= c1)
                 continue;
-            if (bGround)
-            {
-                if (s.opaque)
-                    frame.CopyGround(fy, c0, c1, p);
-                else
-                    frame.BlendGround(fy, c0, c1, p);
-                continue;
-            }
             if (s.opaque)
                 std::memcpy(dst + c0, p, size_t(c1 - c0) * 4);
             else

@@ -480,6 +480,7 @@ TEST(MapRenderer, OpaqueRunsCopyTransparentPixelsSkipAndTheFrameClips)
     ASSERT_TRUE(frame.Begin(CRect(100, 50, 110, 53), 0x0000FF));
     const uint32_t bg = 0xFF0000FFu;
     raster.DrawCell(frame, 0, 98, 49);  // hangs over the frame's left and top edges
+    frame.Render();
     // Frame row 0 is cell row 1 (x 1..6 opaque: view 99..104), row 1 cell row 2 (2..5: 100..103).
     EXPECT_EQ(frame.PixelAt(100, 50), rgba(1));
     EXPECT_EQ(frame.PixelAt(104, 50), rgba(1));
@@ -488,11 +489,14 @@ TEST(MapRenderer, OpaqueRunsCopyTransparentPixelsSkipAndTheFrameClips)
     EXPECT_EQ(frame.PixelAt(104, 51), bg);
     EXPECT_EQ(frame.PixelAt(100, 52), rgba(1));  // row 3: 1..6
     raster.DrawCell(frame, 1, 106, 52);          // hangs over the right and bottom edges
+    frame.Render();
     EXPECT_EQ(frame.PixelAt(109, 52), rgba(2));
     EXPECT_EQ(frame.PixelAt(105, 52), bg);
     raster.DrawCell(frame, 2, 100, 50);   // no such cell
     raster.DrawCell(frame, 1, 200, 50);   // wholly outside
     raster.DrawCell(frame, 1, -100, 50);
+    EXPECT_FALSE(frame.HasPending());
+    frame.Render();
     EXPECT_EQ(frame.PixelAt(107, 51), bg);
     EXPECT_EQ(alerts.count(), 0u);
 }
@@ -548,6 +552,8 @@ TEST(MapRenderer, CellsCutFromTheIndicesAreThoseCutFromTheImage)
         ASSERT_TRUE(b.Begin(CRect(0, 0, kCellW + 4, kCellH + 2), 0x123456));
         fromIndices.DrawCell(a, cell, 2, 1);
         fromImage.DrawCell(b, cell, 2, 1);
+        a.Render();
+        b.Render();
         for (int y = 0; y < kCellH + 2; ++y)
             for (int x = 0; x < kCellW + 4; ++x)
                 ASSERT_EQ(a.PixelAt(x, y), b.PixelAt(x, y)) << "cell " << cell << " at " << x << "," << y;
@@ -568,6 +574,7 @@ TEST(MapRenderer, EdgePixelsBlendPremultiplied)
     CMapFrame frame;
     ASSERT_TRUE(frame.Begin(CRect(0, 0, 8, 4), 0xFFFFFF));
     raster.DrawCell(frame, 0, 0, 0);
+    frame.Render();
     const uint32_t p = frame.PixelAt(0, 0);
     // 200 * 128 / 255 + 255 * 127 / 255 and so on, rounded.
     EXPECT_NEAR(int(p & 0xFF), 100 + 127, 1);
@@ -580,15 +587,19 @@ TEST(MapRenderer, EdgePixelsBlendPremultiplied)
 // covers: every direction, steep and flat, single points, and lines running off the frame.
 TEST(MapRenderer, FrameLinesArePixelForPixelTheModelsStrokes)
 {
-    constexpr int W = 40, H = 30;
-    const int lines[][4] = {{2, 3, 34, 19},  {34, 19, 2, 3},   {5, 25, 37, 9},  {20, 2, 24, 27}, {24, 27, 20, 2},
-                            {3, 3, 3, 20},    {1, 12, 38, 12}, {9, 9, 9, 9},    {-10, -4, 30, 16}, {15, 28, 60, 50},
-                            {39, 0, 0, 29},   {-20, 5, 10, 40}, {12, 5, 17, 26}, {30, 4, 6, 16}};
+    // Taller than two bands of the frame's rendering: the last lines cross the bands' edges.
+    constexpr int W = 40, H = 2 * CMapFrame::kBandRows + 10;
+    const int lines[][4] = {{2, 3, 34, 19},   {34, 19, 2, 3},   {5, 25, 37, 9},   {20, 2, 24, 27},  {24, 27, 20, 2},
+                            {3, 3, 3, 20},     {1, 12, 38, 12},  {9, 9, 9, 9},     {-10, -4, 30, 16}, {15, 28, 60, 50},
+                            {39, 0, 0, 29},    {-20, 5, 10, 40}, {12, 5, 17, 26},  {30, 4, 6, 16},   {3, 1, 30, H - 2},
+                            {30, H - 2, 3, 1}, {20, 0, 24, H + 5}, {37, H - 1, 5, 2}, {0, 20, 39, 50}, {39, 50, 0, 20},
+                            {8, 2, 8, H - 3}};
     for (const auto& l : lines)
     {
         CMapFrame frame;
         ASSERT_TRUE(frame.Begin(CRect(0, 0, W, H), 0));
         frame.DrawLine(l[0], l[1], l[2], l[3], 0x0000FF);
+        frame.Render();
         auto* context = new NSGraphicsContext(NSMakeRect(0, 0, W, H), NSMakeRect(0, 0, W, H));
         NSBezierPath path;
         path.moveToPoint(NSMakePoint(l[0], H - 1 - l[1]));  // the pixel's lower-left corner, bottom-up
@@ -611,10 +622,11 @@ TEST(MapRenderer, FrameLinesArePixelForPixelTheModelsStrokes)
     }
 }
 
-// A frame whose ground is open (the background filled only where no cell reached) has the
-// pixels of one filled first, whatever the order of opaque cells, half-transparent pixels over the
-// background or over cells, cells hanging off the edges and a line, which finishes the ground.
-TEST(MapRenderer, TheOpenGroundGivesThePixelsOfAFilledFrame)
+// The frame rendered once, band by band, has the pixels of one rendered after every step (each
+// cell and line drawn at once): cells across the bands' edges and off the frame's, half-transparent
+// pixels over the background and over cells, lines up and down across several bands, a line
+// repeated over lines of its colour (left out) and over a line of another colour or a cell (not).
+TEST(MapRenderer, TheBandedRenderingGivesThePixelsOfDrawingEachStepAtOnce)
 {
     ImageOnlySheet sheet(makeSheet());
     auto* pImage = nsCast<NSImage>(static_cast<NSObject*>(sheet.GetHandle()));
@@ -626,48 +638,52 @@ TEST(MapRenderer, TheOpenGroundGivesThePixelsOfAFilledFrame)
     CSheetRaster raster;
     raster.Prepare(sheet);
     ASSERT_GT(raster.GetEdgePixels(), 0u);
+    constexpr int B = CMapFrame::kBandRows;
+    const CRect area(16, 9, 33, 9 + 3 * B + 1);
+    auto edge = [&](int b) { return area.top + b * B; };  // the first view row of band b
     struct Step
     {
-        int cell, x, y;  // cell -1: a line from (x, y) to (x + 9, y + 2)
+        int cell, x, y;  // cell -1: a grey line from (x, y) to (x1, y1); -2: a red one
+        int x1 = 0, y1 = 0;
     };
+    const int lineY1 = 9 + 2 * B + 5;  // a steep line across two bands' edges
     // The second cell's half-transparent pixel at its (1, 1) lies on the first one's at (2, 0).
-    const Step steps[] = {{0, 20, 10}, {1, 21, 9},  {1, 24, 11}, {0, 26, 12}, {1, 18, 8},
-                          {0, 15, 13}, {-1, 16, 9}, {1, 30, 10}, {0, 21, 12}};
-    const CRect area(16, 9, 33, 16);
-    auto paint = [&](bool bFillFirst, size_t nSteps, CMapFrame& frame) {
+    const Step steps[] = {{0, 20, edge(1) - 2},     {1, 21, edge(1) - 3},  {1, 24, edge(2) - 1},
+                          {0, 26, edge(3) - 1},     {1, 18, 8},            {0, 15, edge(2) - 2},
+                          {-1, 16, 9, 25, lineY1},  {-1, 30, 3 * B, 39, B - 3},
+                          {-1, 16, B - 2, 25, B + 1}, {-1, 14, 20, 23, 22},
+                          {-1, 16, 9, 25, lineY1},  // repeated over lines of its colour
+                          {-2, 25, lineY1, 16, 9},  // the same line backwards, in red
+                          {-1, 16, 9, 25, lineY1},  // again over it
+                          {-1, 16, B - 2, 25, B + 1}, {0, 18, B - 3}, {-1, 16, B - 2, 25, B + 1},  // over a cell
+                          {1, 30, edge(1) - 1}};
+    auto paint = [&](bool bEachStep, CMapFrame& frame) {
         ASSERT_TRUE(frame.Begin(area, 0x336699));
-        if (bFillFirst)
-            frame.FinishGround();
-        for (size_t k = 0; k < nSteps; ++k)
+        for (const Step& s : steps)
         {
-            const Step& s = steps[k];
             if (s.cell < 0)
-                frame.DrawLine(s.x, s.y, s.x + 9, s.y + 2, 0x606060);
+                frame.DrawLine(s.x, s.y, s.x1, s.y1, s.cell == -1 ? 0x606060 : 0x0000FF);
             else
                 raster.DrawCell(frame, s.cell, s.x, s.y);
+            if (bEachStep)
+                frame.Render();
         }
+        frame.Render();
+        EXPECT_FALSE(frame.HasPending());
     };
-    for (const size_t nSteps : {size_t(6), std::size(steps)})  // before and after the line
-    {
-        CMapFrame filled, open;
-        paint(true, nSteps, filled);
-        paint(false, nSteps, open);
-        EXPECT_EQ(open.IsGroundOpen(), nSteps < 7);
-        int background = 0, differing = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-            {
-                differing += open.PixelAt(x, y) != filled.PixelAt(x, y);
-                background += filled.PixelAt(x, y) == 0xFF336699u;  // the COLORREF with opaque alpha
-            }
-        open.FinishGround();
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                differing += open.PixelAt(x, y) != filled.PixelAt(x, y);
-        EXPECT_EQ(differing, 0) << nSteps;
-        EXPECT_GT(background, 0) << nSteps;
-        EXPECT_LT(background, area.Width() * area.Height() / 2) << nSteps;
-    }
+    CMapFrame eachStep, once;
+    paint(true, eachStep);
+    paint(false, once);
+    int background = 0, differing = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+        {
+            differing += once.PixelAt(x, y) != eachStep.PixelAt(x, y);
+            background += eachStep.PixelAt(x, y) == 0xFF336699u;  // the COLORREF with opaque alpha
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(background, 0);
+    EXPECT_LT(background, area.Width() * area.Height());
 }
 
 // The renderer and the display list the front replays give the same picture: a map painted
