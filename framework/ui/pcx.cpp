@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <new>
-#include <vector>
 
 #include "framework/core/diagnostics.h"
 #include "platform/cocoa/nsimage.h"
@@ -42,6 +39,95 @@ void logError(const char* text)
 {
     g_pszFailure = text;
     std::fprintf(stderr, "%s\n", text);
+}
+
+// How many pixels each code byte gives: a run's length in its low six bits, one for a literal.
+constexpr struct PixelCounts
+{
+    unsigned char of[256];
+    constexpr PixelCounts() : of()
+    {
+        for (int code = 0; code < 256; ++code)
+            of[code] = static_cast<unsigned char>(code >= 0xC0 ? code & 0x3F : 1);
+    }
+} kPixelCounts;
+
+// Eight pixels of one colour in two 16-byte stores. A code stores them from its start whatever
+// its length; the next code overwrites what lies past the run.
+typedef uint32_t FourPixels __attribute__((vector_size(16)));
+
+inline void storeEight(uint32_t* at, uint32_t colour)
+{
+    const FourPixels four = {colour, colour, colour, colour};
+    std::memcpy(at, &four, sizeof four);
+    std::memcpy(at + 4, &four, sizeof four);
+}
+
+constexpr size_t kWidest = 64;  // a run's pixels and what storeEight writes past them
+
+// Decodes the scan lines in [in, end) into rows of 32-bit pixels through the colour table.
+// Codes go straight into the row. While a whole run and its stores fit before the row's end, a
+// code is taken without a branch on its kind: a literal's value is the byte itself and a run's
+// the byte after it, so the value is read at in[run]; branching there would go wrong about
+// every other code in real art. The last pixels of a row, and what lies past the image's width
+// in a line, are taken code by code with exact lengths. A run past a line's end goes on in the
+// next line. Answers false when the data ends before the image does. The byte at end is looked
+// at, never taken as a code.
+[[gnu::noinline]] bool decodeLines(const unsigned char* in, const unsigned char* const end, const uint32_t* colours, unsigned char* rows,
+                 size_t rowBytes, size_t width, size_t height, size_t lineBytes)
+{
+    const size_t visible = std::min(lineBytes, width);
+    const unsigned char* const lastPair = end - 1;  // a code from here on may be a run without value
+    size_t carried = 0;
+    uint32_t carriedColour = 0;
+    for (size_t y = 0; y < height; ++y)
+    {
+        auto* const pixels = reinterpret_cast<uint32_t*>(rows + y * rowBytes);
+        size_t x = 0;
+        if (carried > 0)
+        {
+            x = std::min(carried, lineBytes);
+            std::fill_n(pixels, std::min(x, visible), carriedColour);
+            carried -= x;
+        }
+        if (x + kWidest <= visible)
+        {
+            uint32_t* out = pixels + x;
+            const uint32_t* const lastWide = pixels + (visible - kWidest);
+            while (out <= lastWide && in < lastPair)
+            {
+                const unsigned code = in[0];
+                const size_t run = code >= 0xC0;
+                const uint32_t colour = colours[in[run]];
+                const size_t count = kPixelCounts.of[code];
+                in += 1 + run;
+                storeEight(out, colour);
+                for (size_t i = 8; i < count; i += 8)
+                    storeEight(out + i, colour);
+                out += count;
+            }
+            x = size_t(out - pixels);
+        }
+        while (x < lineBytes)
+        {
+            // The code, and a run's value after it, lie before the palette marker.
+            if (in >= end || (in[0] >= 0xC0 && in + 1 >= end))
+                return false;
+            const unsigned code = in[0];
+            const size_t run = code >= 0xC0;
+            const uint32_t colour = colours[in[run]];
+            const size_t count = kPixelCounts.of[code];
+            in += 1 + run;
+            if (x < visible)
+                std::fill_n(pixels + x, std::min(count, visible - x), colour);
+            x += count;
+            carriedColour = colour;
+        }
+        carried += x - lineBytes;
+        // Pixels past a line shorter than the image stay transparent black.
+        std::fill(pixels + visible, pixels + width, 0u);
+    }
+    return true;
 }
 }  // namespace
 
@@ -131,76 +217,15 @@ NSImage* CreateDIB_PCX(void* pcxData, unsigned long size)
         std::memcpy(&colours[i], pixel, 4);
     }
 
-    // Scan lines are read from the header's end up to the palette marker, and never beyond. A
-    // line's indices are decoded first, then turned into pixels in one pass through the table.
-    // The decoding takes a code without asking whether it is a run: a literal is a run of one,
-    // and every code stores a whole block of its value, of which the run's length counts (the
-    // line's buffer has room for the block past its end). A run past the line's end goes on
-    // in the next line; what lies past the image's width in a line is read and dropped.
-    const unsigned char* in = data + kHeaderSize;
+    // Scan lines are read from the header's end up to the palette marker, and never beyond.
+    const unsigned char* const begin = data + kHeaderSize;
     const unsigned char* const end = palette - 1;
-    const size_t lineBytes = static_cast<size_t>(lineLength);
-    const size_t visible = size_t(std::min<int64_t>(lineLength, width));
-    constexpr size_t kBlock = 16;
-    constexpr size_t kSlack = 64 + kBlock;  // a run is at most 63
-    std::unique_ptr<unsigned char[]> line(new (std::nothrow) unsigned char[lineBytes + kSlack]);
-    if (!line)
+    if (!decodeLines(begin, end, colours, rep->bitmapData(), size_t(rep->bytesPerRow()), size_t(width), size_t(height),
+                     size_t(lineLength)))
     {
         rep->release();
-        logError("Error: pcx image is too large!");
+        logError("Error: pcx data ends before the image is complete!");
         return nullptr;
-    }
-    unsigned char* const indices = line.get();
-    unsigned char* const lineEnd = indices + lineBytes;
-    size_t carried = 0;
-    unsigned char carriedIndex = 0;
-    for (int y = 0; y < height; ++y)
-    {
-        unsigned char* dst = indices;
-        if (carried > 0)
-        {
-            const size_t n = std::min(carried, lineBytes);
-            std::memset(dst, carriedIndex, n);
-            dst += n;
-            carried -= n;
-        }
-        while (dst < lineEnd)
-        {
-            const unsigned code = *in;
-            const size_t isRun = code >= 0xC0 ? 1 : 0;
-            // The code, and a run's index after it, lie before the palette marker.
-            if (in + isRun >= end)
-            {
-                rep->release();
-                logError("Error: pcx data ends before the image is complete!");
-                return nullptr;
-            }
-            const size_t count = isRun ? (code & 0x3F) : 1;
-            const unsigned char index = isRun ? in[1] : static_cast<unsigned char>(code);
-            in += 1 + isRun;
-            uint64_t block[2];
-            const uint64_t word = uint64_t(index) * 0x0101010101010101ull;
-            block[0] = block[1] = word;
-            for (size_t i = 0; i < count || i == 0; i += kBlock)
-                std::memcpy(dst + i, block, kBlock);
-            dst += count;
-            carriedIndex = index;
-        }
-        carried += size_t(dst - lineEnd);
-        auto* out = reinterpret_cast<uint32_t*>(rep->bitmapData() + size_t(y) * size_t(rep->bytesPerRow()));
-        size_t x = 0;
-        for (; x + 4 <= visible; x += 4)
-        {
-            out[x] = colours[indices[x]];
-            out[x + 1] = colours[indices[x + 1]];
-            out[x + 2] = colours[indices[x + 2]];
-            out[x + 3] = colours[indices[x + 3]];
-        }
-        for (; x < visible; ++x)
-            out[x] = colours[indices[x]];
-        // Pixels past a line shorter than the image stay transparent black.
-        if (visible < size_t(width))
-            std::fill(out + visible, out + width, 0u);
     }
 
     auto* image = new NSImage(rep->size());

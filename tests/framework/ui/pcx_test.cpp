@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,54 @@ std::vector<uint8_t> runsOf(int nRuns)
     for (int i = 0; i < nRuns; ++i)
         runs.insert(runs.end(), {0xFF, 0x01});
     return runs;
+}
+
+// Codes for lines of the given length, drawn at random as art has them: literals, runs of two to
+// six, runs of one for values of 0xC0 and above, long runs that go past a line's end, and the odd
+// empty run.
+std::vector<uint8_t> randomCodes(size_t lineBytes, int height, uint32_t seed)
+{
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    std::vector<uint8_t> codes;
+    for (size_t made = 0; made < lineBytes * size_t(height);)
+    {
+        const unsigned kind = next() % 10, value = next() % 256;
+        if (kind < 4 && value < 0xC0)
+        {
+            codes.push_back(uint8_t(value));
+            ++made;
+            continue;
+        }
+        const size_t count = kind < 4 ? 1 : kind < 6 ? 2 + next() % 5 : kind < 9 ? next() % 64 : 0;
+        codes.insert(codes.end(), {uint8_t(0xC0 | count), uint8_t(value)});
+        made += count;
+    }
+    return codes;
+}
+
+// The image the codes describe, read the plain way: every line's bytes one after the other, the
+// bytes past the width dropped; nothing when the codes end first.
+std::optional<std::vector<uint8_t>> plainReading(const std::vector<uint8_t>& codes, int width, size_t lineBytes,
+                                                 int height)
+{
+    std::vector<uint8_t> lines;
+    for (size_t i = 0; lines.size() < lineBytes * size_t(height);)
+    {
+        if (i >= codes.size() || (codes[i] >= 0xC0 && i + 1 >= codes.size()))
+            return std::nullopt;
+        if (codes[i] >= 0xC0)
+        {
+            lines.insert(lines.end(), codes[i] & 0x3F, codes[i + 1]);
+            i += 2;
+        }
+        else
+            lines.push_back(codes[i++]);
+    }
+    std::vector<uint8_t> image;
+    for (int y = 0; y < height; ++y)
+        image.insert(image.end(), lines.begin() + std::ptrdiff_t(size_t(y) * lineBytes),
+                     lines.begin() + std::ptrdiff_t(size_t(y) * lineBytes + size_t(width)));
+    return image;
 }
 
 uint16_t wordAt(const std::vector<uint8_t>& bytes, int offset)
@@ -119,6 +168,49 @@ TEST(PcxDecoder, RunsCountSixBitsAndCarryOverToTheNextLine)
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x)
                 EXPECT_EQ(d.rep()->pixelAt(x, y).red, c.expected[y][x]) << x << "," << y;
+    }
+}
+
+// Wide lines are decoded with fewer checks than their last pixels: every layout and every cut of
+// the data must still give the plain reading's pixels, or nil where the data ends too early.
+TEST(PcxDecoder, WideLinesGiveThePlainReadingOfTheirCodes)
+{
+    struct Layout
+    {
+        int width;
+        int lineBytes;
+        int height;
+    };
+    const Layout layouts[] = {{64, 64, 6}, {65, 68, 5}, {127, 128, 7}, {130, 130, 1}, {301, 304, 4}, {1024, 1024, 3}};
+    uint32_t seed = 7;
+    for (const Layout& l : layouts)
+    {
+        const std::vector<uint8_t> codes = randomCodes(size_t(l.lineBytes), l.height, seed++);
+        // The whole data, then cuts: in the middle, the last code's value, the last code.
+        std::vector<size_t> cuts = {codes.size(), codes.size() / 2, codes.size() - 1, codes.size() - 2};
+        for (size_t cut : cuts)
+        {
+            SCOPED_TRACE(testing::Message() << l.width << " wide, " << l.lineBytes << " a line, cut at " << cut << " of "
+                                            << codes.size());
+            const std::vector<uint8_t> kept(codes.begin(), codes.begin() + std::ptrdiff_t(cut));
+            const auto expected = plainReading(kept, l.width, size_t(l.lineBytes), l.height);
+            std::vector<uint8_t> file = headerAndPalette(l.width, l.height, l.lineBytes, kept);
+            testing::internal::CaptureStderr();
+            Decoded d{CreateDIB_PCX(file.data(), file.size())};
+            testing::internal::GetCapturedStderr();
+            ASSERT_EQ(d.rep() != nullptr, expected.has_value());
+            if (!expected)
+                continue;
+            int wrong = 0;
+            for (int y = 0; y < l.height; ++y)
+                for (int x = 0; x < l.width; ++x)
+                {
+                    const uint8_t index = (*expected)[size_t(y) * size_t(l.width) + size_t(x)];
+                    const NSPixelRGBA pixel = d.rep()->pixelAt(x, y);
+                    wrong += pixel.red != index || pixel.alpha != (index >= 254 ? 0 : 255);
+                }
+            EXPECT_EQ(wrong, 0);
+        }
     }
 }
 
