@@ -5,7 +5,6 @@
 namespace {
 // Alert and label strings of the document.
 constexpr UINT IDS_SAVE_CHANGES = 61699;
-constexpr UINT IDS_UNDO_EDIT_RULES = 1792;
 }  // namespace
 
 COrv3EditDoc::COrv3EditDoc() : COrv3EditDoc(WithoutView{})
@@ -225,7 +224,6 @@ void COrv3EditDoc::ShowRulesProperties()
 {
     if (!m_pRules)
         return;
-    PrepareUndo(IDS_UNDO_EDIT_RULES, false);
     m_pRules->DoModal();
     // The goods or terrain types the map view's brushes name may be gone.
     SyncViews();

@@ -47,7 +47,9 @@ public:
 
     // The page to show at the next showing (the sheet's page numbers).
     virtual void SetCurrentPage(int nPage) = 0;
-    // Shows the sheet modally; its close commits or discards the document's "Edit Rules" step.
+    // Shows the sheet modally as one "Edit Rules" undo step of the document's, which the part
+    // opens and ends itself: kept when the showing changed the rules, dropped otherwise, on every
+    // way the showing ends.
     virtual int DoModal() = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "editor/document/message_data.h"
 #include "editor/document/orv3edit_doc.h"
 #include "editor/document/sibling_messages.h"
+#include "editor/document/undo_step.h"
 #include "framework/core/section_framing.h"
 #include "gamedata/mapconstants.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 using Page = CPropSheetRules::EPropertyPages;
 using Chunk = CScenarioChunk;
+
+constexpr UINT IDS_UNDO_EDIT_RULES = 1792;  // "Edit Rules"
 
 // The order of the file: "TFRM" comes before "TERR" although its bit is the higher one.
 constexpr CPropSheetRules::SSection kSections[] = {
@@ -229,6 +232,10 @@ LRESULT CPropSheetRules::OnChanged(UINT, LPARAM)
 
 int CPropSheetRules::DoModal()
 {
+    // What the pages reported before this showing is no part of its step.
+    m_bChanged = FALSE;
+    if (m_pDocument != nullptr)
+        m_pUndoStep = std::make_unique<CUndoStep>(*m_pDocument, IDS_UNDO_EDIT_RULES);
     m_bClosed = false;
     CPropertySheet::DoModal();
     // Without the rules window the run ends at once; the showing still ends as one does.
@@ -264,13 +271,9 @@ BOOL CPropSheetRules::DestroyWindow()
     CMessageData data;
     data.SetData(FOURCC_GOOD, static_cast<LPARAM>(TRUE), -1);
     QuerySiblings(SIBMSG_VALIDATEGOODS, reinterpret_cast<LPARAM>(&data));
-    if (m_pDocument != nullptr)
-    {
-        if (m_bChanged)
-            m_pDocument->CommitUndo();
-        else
-            m_pDocument->DiscardUndo();
-    }
+    if (m_pUndoStep && m_bChanged)
+        m_pUndoStep->MarkChanged();
+    m_pUndoStep.reset();
     m_bChanged = FALSE;
     return CPropertySheet::DestroyWindow();
 }

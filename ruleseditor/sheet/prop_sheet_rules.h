@@ -3,8 +3,10 @@
 // It holds the sixteen pages, resets them for a new document, saves and loads the rules sections
 // on the document's behalf, remembers which sections a load found, routes the pages' sibling
 // queries (the pages in the query order, then the document), turns the pages' change reports
-// into the document's rules-modified bit and, when it closes, keeps or drops the "Edit Rules"
-// undo step the document opened before showing it.
+// into the document's rules-modified bit, and holds the "Edit Rules" undo step of each showing:
+// opened before the window comes up, kept when a page reported a change and dropped otherwise,
+// once, whichever way the showing ends.
+#include <memory>
 #include <span>
 
 #include "editor/document/rules_part.h"
@@ -26,6 +28,8 @@
 #include "ruleseditor/panes/units/units_page.h"
 #include "ruleseditor/panes/worker_jobs/worker_jobs_page.h"
 #include "ruleseditor/panes/world_sizes/world_sizes_page.h"
+
+class CUndoStep;
 
 class CPropSheetRules : public CPropertySheet, public CRulesPart
 {
@@ -97,7 +101,7 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-    // The close routine at the end of a showing.
+    // The close routine at the end of a showing; it ends the showing's undo step.
     BOOL DestroyWindow() override;
 
     // The pages, in the sheet's member order.
@@ -126,6 +130,9 @@ private:
 
     BOOL m_bChanged = FALSE;
     COrv3EditDoc* m_pDocument = nullptr;
+    // The showing's undo step, from DoModal until the window's close routine; a sheet that goes
+    // with its document while the window is up ends it as it goes.
+    std::unique_ptr<CUndoStep> m_pUndoStep;
     CScenarioChunk m_Loaded;
     CString m_strLoadError;
     int m_eCurrentPage = PAGE_NONE;

@@ -82,6 +82,7 @@ RulesDocument::RulesDocument()
 {
     InstallRulesSheet();
     m_pDoc = std::make_unique<COrv3EditDoc>();
+    m_pDoc->SetTempFolder(CString(m_undoFolder.path().c_str()));
     m_pSheet = dynamic_cast<CPropSheetRules*>(m_pDoc->GetRules());
     if (m_pSheet == nullptr)
         ADD_FAILURE() << "the document holds no rules sheet";

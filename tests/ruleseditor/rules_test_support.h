@@ -69,6 +69,8 @@ struct RulesDocument
     // declines is passed over by its lengths, up to the end of the file or a refusal.
     ESectionLoad loadAll(const std::string& bytes, unsigned major = 3, unsigned minor = 8);
 
+    // The document's snapshot folder: each showing of the sheet is an undo step.
+    TestFolder m_undoFolder{"orv3_rules_undo"};
     std::unique_ptr<COrv3EditDoc> m_pDoc;
     CPropSheetRules* m_pSheet = nullptr;
     TempFile m_file;

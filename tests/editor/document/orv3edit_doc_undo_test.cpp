@@ -188,14 +188,17 @@ TEST_F(DocUndoTest, SnapshotsThatCannotBeWrittenWarnOnceUntilOneIsWrittenAgain)
     fs::remove(folder);
 }
 
-TEST_F(DocUndoTest, TheRulesSheetRunsWithAPendingEditRulesStep)
+// The sheet's showing is its own undo step (the rules editor's tests follow it through every way
+// out): the document opens none for it, so a part that changes nothing leaves the stack as it was.
+TEST_F(DocUndoTest, TheRulesSheetRunsOnItsPageAndTheDocumentOpensNoStepForIt)
 {
     COrv3EditDoc& doc = NewDoc();
+    ASSERT_TRUE(doc.PrepareUndo(CString("Players"), true));
     doc.ShowRulesProperties(3);
     EXPECT_EQ(m_pRules->m_nCurrentPage, 3);
     EXPECT_EQ(m_pRules->m_nModals, 1);
     ASSERT_EQ(doc.GetUndoCount(), 1);
-    EXPECT_EQ(std::string(doc.GetUndoLabel(0)), "Edit Rules");
+    EXPECT_EQ(std::string(doc.GetUndoLabel(0)), "Players");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ruleseditor/window/rules_controller.h"
 #include "ruleseditor/window/rules_windows.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/working_folder.h"
 
 namespace
 {
@@ -45,6 +46,7 @@ protected:
         InstallRulesControllers();
         InstallRulesSheet();
         m_pDoc = std::make_unique<COrv3EditDoc>();
+        m_pDoc->SetTempFolder(CString(m_undoFolder.path().c_str()));  // a showing is an undo step
         m_pSheet = dynamic_cast<CPropSheetRules*>(m_pDoc->GetRules());
         ASSERT_NE(m_pSheet, nullptr);
         m_pSheet->OnNewDocument();
@@ -96,6 +98,7 @@ protected:
     }
 
     std::filesystem::path m_oldCwd;
+    TestFolder m_undoFolder{"orv3_rules_undo"};
     std::unique_ptr<COrv3EditDoc> m_pDoc;
     CPropSheetRules* m_pSheet = nullptr;
     bool m_bSampleRules = false;

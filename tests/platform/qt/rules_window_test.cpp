@@ -28,6 +28,7 @@
 #include "ruleseditor/window/rules_windows.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/alert_script.h"
+#include "tests/support/working_folder.h"
 
 namespace
 {
@@ -48,6 +49,7 @@ protected:
         InstallRulesControllers();
         InstallRulesSheet();
         m_pDoc = std::make_unique<COrv3EditDoc>();
+        m_pDoc->SetTempFolder(CString(m_undoFolder.path().c_str()));  // a showing is an undo step
         m_pSheet = dynamic_cast<CPropSheetRules*>(m_pDoc->GetRules());
         ASSERT_NE(m_pSheet, nullptr);
         m_pSheet->OnNewDocument();
@@ -136,6 +138,7 @@ protected:
     }
 
     std::filesystem::path m_oldCwd;
+    TestFolder m_undoFolder{"orv3_rules_undo"};
     std::unique_ptr<COrv3EditDoc> m_pDoc;
     CPropSheetRules* m_pSheet = nullptr;
 };
