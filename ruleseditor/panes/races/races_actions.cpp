@@ -1,4 +1,6 @@
-// The races pane's rows of the rules window's tables and its text fields' control-id rows.
+// The races pane's rows of the rules window's tables and of the control-id table, the text
+// fields' made from their rows.
+#include <iterator>
 #include <vector>
 
 #include "ruleseditor/panes/races/races_fields.h"
@@ -30,13 +32,37 @@ constexpr SRulesTextField kOwnTextFields[] = {
     {"orv_CityNames", Changed},
     {"orv_GreatLeaders", Changed},
 };
+using namespace RacesPane;
+constexpr MFCControlTableRow kControlRows[] = {
+    Row(IDC_GREAT_LEADERS, "orv_GreatLeaders"),
+    Row(IDC_SELECT, "orv_Select"),
+    Row(IDC_RENAME, "orv_Rename"),
+    Row(IDC_GROUP, "orv_GroupBox"),
+    Row(IDC_CULTURE_GROUP, "orv_CultureGroup"),
+    Row(IDC_NOUN_GENDER, "orv_Masculine", 0),
+    Row(IDC_NOUN_GENDER + 1, "orv_Masculine", 1),
+    Row(IDC_NOUN_GENDER + 2, "orv_Masculine", 2),
+    Row(IDC_NOUN_NUMBER, "orv_Singular", 0),
+    Row(IDC_NOUN_NUMBER + 1, "orv_Singular", 1),
+    Row(IDC_ANIM_ERA, "orv_AnimEra"),
+    Row(IDC_ANIM_FORWARD, "orv_AnimForward"),
+    Row(IDC_ANIM_BACKWARD, "orv_AnimBackward"),
+    Row(IDC_LEADER_GENDER, "orv_Male", 0),
+    Row(IDC_LEADER_GENDER + 1, "orv_Male", 1),
+    Row(IDC_ALTERNATE_COLOR, "orv_AlternateColor"),
+    Row(IDC_DEFAULT_COLOR, "orv_DefaultColor"),
+    Row(IDC_CITY_NAMES, "orv_CityNames"),
+    Row(IDC_AGGRESSION, "orv_Aggression"),
+    Row(IDC_FAVORITE_GOVT, "orv_FavoriteGov"),
+    Row(IDC_SHUNNED_GOVT, "orv_ShunnedGov"),
+};
 }  // namespace
 
 SRulesPageTables RulesTablesRaces()
 {
     static const std::vector<SRulesTextField> typing = [] {
         std::vector<SRulesTextField> rows;
-        RulesAppendStringFieldTyping<RacesPane::P>(rows, RacesPane::kTexts, Changed);
+        RulesAppendStringFieldTyping<P>(rows, kTexts, Changed);
         rows.insert(rows.end(), std::begin(kOwnTextFields), std::end(kOwnTextFields));
         return rows;
     }();
@@ -45,5 +71,8 @@ SRulesPageTables RulesTablesRaces()
 
 void RulesAppendControlRowsRaces(std::vector<MFCControlTableRow>& rows)
 {
-    RulesAppendStringFieldRows<RacesPane::P>(rows, RacesPane::kTexts);
+    rows.insert(rows.end(), std::begin(kControlRows), std::end(kControlRows));
+    for (std::span<const MFCControlTableRow> boxes : kNationRows)
+        rows.insert(rows.end(), boxes.begin(), boxes.end());
+    RulesAppendStringFieldRows<P>(rows, kTexts);
 }

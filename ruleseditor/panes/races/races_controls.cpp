@@ -20,39 +20,11 @@
 using namespace RacesPane;
 
 namespace {
-enum : int
-{
-    IDC_GREAT_LEADERS = 1492,
-    IDC_SELECT = 1558,
-    IDC_RENAME = 1559,
-    IDC_GROUP = 1562,
-    IDC_NOUN = kTexts[NOUN].nID,
-    IDC_ADJECTIVE = kTexts[ADJECTIVE].nID,
-    IDC_CULTURE_GROUP = 1568,
-    IDC_NOUN_GENDER = 1570,  // three cells
-    IDC_NOUN_NUMBER = 1573,  // two cells
-    IDC_LEADER_TITLE = kTexts[LEADER_TITLE].nID,
-    IDC_LEADER_NAME = kTexts[LEADER_NAME].nID,
-    IDC_ANIM_ERA = 1582,
-    IDC_ANIM_FORWARD = 1583,
-    IDC_ANIM_BACKWARD = 1584,
-    IDC_LEADER_GENDER = 1586,  // two cells
-    IDC_ALTERNATE_COLOR = 1600,
-    IDC_DEFAULT_COLOR = 1601,
-    IDC_CITY_NAMES = 1609,
-    IDC_ORVALEX = kTexts[ORVALEX].nID,
-    IDC_AGGRESSION = 1646,
-    IDC_FAVORITE_GOVT = 11611,
-    IDC_SHUNNED_GOVT = 11612,
-};
-constexpr int kFreeTechIDs[4] = {1604, 1605, 1606, 1607};
-// The flag boxes, bit by bit from 0x1.
-constexpr int kTraitIDs[6] = {1590, 1591, 1592, 1593, 1594, 1595};
-constexpr int kGovernorIDs[7] = {1614, 11615, 11616, 1619, 1620, 11617, 11618};
-constexpr int kNeverIDs[15] = {1664, 1665, 1666, 1670, 1667, 1668, 1669, 1657,
-                               1658, 1659, 1663, 1660, 1661, 1662, 1675};
-constexpr int kOftenIDs[15] = {1649, 1650, 1651, 1655, 1652, 1653, 1654, 11640,
-                               11641, 11642, 1647, 11643, 11644, 11645, 1676};
+constexpr int IDC_NOUN = kTexts[NOUN].nID;
+constexpr int IDC_ADJECTIVE = kTexts[ADJECTIVE].nID;
+constexpr int IDC_LEADER_TITLE = kTexts[LEADER_TITLE].nID;
+constexpr int IDC_LEADER_NAME = kTexts[LEADER_NAME].nID;
+constexpr int IDC_ORVALEX = kTexts[ORVALEX].nID;
 constexpr UINT IDS_NONE = 272;
 constexpr UINT IDS_CITY_NAMES = 283;
 constexpr UINT IDS_TRIBE_NAMES = 284;
@@ -85,12 +57,9 @@ std::vector<int> NationControls()
 {
     std::vector<int> ids{IDC_LEADER_TITLE, IDC_LEADER_NAME, IDC_LEADER_GENDER, 1587, IDC_CULTURE_GROUP,
                          IDC_FAVORITE_GOVT, IDC_SHUNNED_GOVT, IDC_AGGRESSION, IDC_GREAT_LEADERS};
-    for (const auto* table : {&kFreeTechIDs[0]})
-        ids.insert(ids.end(), table, table + 4);
-    ids.insert(ids.end(), std::begin(kTraitIDs), std::end(kTraitIDs));
-    ids.insert(ids.end(), std::begin(kGovernorIDs), std::end(kGovernorIDs));
-    ids.insert(ids.end(), std::begin(kNeverIDs), std::end(kNeverIDs));
-    ids.insert(ids.end(), std::begin(kOftenIDs), std::end(kOftenIDs));
+    for (std::span<const MFCControlTableRow> boxes : kNationRows)
+        for (const MFCControlTableRow& box : boxes)
+            ids.push_back(box.nID);
     return ids;
 }
 
@@ -165,15 +134,15 @@ void CPropPageRaces::DoDataExchange(CDataExchange* pDX)
     DDX_CBIndex(pDX, IDC_ALTERNATE_COLOR, m_nAlternateColor);
     DDX_Slider(pDX, IDC_AGGRESSION, m_nAggression);
     for (int k = 0; k < 4; ++k)
-        DDX_CBIndex(pDX, kFreeTechIDs[k], m_anFreeTechEntries[k]);
-    for (size_t b = 0; b < std::size(kTraitIDs); ++b)
-        DDX_Check(pDX, kTraitIDs[b], m_anTraits[b]);
-    for (size_t b = 0; b < std::size(kGovernorIDs); ++b)
-        DDX_Check(pDX, kGovernorIDs[b], m_anGovernor[b]);
-    for (size_t b = 0; b < std::size(kNeverIDs); ++b)
+        DDX_CBIndex(pDX, kFreeTechs[k].nID, m_anFreeTechEntries[k]);
+    for (size_t b = 0; b < std::size(kTraits); ++b)
+        DDX_Check(pDX, kTraits[b].nID, m_anTraits[b]);
+    for (size_t b = 0; b < std::size(kGovernor); ++b)
+        DDX_Check(pDX, kGovernor[b].nID, m_anGovernor[b]);
+    for (size_t b = 0; b < std::size(kNever); ++b)
     {
-        DDX_Check(pDX, kNeverIDs[b], m_anNever[b]);
-        DDX_Check(pDX, kOftenIDs[b], m_anOften[b]);
+        DDX_Check(pDX, kNever[b].nID, m_anNever[b]);
+        DDX_Check(pDX, kOften[b].nID, m_anOften[b]);
     }
     DDX_MultiLines(pDX, IDC_CITY_NAMES, m_astrCityNames);
     DDV_MaxLineLength(pDX, m_astrCityNames, 23);
@@ -242,8 +211,8 @@ BOOL CPropPageRaces::InitComboBoxes()
     }
     for (int k = 0; k < 4; ++k)
     {
-        bFilled = RulesPane::FillPopUp(*this, kFreeTechIDs[k], FOURCC_TECH, none) && bFilled;
-        RulesPane::SelectEntry(*this, kFreeTechIDs[k], m_anFreeTechEntries[k]);
+        bFilled = RulesPane::FillPopUp(*this, kFreeTechs[k].nID, FOURCC_TECH, none) && bFilled;
+        RulesPane::SelectEntry(*this, kFreeTechs[k].nID, m_anFreeTechEntries[k]);
     }
     return bFilled;
 }
