@@ -73,8 +73,10 @@ constexpr size_t kWidest = 64;  // a run's pixels and what storeEight writes pas
 // in a line, are taken code by code with exact lengths. A run past a line's end goes on in the
 // next line. Answers false when the data ends before the image does. The byte at end is looked
 // at, never taken as a code.
-[[gnu::noinline]] bool decodeLines(const unsigned char* in, const unsigned char* const end, const uint32_t* colours, unsigned char* rows,
-                 size_t rowBytes, size_t width, size_t height, size_t lineBytes)
+// Kept out of line: inlined into CreateDIB_PCX, the read position went to the stack, and every
+// code then waited on a store and a load of it.
+[[gnu::noinline]] bool decodeLines(const unsigned char* in, const unsigned char* const end, const uint32_t* colours,
+                                   unsigned char* rows, size_t rowBytes, size_t width, size_t height, size_t lineBytes)
 {
     const size_t visible = std::min(lineBytes, width);
     const unsigned char* const lastPair = end - 1;  // a code from here on may be a run without value
