@@ -39,7 +39,10 @@ CFile::~CFile()
 {
     if (m_hFile != nullptr && m_bCloseOnDelete) {
         // A destructor must not throw: a failure here is only traced.
-        const bool bFailed = (m_bWritable && ferror(m_hFile)) | (fclose(m_hFile) != 0);
+        // The error flag is read before the close, and the stream is closed whatever it says.
+        const bool bStreamFailed = m_bWritable && ferror(m_hFile) != 0;
+        const bool bCloseFailed = fclose(m_hFile) != 0;
+        const bool bFailed = bStreamFailed || bCloseFailed;
         m_hFile = nullptr;
         if (bFailed && m_bWritable)
             TRACE("CFile: closing %s failed.\n", static_cast<LPCTSTR>(m_strFileName));

@@ -49,8 +49,10 @@ public:
     constexpr explicit CSize(unsigned long dwSize)
         : tagSIZE{afx_geometry::LowHalf(dwSize), afx_geometry::HighHalf(dwSize)} {}
 
-    constexpr BOOL operator==(tagSIZE size) const { return cx == size.cx && cy == size.cy; }
-    constexpr BOOL operator!=(tagSIZE size) const { return cx != size.cx || cy != size.cy; }
+    // Comparisons take both sides alike, so that C++20's reversed candidates are no better or
+    // worse than the written one and a comparison of two values is never ambiguous.
+    friend constexpr BOOL operator==(const tagSIZE& a, const tagSIZE& b) { return a.cx == b.cx && a.cy == b.cy; }
+    friend constexpr BOOL operator!=(const tagSIZE& a, const tagSIZE& b) { return a.cx != b.cx || a.cy != b.cy; }
     constexpr CSize& operator+=(tagSIZE size) { cx += size.cx; cy += size.cy; return *this; }
     constexpr CSize& operator-=(tagSIZE size) { cx -= size.cx; cy -= size.cy; return *this; }
     constexpr CSize operator+(tagSIZE size) const { return CSize(cx + size.cx, cy + size.cy); }
@@ -75,8 +77,8 @@ public:
     constexpr CPoint operator-(tagSIZE size) const { return CPoint(x - size.cx, y - size.cy); }
     // The distance between two points.
     constexpr CSize operator-(tagPOINT point) const { return CSize(x - point.x, y - point.y); }
-    constexpr BOOL operator==(tagPOINT point) const { return x == point.x && y == point.y; }
-    constexpr BOOL operator!=(tagPOINT point) const { return x != point.x || y != point.y; }
+    friend constexpr BOOL operator==(const tagPOINT& a, const tagPOINT& b) { return a.x == b.x && a.y == b.y; }
+    friend constexpr BOOL operator!=(const tagPOINT& a, const tagPOINT& b) { return a.x != b.x || a.y != b.y; }
 };
 
 // Two edges of a rectangle seen as a point: reads and writes go to the edges.
@@ -127,11 +129,14 @@ public:
     void operator+=(tagPOINT point) { ::OffsetRect(this, point.x, point.y); }
     void operator&=(const tagRECT& rect) { ::IntersectRect(this, this, &rect); }
 
-    constexpr BOOL operator==(const tagRECT& r) const
+    friend constexpr BOOL operator==(const tagRECT& a, const tagRECT& b)
     {
-        return left == r.left && top == r.top && right == r.right && bottom == r.bottom;
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     }
-    constexpr BOOL operator!=(const tagRECT& r) const { return !(*this == r); }
+    friend constexpr BOOL operator!=(const tagRECT& a, const tagRECT& b)
+    {
+        return a.left != b.left || a.top != b.top || a.right != b.right || a.bottom != b.bottom;
+    }
 
     operator tagRECT*() { return this; }
     operator const tagRECT*() const { return this; }

@@ -18,7 +18,10 @@ CStdioFile::~CStdioFile()
 {
     if (m_pStream != nullptr && m_bStreamCloseOnDelete) {
         // A destructor must not throw: a failure here is only traced.
-        const bool bFailed = (m_bWriting && ferror(m_pStream)) | (fclose(m_pStream) != 0);
+        // The error flag is read before the close, and the stream is closed whatever it says.
+        const bool bStreamFailed = m_bWriting && ferror(m_pStream) != 0;
+        const bool bCloseFailed = fclose(m_pStream) != 0;
+        const bool bFailed = bStreamFailed || bCloseFailed;
         m_pStream = nullptr;
         if (bFailed && m_bWriting)
             TRACE("CStdioFile: writing %s failed.\n", static_cast<LPCTSTR>(m_strStreamName));

@@ -57,7 +57,7 @@ protected:
     {
         for (int i = from; i < to; ++i)
         {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "ntp%02d.pcx", i);
             const std::vector<uint8_t> bytes = palettePcx(i);
             std::ofstream out(m_dir / "Art" / "Units" / "Palettes" / name, std::ios::binary);

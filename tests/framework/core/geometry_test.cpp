@@ -65,6 +65,44 @@ TEST(Geometry, PackedValuesAreSignedHalves)
     EXPECT_FALSE(CSize(1, 2) != CSize(1, 2));
 }
 
+// Each value compares with its own kind and with the plain record on either side, and every
+// field takes part: equal values are equal both ways round, and a difference in any one field
+// makes them unequal.
+TEST(Geometry, ComparisonsReadTheSameEitherWayRound)
+{
+    const CPoint point(3, 4);
+    const tagPOINT points[] = {{3, 4}, {9, 4}, {3, 9}};
+    for (const tagPOINT& other : points) {
+        const bool same = other.x == 3 && other.y == 4;
+        EXPECT_EQ(same, bool(point == CPoint(other)));
+        EXPECT_EQ(same, bool(point == other));
+        EXPECT_EQ(same, bool(other == point));
+        EXPECT_EQ(!same, bool(point != CPoint(other)));
+        EXPECT_EQ(!same, bool(other != point));
+    }
+    const CSize size(3, 4);
+    const tagSIZE sizes[] = {{3, 4}, {9, 4}, {3, 9}};
+    for (const tagSIZE& other : sizes) {
+        const bool same = other.cx == 3 && other.cy == 4;
+        EXPECT_EQ(same, bool(size == CSize(other)));
+        EXPECT_EQ(same, bool(other == size));
+        EXPECT_EQ(!same, bool(size != CSize(other)));
+        EXPECT_EQ(!same, bool(other != size));
+    }
+    const CRect rect(1, 2, 3, 4);
+    const tagRECT rects[] = {{1, 2, 3, 4}, {9, 2, 3, 4}, {1, 9, 3, 4}, {1, 2, 9, 4}, {1, 2, 3, 9}};
+    for (const tagRECT& other : rects) {
+        const bool same = other.left == 1 && other.top == 2 && other.right == 3 && other.bottom == 4;
+        EXPECT_EQ(same, bool(rect == CRect(other)));
+        EXPECT_EQ(same, bool(other == rect));
+        EXPECT_EQ(!same, bool(rect != CRect(other)));
+        EXPECT_EQ(!same, bool(other != rect));
+    }
+    CRect corners(3, 4, 5, 6);
+    EXPECT_TRUE(corners.TopLeft() == point);
+    EXPECT_FALSE(corners.BottomRight() == point);
+}
+
 TEST(Geometry, RectArithmetic)
 {
     CRect rect(10, 0, 5, 0);
