@@ -28,7 +28,8 @@ constexpr Colour kPerson{0.25, 0.4, 0.75};
 constexpr Colour kFace{0.96, 0.8, 0.62};
 
 // A shape in the picture's own coordinates: x and y from 0 to 1, y downwards; with a box that
-// holds every point of it (the fill looks at no pixel outside the box).
+// holds every point of it (the fill looks at no pixel outside the box). Every shape is convex
+// (the fill relies on it): the ones below, and intersections of them.
 struct Shape
 {
     std::function<bool(double, double)> contains;
@@ -94,16 +95,23 @@ public:
         {
             for (int px = x0; px < x1; ++px)
             {
-                int hits = 0;
-                for (int sy = 0; sy < kSamples; ++sy)
-                {
-                    for (int sx = 0; sx < kSamples; ++sx)
-                    {
-                        const double x = (px + (sx + 0.5) / kSamples) / m_side;
-                        const double y = (py + (sy + 0.5) / kSamples) / m_side;
-                        hits += shape(x, y) ? 1 : 0;
-                    }
-                }
+                auto sample = [&](int sx, int sy) {
+                    const double x = (px + (sx + 0.5) / kSamples) / m_side;
+                    const double y = (py + (sy + 0.5) / kSamples) / m_side;
+                    return shape(x, y) ? 1 : 0;
+                };
+                // Every shape is convex: with its four corner samples inside, all of a pixel's
+                // samples are, and the pixel is covered without asking about the others.
+                constexpr int e = kSamples - 1;
+                const int corners = sample(0, 0) + sample(e, 0) + sample(0, e) + sample(e, e);
+                int hits = corners;
+                if (corners == 4)
+                    hits = kSamples * kSamples;
+                else
+                    for (int sy = 0; sy < kSamples; ++sy)
+                        for (int sx = 0; sx < kSamples; ++sx)
+                            if ((sx != 0 && sx != e) || (sy != 0 && sy != e))
+                                hits += sample(sx, sy);
                 if (hits > 0)
                     blend(px, py, c, double(hits) / (kSamples * kSamples));
             }

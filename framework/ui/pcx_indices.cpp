@@ -69,8 +69,8 @@ const char* DecodePCXIndices(const void* pcxData, unsigned long size, PCXIndexed
     // decoded after; the buffer has room for them past the last row.
     const size_t lineBytes = size_t(lineLength);
     const size_t rowBytes = size_t(width);
-    constexpr size_t kBlock = 16;
-    constexpr size_t kSlack = 64 + kBlock;  // a run is at most 63
+    constexpr size_t kBlock = 64;  // a run is at most 63
+    constexpr size_t kSlack = kBlock;
     const size_t total = rowBytes * size_t(height) + (lineBytes - rowBytes) + kSlack;
     std::unique_ptr<uint8_t[]> pixels(new (std::nothrow) uint8_t[total]);
     if (!pixels)
@@ -100,12 +100,17 @@ const char* DecodePCXIndices(const void* pcxData, unsigned long size, PCXIndexed
             if (in + isRun >= end)
                 return refuse("Error: pcx data ends before the image is complete!");
             const size_t count = isRun ? (code & 0x3F) : 1;
-            const unsigned char index = isRun ? in[1] : static_cast<unsigned char>(code);
+            // A literal is its own index.
+            const unsigned char index = in[isRun];
             in += 1 + isRun;
-            uint64_t block[2];
-            block[0] = block[1] = uint64_t(index) * 0x0101010101010101ull;
-            for (size_t i = 0; i < count || i == 0; i += kBlock)
-                std::memcpy(dst + i, block, kBlock);
+            // Every code stores a block of its index, of which its count is kept: every literal
+            // and most runs of the art fit in the block's first half.
+            const uint64_t word = uint64_t(index) * 0x0101010101010101ull;
+            const uint64_t half[4] = {word, word, word, word};
+            static_assert(sizeof half == kBlock / 2);
+            std::memcpy(dst, half, sizeof half);
+            if (count > sizeof half)
+                std::memcpy(dst + sizeof half, half, sizeof half);
             dst += count;
             carriedIndex = index;
         }
