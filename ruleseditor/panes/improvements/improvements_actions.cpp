@@ -13,10 +13,10 @@ constexpr auto Changed = &RulesReportChange<P, &S::m_pageBuildings>;
 #define WOND_ACTION(method, name) RULES_PAGE_ACTION(#method ":", PAGE_BUILDINGS, m_pageBuildings, method, name)
 
 constexpr SRulesAction kActions[] = {
-    WOND_ACTION(OnSelchangeRulesBuildingsNameCombo, true),
-    WOND_ACTION(OnRulesBuildingsAddButton, false),
-    WOND_ACTION(OnRulesBuildingsRenameButton, false),
-    WOND_ACTION(OnRulesBuildingsDeleteButton, false),
+    {"OnSelchangeRulesBuildingsNameCombo:", S::PAGE_BUILDINGS, true, &RulesChooseName<P, &S::m_pageBuildings, kPane>},
+    {"OnRulesBuildingsAddButton:", S::PAGE_BUILDINGS, false, &RulesAdd<P, &S::m_pageBuildings, kPane, Building>},
+    {"OnRulesBuildingsRenameButton:", S::PAGE_BUILDINGS, false, &RulesRename<P, &S::m_pageBuildings, kPane>},
+    {"OnRulesBuildingsDeleteButton:", S::PAGE_BUILDINGS, false, &RulesDelete<P, &S::m_pageBuildings, kPane>},
     WOND_ACTION(OnRulesBuildingsCategoryRadio, false),
     WOND_ACTION(OnSelchangeRulesBuildingsPreqBuildingCombo, false),
     WOND_ACTION(OnSelchangeRulesBuildingsWondersBuildingEquivalentCombo, false),

@@ -1,16 +1,33 @@
 #pragma once
 // The improvements pane's fields (each one's outlet, control ids, label, section, mirror and
-// range) and the pane's description for the pane flow, written here once. The record's member
-// behind each number, and whether only a plain improvement has it, follow in the same order.
+// range), the record's member behind each number and whether only a plain improvement has it (in
+// the same order), the flag boxes, and the pane's description for the pane flow, written here once.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "ruleseditor/pages/rules_pane_fields.h"
+#include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/panes/improvements/improvements_page.h"
 
 namespace ImprovementsPane {
 using P = CPropPageBuildings;
 
+inline constexpr int IDC_SELECT = 1364;
+inline constexpr int IDC_RENAME = 1365;
+inline constexpr int IDC_GROUP = 1368;
+inline constexpr int IDC_REQ_IMPROVEMENT = 1371;
+inline constexpr int IDC_REQ_ADVANCE = 1373;
+inline constexpr int IDC_REQ_RESOURCE_2 = 1378;
+inline constexpr int IDC_CATEGORY = 1398;  // three cells
+inline constexpr int IDC_ORVALEX = 1454;
+inline constexpr int IDC_OBSOLETE_BY = 1462;
+inline constexpr int IDC_SPACESHIP_PART = 1645;
+inline constexpr int IDC_REQ_GOVT = 11375;
+inline constexpr int IDC_REQ_RESOURCE_1 = 11377;
+inline constexpr int IDC_ACTS_AS_CONTINENTAL = 11464;
+inline constexpr int IDC_ACTS_AS = 11466;
+inline constexpr int IDC_DOUBLE_HAPPINESS = 11475;
 inline constexpr int IDC_REQ_COUNT = 11480;
 inline constexpr int IDC_REQ_COUNT_SPIN = 13483;
 inline constexpr int kNameWidth = 31;
@@ -66,4 +83,64 @@ inline constexpr SRecordNumber kRecordNumbers[P::kNumberFields] = {
     {&Building::m_nRequiredArmies, false},  // wond_ReqArmies
 };
 inline constexpr int kRequiredCount = 10;  // the row of the number of required improvements
+
+// The flag boxes: the bit each one owns.
+struct SFlag
+{
+    uint32_t dwBit;
+    int nID;
+};
+inline constexpr SFlag kImprovementFlags[25] = {
+    {0x1, 1402},      {0x2, 1404},      {0x4, 1407},      {0x8, 1408},       {0x10, 1409},
+    {0x20, 1410},     {0x40, 1411},     {0x80, 1412},     {0x100, 1413},     {0x200, 1414},
+    {0x400, 1417},    {0x800, 1415},    {0x1000, 1416},   {0x2000, 1424},    {0x4000, 1421},
+    {0x8000, 1422},   {0x10000, 1423},  {0x20000, 1405},  {0x40000, 1406},   {0x80000, 1403},
+    {0x100000, 1418}, {0x200000, 1419}, {0x400000, 1439}, {0x800000, 1451},  {0x1000000, 1455},
+};
+inline constexpr SFlag kCharacteristics[8] = {
+    {0x1, 1394}, {0x2, 1395}, {0x10, 1390}, {0x20, 1396}, {0x40, 1397}, {0x80, 1388}, {0x100, 1389}, {0x200, 1457},
+};
+inline constexpr SFlag kSmallWonderFlags[11] = {
+    {0x1, 1468},  {0x2, 1469},  {0x4, 1470},  {0x8, 1471},    {0x10, 1473},   {0x20, 1472},
+    {0x40, 1474}, {0x80, 1478}, {0x100, 1476}, {0x200, 11477}, {0x400, 11485},
+};
+inline constexpr SFlag kWonderFlags[14] = {
+    {0x1, 1440},  {0x2, 1441},  {0x4, 1442},   {0x8, 1443},   {0x10, 1444},   {0x20, 1445},   {0x40, 1446},
+    {0x80, 1450}, {0x100, 1449}, {0x200, 1448}, {0x400, 1447}, {0x800, 1452}, {0x1000, 1453}, {0x2000, 1456},
+};
+
+inline const std::vector<int> kGroup = [] {
+    std::vector<int> ids{IDC_GROUP,      IDC_RENAME,         IDC_ORVALEX,   IDC_REQ_IMPROVEMENT, IDC_REQ_ADVANCE,
+                         IDC_REQ_GOVT,   IDC_REQ_RESOURCE_1, IDC_REQ_RESOURCE_2, IDC_SPACESHIP_PART, IDC_CATEGORY,
+                         1399,           1400,               IDC_OBSOLETE_BY, IDC_DOUBLE_HAPPINESS, IDC_ACTS_AS,
+                         IDC_ACTS_AS_CONTINENTAL};
+    for (const SRulesNumberField<P>& number : kFields)
+    {
+        ids.push_back(number.nID);
+        ids.push_back(number.nSpinID);
+    }
+    for (auto table : {std::span<const SFlag>(kImprovementFlags), std::span<const SFlag>(kCharacteristics),
+                       std::span<const SFlag>(kSmallWonderFlags), std::span<const SFlag>(kWonderFlags)})
+        for (const SFlag& flag : table)
+            ids.push_back(flag.nID);
+    return ids;
+}();
+
+inline constexpr auto kSpins = RulesSpinRanges(kFields);
+
+inline const SRulesPane kPane{
+    .pszPageClass = "CPropPageBuildings",
+    .nSelectID = IDC_SELECT,
+    .nRenameID = IDC_RENAME,
+    .nAddID = 0,
+    .nDeleteID = 0,
+    .nGroupBoxID = IDC_GROUP,
+    .group = kGroup,
+    .spins = kSpins,
+    .nAddCaption = 320,
+    .nPrompt = 321,
+    .nRenameCaption = 322,
+    .nDuplicate = 327,
+    .nNameWidth = kNameWidth,
+};
 }  // namespace ImprovementsPane

@@ -40,10 +40,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesBuildingsNameCombo();
-    void OnRulesBuildingsAddButton();
-    void OnRulesBuildingsRenameButton();
-    void OnRulesBuildingsDeleteButton();
     void OnRulesBuildingsCategoryRadio();
     void OnSelchangeRulesBuildingsPreqBuildingCombo() { OnChainCombo(CHAIN_REQUIRED); }
     void OnSelchangeRulesBuildingsWondersBuildingEquivalentCombo() { OnChainCombo(CHAIN_ACTS_AS); }
