@@ -33,7 +33,7 @@ SRulesPageTables RulesTablesTerrain();
 SRulesPageTables RulesTablesCitizens();
 SRulesPageTables RulesTablesCulture();
 
-// The control-id rows of the panes that make theirs from their field tables.
+// Each pane's control-id rows: its field rows' and those of its other controls.
 void RulesAppendControlRowsWorldSizes(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsExperience(std::vector<MFCControlTableRow>& rows);
 void RulesAppendControlRowsEspionage(std::vector<MFCControlTableRow>& rows);

@@ -1,5 +1,6 @@
 // The advances pane's rows of the rules window's tables and of the control-id table, made from
 // its fields.
+#include <iterator>
 #include <vector>
 
 #include "ruleseditor/panes/advances/advances_fields.h"
@@ -24,6 +25,38 @@ constexpr SRulesAction kActions[] = {
     {"adv_OnModified:", S::PAGE_TECHS, false, Changed},
 };
 #undef ADV_ACTION
+
+// The controls that no field row describes.
+constexpr MFCControlTableRow kControlRows[] = {
+    {1137, MFCControllerKind::Rules, "adv_Select", -1},
+    {1138, MFCControllerKind::Rules, "adv_Rename", -1},
+    {1141, MFCControllerKind::Rules, "adv_GroupBox", -1},
+    {1142, MFCControllerKind::Rules, "adv_IconBox", -1},
+    {1147, MFCControllerKind::Rules, "adv_Era", -1},
+    {1152, MFCControllerKind::Rules, "adv_Prereq1", -1},
+    {1153, MFCControllerKind::Rules, "adv_Prereq2", -1},
+    {1154, MFCControllerKind::Rules, "adv_Prereq3", -1},
+    {1155, MFCControllerKind::Rules, "adv_Prereq4", -1},
+    {1160, MFCControllerKind::Rules, "adv_Diplomats", -1},
+    {1161, MFCControllerKind::Rules, "adv_Irrigation", -1},
+    {1162, MFCControllerKind::Rules, "adv_Bridges", -1},
+    {1166, MFCControllerKind::Rules, "adv_Diseases", -1},
+    {1167, MFCControllerKind::Rules, "adv_Conscription", -1},
+    {1168, MFCControllerKind::Rules, "adv_MobilizationLevels", -1},
+    {1169, MFCControllerKind::Rules, "adv_Recycling", -1},
+    {1170, MFCControllerKind::Rules, "adv_PrecisionBombing", -1},
+    {1171, MFCControllerKind::Rules, "adv_MutualProtection", -1},
+    {1172, MFCControllerKind::Rules, "adv_RightOfPassage", -1},
+    {1173, MFCControllerKind::Rules, "adv_MilitaryAlliances", -1},
+    {1174, MFCControllerKind::Rules, "adv_TradeEmbargoes", -1},
+    {1175, MFCControllerKind::Rules, "adv_DoubleWealth", -1},
+    {1176, MFCControllerKind::Rules, "adv_TradeOverSea", -1},
+    {1177, MFCControllerKind::Rules, "adv_TradeOverOcean", -1},
+    {1178, MFCControllerKind::Rules, "adv_MapTrading", -1},
+    {1179, MFCControllerKind::Rules, "adv_DoubleWorkRate", -1},
+    {1180, MFCControllerKind::Rules, "adv_EraAdvance", -1},
+    {11181, MFCControllerKind::Rules, "adv_CommunicationTrading", -1},
+};
 }  // namespace
 
 SRulesPageTables RulesTablesAdvances()
@@ -35,5 +68,6 @@ SRulesPageTables RulesTablesAdvances()
 
 void RulesAppendControlRowsAdvances(std::vector<MFCControlTableRow>& rows)
 {
+    rows.insert(rows.end(), std::begin(kControlRows), std::end(kControlRows));
     RulesAppendFieldRows<P>(rows, kFields, kTexts);
 }
