@@ -125,10 +125,11 @@ public:
     void paintTile(CPoint pos);
     void paintRadius(CPoint pos, int r);
     // Redraws the changed tiles on every place of the frame that shows them, with the
-    // neighbours whose pictures depend on them.
+    // neighbours whose pictures depend on them: a part of the view round each such place (the
+    // view keeps parts far apart, such as both sides of a seam, apart).
     void RedrawChange(const CWorldChange& change);
-    // The view rectangle the last paintTile, paintRadius or RedrawChange asked to redraw (empty
-    // before any).
+    // The rectangle round what the last paintTile, paintRadius or RedrawChange asked to redraw
+    // (empty before any).
     const CRect& GetLastRepaintRect() const { return m_rcLastRepaint; }
     virtual void Line(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF crColor, int nWidth);
 

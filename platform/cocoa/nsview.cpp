@@ -45,7 +45,7 @@ void NSView::setNeedsDisplay(bool flag)
 {
     m_needsDisplay = flag;
     m_wholeNeedsDisplay = flag;
-    m_needsDisplayRect = NSZeroRect;
+    m_needsDisplayParts.clear();
     if (flag)
         ++m_needsDisplayRequests;
     didChange();
@@ -60,24 +60,15 @@ void NSView::setNeedsDisplayInRect(NSRect rect)
     const CGFloat top = std::min(rect.origin.y + rect.size.height, b.origin.y + b.size.height);
     if (right <= left || top <= bottom)
         return;
-    NSRect part = NSMakeRect(left, bottom, right - left, top - bottom);
+    const NSRect part = NSMakeRect(left, bottom, right - left, top - bottom);
     if (m_wholeNeedsDisplay)
     {
         ++m_needsDisplayRequests;
         didChange();
         return;
     }
-    if (m_needsDisplay && !NSIsEmptyRect(m_needsDisplayRect))
-    {
-        const NSRect& r = m_needsDisplayRect;
-        const CGFloat l = std::min(part.origin.x, r.origin.x);
-        const CGFloat btm = std::min(part.origin.y, r.origin.y);
-        const CGFloat rt = std::max(part.origin.x + part.size.width, r.origin.x + r.size.width);
-        const CGFloat tp = std::max(part.origin.y + part.size.height, r.origin.y + r.size.height);
-        part = NSMakeRect(l, btm, rt - l, tp - btm);
-    }
     m_needsDisplay = true;
-    m_needsDisplayRect = part;
+    m_needsDisplayParts.add(part);
     ++m_needsDisplayRequests;
     didChange();
 }
@@ -86,14 +77,23 @@ NSRect NSView::needsDisplayRect() const
 {
     if (!m_needsDisplay)
         return NSZeroRect;
-    return m_wholeNeedsDisplay ? bounds() : m_needsDisplayRect;
+    return m_wholeNeedsDisplay ? bounds() : m_needsDisplayParts.bounds();
+}
+
+std::vector<NSRect> NSView::needsDisplayRects() const
+{
+    if (!m_needsDisplay)
+        return {};
+    if (m_wholeNeedsDisplay)
+        return {bounds()};
+    return m_needsDisplayParts.rects();
 }
 
 void NSView::display()
 {
     m_needsDisplay = false;
     m_wholeNeedsDisplay = false;
-    m_needsDisplayRect = NSZeroRect;
+    m_needsDisplayParts.clear();
     ++m_displayCount;
     drawRect(bounds());
     if (m_displayHandler)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cocoa/display_region.h"
 #include "platform/cocoa/nsevent.h"
 #include "platform/cocoa/nsgeometry.h"
 #include "platform/cocoa/nsobject.h"
@@ -36,11 +37,16 @@ public:
     bool needsDisplay() const { return m_needsDisplay; }
     void setNeedsDisplay(bool flag);
     // setNeedsDisplayInRect: marks a part of the view (its own coordinates); the parts marked
-    // before the next display pass add up to their bounding rectangle, and setNeedsDisplay: YES
-    // marks the whole bounds. Clipped to the bounds; an empty part marks nothing.
+    // before the next display pass are kept as a few rectangles (NSDisplayRegion), and
+    // setNeedsDisplay: YES marks the whole bounds. Clipped to the bounds; an empty part marks
+    // nothing.
     void setNeedsDisplayInRect(NSRect rect);
-    // The part the next display pass must draw: empty when the view needs no display.
+    // The bounding rectangle of what the next display pass must draw: empty when the view needs
+    // no display.
     NSRect needsDisplayRect() const;
+    // The parts the next display pass must draw: none when the view needs no display, the bounds
+    // when the whole does.
+    std::vector<NSRect> needsDisplayRects() const;
     int needsDisplayRequests() const { return m_needsDisplayRequests; }
     // display draws at once; displayIfNeeded only when marked. Both clear the mark and count.
     void display();
@@ -116,7 +122,7 @@ private:
     NSPoint m_boundsOrigin;
     bool m_needsDisplay = false;
     bool m_wholeNeedsDisplay = false;
-    NSRect m_needsDisplayRect;  // the part marked, unless the whole is
+    NSDisplayRegion m_needsDisplayParts;  // the parts marked, unless the whole is
     bool m_hidden = false;
     int m_needsDisplayRequests = 0;
     int m_displayCount = 0;

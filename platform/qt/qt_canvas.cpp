@@ -87,11 +87,14 @@ void QtCanvas::sync()
     setVisible(!m_view->isHidden());
     if (m_view->needsDisplay())
     {
-        // Only the part the view marked: a tile edited on the map repaints its neighbourhood,
-        // not the whole map.
-        const NSRect part = m_view->needsDisplayRect();
-        const QPointF topLeft = widgetPointForViewPoint(NSMakePoint(part.origin.x, part.origin.y + part.size.height));
-        update(QRectF(topLeft, QSizeF(part.size.width, part.size.height)).toAlignedRect());
+        // Only the parts the view marked: a tile edited on the map repaints its neighbourhood,
+        // not the whole map, and a tile shown at both sides of a seam two such parts.
+        for (const NSRect& part : m_view->needsDisplayRects())
+        {
+            const QPointF topLeft =
+                widgetPointForViewPoint(NSMakePoint(part.origin.x, part.origin.y + part.size.height));
+            update(QRectF(topLeft, QSizeF(part.size.width, part.size.height)).toAlignedRect());
+        }
     }
 }
 
@@ -107,8 +110,17 @@ void QtCanvas::resizeEvent(QResizeEvent* event)
 
 void QtCanvas::paintEvent(QPaintEvent* event)
 {
+    // Each rectangle of the exposed region on its own: parts far apart are not drawn as the
+    // rectangle round them.
+    for (const QRect& exposed : event->region())
+        paintPart(exposed);
+    if (m_view->needsDisplay())
+        m_view->setNeedsDisplay(false);
+}
+
+void QtCanvas::paintPart(const QRect& exposed)
+{
     const NSRect bounds = m_view->bounds();
-    const QRect exposed = event->rect();
     const double h = bounds.size.height;
     const NSRect dirty = NSMakeRect(bounds.origin.x + exposed.x(), bounds.origin.y + h - (exposed.y() + exposed.height()),
                                     exposed.width(), exposed.height());
@@ -117,8 +129,7 @@ void QtCanvas::paintEvent(QPaintEvent* event)
     // an opaque view may put its pixels straight there.
     QPoint offset;
     auto* image = dynamic_cast<QImage*>(redirected(&offset));
-    // The exposed part must be one rectangle: the view writes its whole bounding rectangle.
-    if (image && event->region().rectCount() == 1 && testAttribute(Qt::WA_OpaquePaintEvent) &&
+    if (image && testAttribute(Qt::WA_OpaquePaintEvent) &&
         image->devicePixelRatio() == 1 &&
         (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied))
     {
@@ -143,8 +154,6 @@ void QtCanvas::paintEvent(QPaintEvent* event)
     qtPaintOperations(painter, context->operations(), bounds);
     painter.end();
     context->release();
-    if (m_view->needsDisplay())
-        m_view->setNeedsDisplay(false);
 }
 
 NSPoint QtCanvas::windowPointFor(QPointF p) const

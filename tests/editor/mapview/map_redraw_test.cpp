@@ -31,10 +31,10 @@ protected:
     }
 
     // A small map of every kind of ground, water, roads and rivers, fixed up as a loaded one is.
-    void makeMap(uint32_t flags)
+    void makeMap(uint32_t flags, int nWidth = kSize)
     {
         world().deleteTiles();
-        world().setWidth(kSize);
+        world().setWidth(nWidth);
         world().setHeight(kSize);
         ASSERT_EQ(world().initWorld(), 0);
         world().setFlags(flags);
@@ -86,12 +86,44 @@ protected:
         return pixels;
     }
     CRect whole() const { return CRect(0, 0, m_nW, m_nH); }
-    // What the view marked for the next paint, from the top.
-    CRect marked() const
+    CRect fromTop(const NSRect& r) const
     {
-        const NSRect r = m_pView->needsDisplayRect();
         return CRect(int(r.origin.x), int(m_nH - (r.origin.y + r.size.height)), int(r.origin.x + r.size.width),
                      int(m_nH - r.origin.y));
+    }
+    // The parts the view marked for the next paint, from the top, and the rectangle round them.
+    std::vector<CRect> marked() const
+    {
+        std::vector<CRect> parts;
+        for (const NSRect& r : m_pView->needsDisplayRects())
+            parts.push_back(fromTop(r));
+        return parts;
+    }
+    CRect markedBounds() const { return fromTop(m_pView->needsDisplayRect()); }
+    static long area(const std::vector<CRect>& parts)
+    {
+        long n = 0;
+        for (const CRect& r : parts)
+            n += long(r.Width()) * r.Height();
+        return n;
+    }
+    // The pixels that differ from a full redraw once each marked part, painted on its own as the
+    // front paints it, is put over the picture of before.
+    int staleAfterRedrawing(const std::vector<CRect>& parts, const std::vector<NSPixelRGBA>& before,
+                            const std::vector<NSPixelRGBA>& after)
+    {
+        std::vector<NSPixelRGBA> onScreen = before;
+        for (const CRect& part : parts)
+        {
+            const std::vector<NSPixelRGBA> redrawn = paint(part);
+            for (int y = part.top; y < part.bottom; ++y)
+                for (int x = part.left; x < part.right; ++x)
+                    onScreen[size_t(y) * size_t(m_nW) + size_t(x)] = redrawn[size_t(y) * size_t(m_nW) + size_t(x)];
+        }
+        int stale = 0;
+        for (size_t i = 0; i < onScreen.size(); ++i)
+            stale += onScreen[i] == after[i] ? 0 : 1;
+        return stale;
     }
 
     ScriptedAlerts alerts;
@@ -144,25 +176,21 @@ TEST_F(MapRedrawTest, ThePartMarkedByAnEditRedrawsEveryPixelItChanged)
         const CWorldChange change = c.edit();
         ASSERT_FALSE(change.IsEmpty());
         m_view->RedrawChange(change);
-        const CRect part = marked();
-        ASSERT_FALSE(part.IsRectEmpty());
-        EXPECT_EQ(part, m_view->GetLastRepaintRect());
-        EXPECT_LE(part.Width(), c.maxMarked.cx);
-        EXPECT_LE(part.Height(), c.maxMarked.cy);
+        const std::vector<CRect> parts = marked();
+        ASSERT_FALSE(parts.empty());
+        EXPECT_EQ(markedBounds(), m_view->GetLastRepaintRect());
+        for (const CRect& part : parts)
+        {
+            EXPECT_LE(part.Width(), c.maxMarked.cx);
+            EXPECT_LE(part.Height(), c.maxMarked.cy);
+        }
 
         const std::vector<NSPixelRGBA> after = paint(whole());
-        const std::vector<NSPixelRGBA> redrawn = paint(part);
-        int changed = 0, stale = 0;
-        for (int y = 0; y < m_nH; ++y)
-            for (int x = 0; x < m_nW; ++x)
-            {
-                const size_t i = size_t(y) * size_t(m_nW) + size_t(x);
-                const NSPixelRGBA onScreen = part.PtInRect(CPoint(x, y)) ? redrawn[i] : before[i];
-                changed += before[i] == after[i] ? 0 : 1;
-                stale += onScreen == after[i] ? 0 : 1;
-            }
+        int changed = 0;
+        for (size_t i = 0; i < after.size(); ++i)
+            changed += before[i] == after[i] ? 0 : 1;
         EXPECT_GT(changed, 0);
-        EXPECT_EQ(stale, 0);
+        EXPECT_EQ(staleAfterRedrawing(parts, before, after), 0);
     }
     EXPECT_EQ(alerts.count(), 0u);
 }
@@ -176,23 +204,37 @@ TEST_F(MapRedrawTest, AClearedTileRedrawsItsPartAndAFullRedrawStaysWhole)
     const std::vector<NSPixelRGBA> before = paint(whole());
     m_pView->setNeedsDisplay(false);
     ASSERT_TRUE(m_view->OnClearTile(CPoint(12, 8), CPoint(12, 7)));
-    const CRect part = marked();
-    EXPECT_FALSE(part.IsRectEmpty());
+    const std::vector<CRect> parts = marked();
+    ASSERT_FALSE(parts.empty());
     // Away from the seams: a part of the view, not the whole width.
-    EXPECT_LT(part.Width(), m_nW);
+    EXPECT_LT(markedBounds().Width(), m_nW);
     const std::vector<NSPixelRGBA> after = paint(whole());
-    const std::vector<NSPixelRGBA> redrawn = paint(part);
-    int stale = 0;
-    for (int y = 0; y < m_nH; ++y)
-        for (int x = 0; x < m_nW; ++x)
-        {
-            const size_t i = size_t(y) * size_t(m_nW) + size_t(x);
-            stale += (part.PtInRect(CPoint(x, y)) ? redrawn[i] : before[i]) == after[i] ? 0 : 1;
-        }
-    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(staleAfterRedrawing(parts, before, after), 0);
     // A later redraw of the whole view marks the whole, whatever part was marked before.
     m_view->SyncWithDocument();
-    EXPECT_EQ(marked(), whole());
+    EXPECT_EQ(marked(), std::vector<CRect>{whole()});
+}
+
+// A tile at the seam of a map that wraps is shown at both sides of the view: it repaints a part
+// at each side, not the strip between them.
+TEST_F(MapRedrawTest, AnEditAtTheSeamRepaintsTwoSmallPartsNotTheStripBetween)
+{
+    for (const int x : {0, 1, 47})
+    {
+        SCOPED_TRACE(x);
+        makeMap(WMAP_WRAP_X, 48);
+        const std::vector<NSPixelRGBA> before = paint(whole());
+        m_pView->setNeedsDisplay(false);
+        const CWorldChange change = world().PaintTerrain(CPoint(x, 8 + x % 2), 0, TERRAIN_MOUNTAINS, false);
+        ASSERT_FALSE(change.IsEmpty());
+        m_view->RedrawChange(change);
+        const std::vector<CRect> parts = marked();
+        ASSERT_EQ(parts.size(), 2u);
+        // The rectangle round both spans the view, as the one rectangle of before did.
+        EXPECT_GT(markedBounds().Width(), m_nW * 9 / 10);
+        EXPECT_LT(area(parts) * 4, long(markedBounds().Width()) * markedBounds().Height());
+        EXPECT_EQ(staleAfterRedrawing(parts, before, paint(whole())), 0);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // CWnd: lookups by control id, texts, enabling, showing, creation and the client rectangle.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/alert_script.h"
 #include "framework/core/diagnostics.h"
 #include "framework/ui/cocoa_bridge.h"
@@ -211,8 +213,9 @@ TEST_F(WndTest, ClientRectComesFromTheCurrentDocumentsScrollView)
 
 }  // namespace
 
-// A part invalidated counts from the top in the window and from the bottom in its view; parts add
-// up to their bounding rectangle within the bounds until the view is drawn, and the whole wins.
+// A part invalidated counts from the top in the window and from the bottom in its view; parts far
+// apart stay two within the bounds until the view is drawn (their bounding rectangle spans both),
+// and the whole wins.
 TEST(WndInvalidateTest, PartsReachTheViewFlippedAddUpAndClipToTheBounds)
 {
     auto* pView = new NSView(NSMakeRect(0, 0, 400, 300));
@@ -225,6 +228,7 @@ TEST(WndInvalidateTest, PartsReachTheViewFlippedAddUpAndClipToTheBounds)
     const CRect below(350, 250, 500, 400);  // hangs over the right and bottom edges
     wnd.InvalidateRect(&below, FALSE);
     EXPECT_EQ(pView->needsDisplayRect(), NSMakeRect(10, 0, 390, 280));
+    EXPECT_EQ(pView->needsDisplayRects(), (std::vector<NSRect>{NSMakeRect(10, 230, 100, 50), NSMakeRect(350, 0, 50, 50)}));
     const CRect outside(500, 0, 600, 10);
     const int requests = pView->needsDisplayRequests();
     wnd.InvalidateRect(&outside, FALSE);
@@ -233,9 +237,11 @@ TEST(WndInvalidateTest, PartsReachTheViewFlippedAddUpAndClipToTheBounds)
     pView->display();
     EXPECT_FALSE(pView->needsDisplay());
     EXPECT_EQ(pView->needsDisplayRect(), NSZeroRect);
+    EXPECT_TRUE(pView->needsDisplayRects().empty());
     wnd.InvalidateRect(nullptr, FALSE);
     wnd.InvalidateRect(&top, FALSE);
     EXPECT_EQ(pView->needsDisplayRect(), pView->bounds());
+    EXPECT_EQ(pView->needsDisplayRects(), std::vector<NSRect>{pView->bounds()});
     wnd.SetView(nullptr);
     pView->release();
 }

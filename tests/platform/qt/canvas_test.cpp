@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/cocoa/context_menu.h"
@@ -156,6 +157,28 @@ TEST_F(CanvasTest, OnlyTheExposedRectangleIsAskedForInTheViewsCoordinates)
     canvas.grab(QRect(2, 3, 10, 5));
     ASSERT_EQ(dirtyRects.size(), 1u);
     EXPECT_EQ(dirtyRects[0], NSMakeRect(2, kHeight - 3 - 5, 10, 5));
+}
+
+// Two small parts marked at opposite corners are painted as two, each as it was marked, not as
+// the rectangle round both; the paint clears the mark.
+TEST_F(CanvasTest, PartsMarkedFarApartArePaintedEachOnItsOwn)
+{
+    QtCanvas canvas(view);
+    canvas.resize(kWidth, kHeight);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    QCoreApplication::processEvents();
+    dirtyRects.clear();
+    const NSRect low = NSMakeRect(1, 1, 4, 4);
+    const NSRect high = NSMakeRect(kWidth - 6, kHeight - 5, 5, 4);
+    view->setNeedsDisplayInRect(low);
+    view->setNeedsDisplayInRect(high);
+    canvas.sync();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dirtyRects.size(), 2u);
+    EXPECT_NE(std::find(dirtyRects.begin(), dirtyRects.end(), low), dirtyRects.end());
+    EXPECT_NE(std::find(dirtyRects.begin(), dirtyRects.end(), high), dirtyRects.end());
+    EXPECT_FALSE(view->needsDisplay());
 }
 
 // An opaque view's canvas draws nothing under the view's picture; where the view drew nothing
