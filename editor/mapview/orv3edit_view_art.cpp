@@ -1,6 +1,11 @@
 // The map view's terrain art: which file fills which sheet, with what cells.
 #include "editor/mapview/orv3edit_view.h"
 
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+#include "editor/mapview/art_decoding.h"
 #include "editor/mapview/sprite_pcx.h"
 #include "framework/core/diagnostics.h"
 #include "framework/core/file.h"
@@ -112,17 +117,42 @@ void COrv3EditView::loadSprites()
             return CString(file);
         return AfxJoinProgramPath(m_strArtFolder, file);
     };
+    // Every file, in the order its sheets load. Each is looked for and read, then all are decoded
+    // at once on a few threads; the sheets then load from them in that order.
+    std::vector<const char*> order(std::begin(FILENAME_NEW_TERRAIN_VERTS), std::end(FILENAME_NEW_TERRAIN_VERTS));
+    for (const WholeSheet& s : kWholeBefore)
+        order.push_back(s.file);
+    order.insert(order.end(), std::begin(FILENAME_RIVERS), std::end(FILENAME_RIVERS));
+    for (const WholeSheet& s : kWholeAfter)
+        order.push_back(s.file);
+    for (const CutFile& f : kCutFiles)
+        order.push_back(f.file);
+    for (const char* file : {kGoodyHuts.file, kBuildings.file, kPollution.file})
+        order.push_back(file);
     // A file that is not there is not handed to the sheet, which would report each one: a
     // missing art folder would be one alert per file. What is missing is told once, below.
     CStringArray missing;
-    int nFiles = 0;
-    auto present = [&](const char* file) {
-        ++nFiles;
+    const int nFiles = int(order.size());
+    std::vector<CDecodedArtFile> files(order.size());
+    std::vector<bool> there(order.size(), false);
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        CDecodedArtFile& file = files[i];
+        file.strPath = path(order[i]);
         CFileStatus status;
-        if (CFile::GetStatus(path(file), status))
-            return true;
-        missing.Add(path(file));
-        return false;
+        there[i] = CFile::GetStatus(file.strPath, status) != FALSE;
+        if (there[i])
+            file.bRead = CSprite::ReadFile(file.strPath, file.pBytes, file.nLength);
+        else
+            missing.Add(file.strPath);
+    }
+    DecodeArtFiles(files);
+    // The file read for a sheet, or null when it is not there.
+    auto present = [&](const char* file) -> CDecodedArtFile* {
+        for (size_t i = 0; i < order.size(); ++i)
+            if (std::strcmp(order[i], file) == 0)
+                return there[i] ? &files[i] : nullptr;
+        return nullptr;
     };
     // A file that is there but no picture is told once as well, with what is wrong with it; the
     // sheet reader itself says nothing of it.
@@ -133,15 +163,20 @@ void COrv3EditView::loadSprites()
     };
     auto loadWhole = [&](const WholeSheet& s) {
         CSpritePCX sheet;
-        if (present(s.file) && sheet.Load(path(s.file), CSize(s.cellW, s.cellH), s.perRow))
+        CDecodedArtFile* pFile = present(s.file);
+        if (pFile && sheet.LoadDecoded(*pFile))
+        {
+            sheet.SetSpriteDimensions(CSize(s.cellW, s.cellH), s.perRow);
             m_Sprites[s.sheet] = sheet;
+        }
         else
             m_Sprites[s.sheet].Reset(true);
         noteDamaged(sheet, s.file);
     };
     auto loadCuts = [&](const CutFile& f) {
         CSpritePCX scratch;
-        const bool bLoaded = present(f.file) && scratch.Load(path(f.file)) != FALSE;
+        CDecodedArtFile* pFile = present(f.file);
+        const bool bLoaded = pFile && scratch.LoadDecoded(*pFile) != FALSE;
         noteDamaged(scratch, f.file);
         for (int i = 0; i < f.count; ++i)
         {

@@ -80,10 +80,17 @@ BOOL CSprite::Load(const CString& strPath)
 {
     if (!AFX_CHECK(!strPath.IsEmpty()))
         return FALSE;
-
-    CFile file;
     std::unique_ptr<unsigned char[]> pBuffer;
     ULONGLONG nLength = 0;
+    const bool bRead = ReadFile(strPath, pBuffer, nLength);
+    return LoadFileBytes(strPath, bRead, pBuffer.get(), nLength);
+}
+
+bool CSprite::ReadFile(const CString& strPath, std::unique_ptr<unsigned char[]>& pBuffer, ULONGLONG& nLength)
+{
+    CFile file;
+    pBuffer.reset();
+    nLength = 0;
     bool bRead = false;
     if (file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite))
     {
@@ -97,13 +104,17 @@ BOOL CSprite::Load(const CString& strPath)
         }
         file.Close();
     }
+    return bRead;
+}
 
+BOOL CSprite::LoadFileBytes(const CString& strPath, bool bRead, unsigned char* pData, ULONGLONG nLength)
+{
     if (!bRead)
     {
         Reset(true);
         ReportArtError(IDS_COULD_NOT_OPEN_ART, strPath, MB_ICONSTOP | MB_OK);
     }
-    else if (nLength == 0)
+    else if (nLength == 0 || !pData)
     {
         // An empty file is no picture in any format: it goes the way of every refused file.
         Reset(true);
@@ -111,7 +122,7 @@ BOOL CSprite::Load(const CString& strPath)
     }
     else
     {
-        Load(pBuffer.get(), strPath, static_cast<unsigned long>(nLength));
+        Load(pData, strPath, static_cast<unsigned long>(nLength));
     }
     return IsValid();
 }

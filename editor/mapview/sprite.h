@@ -8,6 +8,7 @@
 // The indices and the image are shared between a sheet and its copies: each sheet holds its own
 // reference (the image's in m_bitmap), so a copy stays drawable after the sheet it came from is
 // gone, and both are released with the last sheet that holds them.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,10 @@ public:
     // with exactly one alert: one that could not be opened, sized or read gets the "could not
     // open" message, one that no reader accepts the "unsupported image format" one.
     BOOL Load(const CString& strPath);
+    // The two halves of that: the file's bytes read into memory (false when it could not be
+    // opened, sized or read; no alert), and the load of what was read, with Load's alerts.
+    static bool ReadFile(const CString& strPath, std::unique_ptr<unsigned char[]>& pBuffer, uint64_t& nLength);
+    BOOL LoadFileBytes(const CString& strPath, bool bRead, unsigned char* pData, uint64_t nLength);
     // The same, then cuts the image into cells of the given size, perRow cells to a row.
     BOOL Load(const CString& strPath, CSize sizeCell, int nPerRow);
     // The format reader: here, the choice of reader (PCX is the only one), which reports a file

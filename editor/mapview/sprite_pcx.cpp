@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/mapview/art_decoding.h"
 #include "framework/core/diagnostics.h"
 #include "framework/ui/pcx_indices.h"
 
@@ -60,8 +61,22 @@ BOOL CSpritePCX::Load(void* pData, CString strPath, unsigned long nLength)
     m_pVgaPalette = nLength >= kHeaderSize + kVgaPaletteBlock ? m_pData + (nLength - kVgaPaletteBlock) : nullptr;
     // The decoder refuses data too short for a header and a palette, so the header can be read
     // whenever it answers an image.
-    auto pIndexed = std::make_unique<PCXIndexedImage>();
-    if (const char* pszFailure = DecodePCXIndices(pData, nLength, *pIndexed))
+    std::unique_ptr<PCXIndexedImage> pIndexed;
+    const char* pszFailure = nullptr;
+    if (m_pDecoded && m_pDecoded->bDecoded && m_pDecoded->pBytes.get() == pData)
+    {
+        // Decoded ahead: what the decoder would have said is said now.
+        pIndexed = std::move(m_pDecoded->pImage);
+        pszFailure = m_pDecoded->pszFailure;
+        ReportPCXIndicesDecoding(pszFailure, m_pDecoded->bRunByteAtMarker);
+        m_pDecoded = nullptr;
+    }
+    else
+    {
+        pIndexed = std::make_unique<PCXIndexedImage>();
+        pszFailure = DecodePCXIndices(pData, nLength, *pIndexed);
+    }
+    if (pszFailure || !pIndexed)
         m_strFailure = FailureReason(pszFailure).c_str();
     else
     {
@@ -77,6 +92,14 @@ BOOL CSpritePCX::Load(void* pData, CString strPath, unsigned long nLength)
     // The bytes are the caller's and go once the load is over.
     m_pData = nullptr;
     m_pVgaPalette = nullptr;
+    return IsValid();
+}
+
+BOOL CSpritePCX::LoadDecoded(CDecodedArtFile& file)
+{
+    m_pDecoded = &file;
+    LoadFileBytes(file.strPath, file.bRead, file.pBytes.get(), file.nLength);
+    m_pDecoded = nullptr;
     return IsValid();
 }
 

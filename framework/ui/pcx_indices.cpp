@@ -19,50 +19,63 @@ int littleWord(const unsigned char* p)
 {
     return p[0] | (p[1] << 8);
 }
-
-const char* refuse(const char* text)
-{
-    std::fprintf(stderr, "%s\n", text);
-    return text;
-}
 }  // namespace
 
 const char* DecodePCXIndices(const void* pcxData, unsigned long size, PCXIndexedImage& image)
 {
+    bool bRunByteAtMarker = false;
+    const char* pszFailure = DecodePCXIndicesQuietly(pcxData, size, image, bRunByteAtMarker);
+    ReportPCXIndicesDecoding(pszFailure, bRunByteAtMarker);
+    return pszFailure;
+}
+
+void ReportPCXIndicesDecoding(const char* pszFailure, bool bRunByteAtMarker)
+{
+    // A 0xC0 marker means the data ran into the palette position: a sign of a damaged file that
+    // is worth reporting, though decoding still goes on.
+    ASSERT(!bRunByteAtMarker);
+    if (pszFailure)
+        std::fprintf(stderr, "%s\n", pszFailure);
+}
+
+const char* DecodePCXIndicesQuietly(const void* pcxData, unsigned long size, PCXIndexedImage& image,
+                                    bool& bRunByteAtMarker)
+{
     image = PCXIndexedImage{};
+    bRunByteAtMarker = false;
     if (!pcxData)
-        return refuse("Error: pcxData is nil!");
+        return "Error: pcxData is nil!";
     const auto* data = static_cast<const unsigned char*>(pcxData);
     if (size < kHeaderSize)
-        return refuse("Error: pcx data is shorter than its header!");
+        return "Error: pcx data is shorter than its header!";
     if (data[0] != 10)
-        return refuse("Error: pcx header identifier is not valid!");
+        return "Error: pcx header identifier is not valid!";
     if (size < kHeaderSize + kPaletteSize + 1)
-        return refuse("Error: pcx data is too short to hold a palette!");
+        return "Error: pcx data is too short to hold a palette!";
     const int xmin = littleWord(data + kXmin), ymin = littleWord(data + kYmin);
     const int xmax = littleWord(data + kXmax), ymax = littleWord(data + kYmax);
     const int bytesPerLine = littleWord(data + kBytesPerLine);
     const int64_t lineLength = int64_t(bytesPerLine) * data[kPlanes];
     if (xmax < xmin || ymax < ymin || lineLength < 1)
-        return refuse("Error: pcx header sizes are not valid!");
+        return "Error: pcx header sizes are not valid!";
     const int width = xmax - xmin + 1;
     const int height = ymax - ymin + 1;
     if (bytesPerLine > ((width + 3) & ~3))
-        return refuse("Error: pcx bytes per line do not fit the image width!");
+        return "Error: pcx bytes per line do not fit the image width!";
     if (lineLength < width)
-        return refuse("Error: pcx lines are narrower than the image!");
+        return "Error: pcx lines are narrower than the image!";
     const unsigned char* palette = data + (size - kPaletteSize);
     // A run of two bytes yields at most 63 bytes, a literal byte one: data that cannot hold the
     // declared image is refused before any memory is set aside for it.
     const uint64_t dataBytes = uint64_t(palette - 1 - (data + kHeaderSize));
     const uint64_t mostDecoded = dataBytes / 2 * 63 + dataBytes % 2;
     if (uint64_t(lineLength) * uint64_t(height) > mostDecoded)
-        return refuse("Error: pcx data is too short for the declared image!");
-    ASSERT(palette[-1] != 0xC0);
+        return "Error: pcx data is too short for the declared image!";
+    bRunByteAtMarker = palette[-1] == 0xC0;
     // No larger than the RGBA image a caller may ask for later.
     if (width > NSBitmapImageRep::kMaxPixelsPerSide || height > NSBitmapImageRep::kMaxPixelsPerSide ||
         int64_t(width) * 4 * height > NSBitmapImageRep::kMaxBytes)
-        return refuse("Error: pcx image is too large!");
+        return "Error: pcx image is too large!";
 
     // Lines are decoded straight into the image, each at its row: what a line holds past the
     // image's width, and the block a code stores past its run, land on the rows below, which are
@@ -74,7 +87,7 @@ const char* DecodePCXIndices(const void* pcxData, unsigned long size, PCXIndexed
     const size_t total = rowBytes * size_t(height) + (lineBytes - rowBytes) + kSlack;
     std::unique_ptr<uint8_t[]> pixels(new (std::nothrow) uint8_t[total]);
     if (!pixels)
-        return refuse("Error: pcx image is too large!");
+        return "Error: pcx image is too large!";
 
     const unsigned char* in = data + kHeaderSize;
     const unsigned char* const end = palette - 1;
@@ -98,7 +111,7 @@ const char* DecodePCXIndices(const void* pcxData, unsigned long size, PCXIndexed
             const unsigned code = *in;
             const size_t isRun = code >= 0xC0 ? 1 : 0;
             if (in + isRun >= end)
-                return refuse("Error: pcx data ends before the image is complete!");
+                return "Error: pcx data ends before the image is complete!";
             const size_t count = isRun ? (code & 0x3F) : 1;
             // A literal is its own index.
             const unsigned char index = in[isRun];

@@ -29,6 +29,15 @@ struct PCXIndexedImage
 // palette). The data is not changed. Answers nullptr, or the failure's line without its newline.
 const char* DecodePCXIndices(const void* pcxData, unsigned long size, PCXIndexedImage& image);
 
+// The same decoding, saying nothing: it touches only its arguments, so files can be decoded on
+// threads of their own. bRunByteAtMarker tells whether the byte before the palette is a run's
+// (set as soon as the header has been accepted, also for a file refused after).
+const char* DecodePCXIndicesQuietly(const void* pcxData, unsigned long size, PCXIndexedImage& image,
+                                    bool& bRunByteAtMarker);
+// What DecodePCXIndices says of a quiet decoding's outcome: the check for a run byte at the palette
+// marker, and the failure's line on standard error.
+void ReportPCXIndicesDecoding(const char* pszFailure, bool bRunByteAtMarker);
+
 // The w x h rectangle at (x, y), counted from the top-left, as an image of its own with the same
 // colours; nullptr unless the rectangle lies wholly on the image.
 std::unique_ptr<PCXIndexedImage> CutPCXIndices(const PCXIndexedImage& image, int x, int y, int w, int h);
