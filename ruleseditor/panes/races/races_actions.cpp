@@ -8,15 +8,16 @@
 
 namespace {
 using S = CPropSheetRules;
+using namespace RacesPane;
 constexpr auto Changed = &RulesReportChange<CPropPageRaces, &S::m_pageRaces>;
 
 #define ORV_ACTION(method, name) RULES_PAGE_ACTION(#method ":", PAGE_RACES, m_pageRaces, method, name)
 
 constexpr SRulesAction kActions[] = {
-    ORV_ACTION(OnSelchangeRulesRacesNameCombo, true),
-    ORV_ACTION(OnRulesRacesRenameButton, false),
-    ORV_ACTION(OnRulesRacesAddButton, false),
-    ORV_ACTION(OnRulesRacesDeleteButton, false),
+    {"OnSelchangeRulesRacesNameCombo:", S::PAGE_RACES, true, &RulesChooseName<P, &S::m_pageRaces, kPane>},
+    {"OnRulesRacesRenameButton:", S::PAGE_RACES, false, &RulesRename<P, &S::m_pageRaces, kPane>},
+    {"OnRulesRacesAddButton:", S::PAGE_RACES, false, &RulesAdd<P, &S::m_pageRaces, kPane, Race>},
+    {"OnRulesRacesDeleteButton:", S::PAGE_RACES, false, &RulesDelete<P, &S::m_pageRaces, kPane>},
     ORV_ACTION(OnRulesRacesGovernorNeverCheck, false),
     ORV_ACTION(OnRulesRacesGovernorOftenCheck, false),
     ORV_ACTION(OnSelchangeRulesRacesAnimationsEraCombo, false),
@@ -32,7 +33,6 @@ constexpr SRulesTextField kOwnTextFields[] = {
     {"orv_CityNames", Changed},
     {"orv_GreatLeaders", Changed},
 };
-using namespace RacesPane;
 constexpr MFCControlTableRow kControlRows[] = {
     Row(IDC_GREAT_LEADERS, "orv_GreatLeaders"),
     Row(IDC_SELECT, "orv_Select"),

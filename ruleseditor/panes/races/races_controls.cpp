@@ -29,28 +29,8 @@ constexpr UINT IDS_NONE = 272;
 constexpr UINT IDS_CITY_NAMES = 283;
 constexpr UINT IDS_TRIBE_NAMES = 284;
 constexpr UINT IDS_CULTURE_GROUPS = 11032;
-constexpr int kNameWidth = 39;
 constexpr int kTribeNames = 76;
 constexpr int kTeamColors = 32;
-
-// Enabled for every race: the names, colours and city names.
-constexpr int kGroup[] = {IDC_GROUP, IDC_RENAME,  IDC_NOUN,   IDC_ADJECTIVE,       IDC_NOUN_GENDER,   1571, 1572,
-                          IDC_NOUN_NUMBER, 1574, IDC_ORVALEX, IDC_CITY_NAMES, IDC_DEFAULT_COLOR, IDC_ALTERNATE_COLOR};
-constexpr SRulesPane kPane{
-    .pszPageClass = "CPropPageRaces",
-    .nSelectID = IDC_SELECT,
-    .nRenameID = IDC_RENAME,
-    .nAddID = 0,
-    .nDeleteID = 0,
-    .nGroupBoxID = IDC_GROUP,
-    .group = kGroup,
-    .spins = {},
-    .nAddCaption = 456,
-    .nPrompt = 457,
-    .nRenameCaption = 458,
-    .nDuplicate = 460,
-    .nNameWidth = kNameWidth,
-};
 
 // The controls only a playing nation has; their labels go with them.
 std::vector<int> NationControls()
@@ -378,25 +358,4 @@ void CPropPageRaces::OnBuildsCheck(bool bNever)
 void CPropPageRaces::OnHScroll(UINT, UINT, CWnd*)
 {
     OnModified();
-}
-
-void CPropPageRaces::OnSelchangeRulesRacesNameCombo()
-{
-    RulesPane::OnNameCombo(*this, kPane);
-}
-
-void CPropPageRaces::OnRulesRacesAddButton()
-{
-    Race race;
-    RulesPane::Add(*this, kPane, race);
-}
-
-void CPropPageRaces::OnRulesRacesRenameButton()
-{
-    RulesPane::Rename(*this, kPane);
-}
-
-void CPropPageRaces::OnRulesRacesDeleteButton()
-{
-    RulesPane::Delete(*this, kPane);
 }

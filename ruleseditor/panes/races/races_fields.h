@@ -1,12 +1,14 @@
 #pragma once
 // The races pane's text fields (each one's outlet, control id, label, section, member and the
-// length the record keeps), written here once; a race's texts are cut to that length on store.
+// length the record keeps), its other controls' ids and its description for the pane flow,
+// written here once; a race's texts are cut to that length on store.
 // The leader animations are per era, and the pop-ups, radio groups, the slider, the boxes and the
 // name lists keep their own exchange.
 #include <span>
 
 #include "framework/bridge/control_table.h"
 #include "ruleseditor/pages/rules_pane_fields.h"
+#include "ruleseditor/pages/rules_pane_flow.h"
 #include "ruleseditor/panes/races/races_page.h"
 
 namespace RacesPane {
@@ -88,5 +90,28 @@ inline constexpr SRulesStringField<P> kTexts[] = {
     {"orv_Orvalex", 1628, "Orvalex key:", kNamesBox, &RulesMirror<&P::m_strLexKey>, 31},
     {"orv_LeaderTitle", 1578, "Title:", kLeaderBox, &RulesMirror<&P::m_strLeaderTitle>, 23},
     {"orv_LeaderName", 1580, "Name:", kLeaderBox, &RulesMirror<&P::m_strLeaderName>, 31},
+};
+
+inline constexpr int kNameWidth = 39;
+// Enabled for every race: the names, colours and city names.
+inline constexpr int kGroup[] = {
+    IDC_GROUP,         IDC_RENAME,          kTexts[NOUN].nID, kTexts[ADJECTIVE].nID, IDC_NOUN_GENDER,
+    IDC_NOUN_GENDER + 1, IDC_NOUN_GENDER + 2, IDC_NOUN_NUMBER,  IDC_NOUN_NUMBER + 1,   kTexts[ORVALEX].nID,
+    IDC_CITY_NAMES,    IDC_DEFAULT_COLOR,   IDC_ALTERNATE_COLOR,
+};
+inline constexpr SRulesPane kPane{
+    .pszPageClass = "CPropPageRaces",
+    .nSelectID = IDC_SELECT,
+    .nRenameID = IDC_RENAME,
+    .nAddID = 0,
+    .nDeleteID = 0,
+    .nGroupBoxID = IDC_GROUP,
+    .group = kGroup,
+    .spins = {},
+    .nAddCaption = 456,
+    .nPrompt = 457,
+    .nRenameCaption = 458,
+    .nDuplicate = 460,
+    .nNameWidth = kNameWidth,
 };
 }  // namespace RacesPane

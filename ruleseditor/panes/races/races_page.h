@@ -38,10 +38,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesRacesNameCombo();
-    void OnRulesRacesAddButton();
-    void OnRulesRacesRenameButton();
-    void OnRulesRacesDeleteButton();
     void OnRulesRacesGovernorNeverCheck() { OnBuildsCheck(true); }
     void OnRulesRacesGovernorOftenCheck() { OnBuildsCheck(false); }
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
