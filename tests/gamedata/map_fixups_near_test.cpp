@@ -66,11 +66,15 @@ TEST(FixWorldAfter, BrushStepsLeaveTheMapAsTheWholeMapFixUpsDo)
         int w, h;
         uint32_t flags;
         uint32_t seed;
+        int nSteps = 400;
     };
     const Case cases[] = {
         {"wrapping in x", 64, 48, WMAP_WRAP_X, 7},
         {"wrapping both ways", 48, 48, WMAP_WRAP_X | WMAP_WRAP_Y, 11},
         {"not wrapping", 48, 40, 0, 5},
+        // Step 511 repairs a vertex whose new terrain changes vertices beyond those its change
+        // reaches: they must be visited too.
+        {"a repair that reaches further", 64, 48, WMAP_WRAP_X, 17, 520},
     };
     for (const Case& c : cases)
     {
@@ -82,7 +86,7 @@ TEST(FixWorldAfter, BrushStepsLeaveTheMapAsTheWholeMapFixUpsDo)
         int nearSteps = 0, reachingFurther = 0, repairs = 0;
         std::string firstDifference;
         testing::internal::CaptureStdout();
-        for (int step = 0; step < 400; ++step)
+        for (int step = 0; step < c.nSteps; ++step)
         {
             // Strokes of ten steps, ending as a stroke does.
             if (step % 10 == 0)
@@ -133,8 +137,8 @@ TEST(FixWorldAfter, BrushStepsLeaveTheMapAsTheWholeMapFixUpsDo)
         EXPECT_EQ(firstDifference, "");
         // The steps ran near their change nearly every time, most changed tiles beyond the painted
         // ones, and some repaired a vertex.
-        EXPECT_GT(nearSteps, 300);
-        EXPECT_GT(reachingFurther, 300);
+        EXPECT_GT(nearSteps, c.nSteps * 3 / 4);
+        EXPECT_GT(reachingFurther, c.nSteps * 3 / 4);
         EXPECT_GT(repairs, 0);
     }
 }
