@@ -9,7 +9,10 @@
 // wrote or read nothing.
 //
 // The figures are medians over the iterations, in milliseconds, with the ratios of the goals:
-// save / (fwrite + fsync + rename), open / fread, and the undo step's snapshot.
+// save / (fwrite + fsync + rename), open / fread, and the undo step's snapshot. Beside open /
+// fread stands open / (fread + decoding): the decoding is the loader's own work on the same
+// bytes alone, every record decoded by its type's load from memory with no document around it
+// (scenario_records_decode.h), so that ratio is what an open costs beyond reading and decoding.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -25,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scenario_records_decode.h"
 #include "editor/document/orv3edit_doc.h"
 #include "editor/world/world.h"
 #include "framework/core/trace.h"
@@ -181,7 +185,15 @@ void BM_ScenarioFileRoad(benchmark::State& state)
         return;
     }
 
-    std::vector<double> save, write, safeWrite, open, read, undo;
+    std::vector<BYTE> fileBytes(bytes.begin(), bytes.end());
+    const DecodedRecords expected = DecodeScenarioRecords(fileBytes);
+    if (!expected.bComplete || expected.nTiles != kTiles)
+    {
+        state.SkipWithError("the saved file's records could not be decoded on their own");
+        return;
+    }
+
+    std::vector<double> save, write, safeWrite, open, read, decode, undo;
     std::vector<char> readBack(bytes.size() + 1);
     size_t nBytesMoved = 0;
     for (auto _ : state)
@@ -206,6 +218,10 @@ void BM_ScenarioFileRoad(benchmark::State& state)
         const size_t nRead = rawRead(saved, readBack);
         read.push_back(msSince(t0));
 
+        t0 = std::chrono::steady_clock::now();
+        const DecodedRecords decoded = DecodeScenarioRecords(fileBytes);
+        decode.push_back(msSince(t0));
+
         // The step a brush stroke opens on its first tile, dropped as a stroke that changed
         // nothing drops it.
         t0 = std::chrono::steady_clock::now();
@@ -215,7 +231,9 @@ void BM_ScenarioFileRoad(benchmark::State& state)
         doc.DiscardUndo();
         state.ResumeTiming();
 
-        if (!bSaved || !bWritten || !bSafe || !bOpened || nRead != bytes.size() || !bStep ||
+        if (!bSaved || !bWritten || !bSafe || !bOpened || nRead != bytes.size() || !bStep || !decoded.bComplete ||
+            fileBytes.size() != bytes.size() ||
+            decoded.nRecords != expected.nRecords || decoded.nTiles != kTiles ||
             doc.GetWorld().numTiles() != kTiles)
         {
             state.SkipWithError("a step failed or the document changed");
@@ -237,6 +255,8 @@ void BM_ScenarioFileRoad(benchmark::State& state)
     state.counters["open_ms"] = median(open);
     state.counters["fread_ms"] = median(read);
     state.counters["open_ratio"] = median(open) / median(read);
+    state.counters["decode_ms"] = median(decode);
+    state.counters["open_decode_ratio"] = median(open) / (median(read) + median(decode));
     state.counters["undo_step_ms"] = median(undo);
     state.SetBytesProcessed(int64_t(nBytesMoved));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/core/stream_read.h"
 #include "gamedata/trace.h"
 
 namespace {
@@ -135,7 +136,7 @@ RecordReader::RecordReader(FILE* pfiFile, uint32_t& dwRemaining) : m_pfiFile(pfi
 {
     GD_CHECK(pfiFile != NULL);
     unsigned char b[4];
-    if (std::fread(b, 1, 4, pfiFile) == 4) {
+    if (StreamRead(b, 4, pfiFile) == 4) {
         m_dwRemaining = getLE32(b);
     } else {
         // Not even the length word is there: a record of length 0.
@@ -144,7 +145,7 @@ RecordReader::RecordReader(FILE* pfiFile, uint32_t& dwRemaining) : m_pfiFile(pfi
         return;
     }
     if (m_dwRemaining > 0 && m_dwRemaining <= kAheadBytes) {
-        m_nAhead = std::fread(m_ahead, 1, m_dwRemaining, pfiFile);
+        m_nAhead = StreamRead(m_ahead, m_dwRemaining, pfiFile);
         m_bReadAhead = true;
     }
 }
@@ -183,7 +184,7 @@ bool RecordReader::take(void* pv, size_t nBytes)
         big.resize(nBytes);
         p = big.data();
     }
-    const size_t nRead = std::fread(p, 1, nBytes, m_pfiFile);
+    const size_t nRead = StreamRead(p, nBytes, m_pfiFile);
     m_dwRemaining -= uint32_t(nRead);
     if (nRead != nBytes) {
         m_bTruncated = true;

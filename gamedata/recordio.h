@@ -207,6 +207,27 @@ public:
         return true;
     }
 
+    // The next nBytes of the record as one block, for a record whose fields are decoded from it
+    // at once; they count as taken, as the reads of those fields would take them. nullptr, with
+    // nothing taken, when the record read ahead does not hold them all (a short or cut-off record
+    // or a long one): the caller then reads field by field.
+    const unsigned char* takeBlock(size_t nBytes)
+    {
+        if (!m_bReadAhead || nBytes > m_dwRemaining || nBytes > aheadBytes())
+            return nullptr;
+        const unsigned char* p = m_ahead + m_nTaken;
+        m_nTaken += nBytes;
+        m_dwRemaining -= uint32_t(nBytes);
+        return p;
+    }
+    // Fields within such a block, little-endian.
+    static uint32_t uintAt(const unsigned char* p)
+    {
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    }
+    static int32_t intAt(const unsigned char* p) { return int32_t(uintAt(p)); }
+    static int16_t shortAt(const unsigned char* p) { return int16_t(uint16_t(p[0] | p[1] << 8)); }
+
     // The count of a counted list, as a field of its own; false (count unchanged) when absent.
     // A negative count becomes 0, and so does a count too large for its elements
     // (nElementBytes each) to be in the record or the stream, so that no list is sized from it.

@@ -103,6 +103,9 @@ public:
     // --- size, flags and coordinates
     unsigned short numTiles() const { return m_wNumTiles; }
     bool isValid() const { return m_ppvTiles != nullptr; }
+    // The tile of an index below numTiles() of a valid map, for loops over the whole map that
+    // need no check per tile.
+    Tile* tileAt(int nIndex) const { return m_ppvTiles[nIndex]; }
     bool onMap(int x, int y) const { return x >= 0 && x < m_nWidth && y >= 0 && y < m_nHeight; }
     int getWidth() const { return m_nWidth; }
     int getHeight() const { return m_nHeight; }

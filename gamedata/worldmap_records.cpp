@@ -115,7 +115,9 @@ int WorldMap::loadTiles(FILE* pfiFile, int nCount)
         AfxTrace("Tile section: %d tiles is impossible\n", nCount);
         return LOAD_CORRUPT;
     }
-    if (!setNumTiles((unsigned short)nCount))
+    // Every tile's load starts from a fresh tile: tiles already there are only reused, not made
+    // fresh first as well.
+    if ((nCount != numTiles() || m_ppvTiles == nullptr) && !setNumTiles((unsigned short)nCount))
         return LOAD_STREAM_ERROR;
     int nResult = LOAD_OK;
     for (int i = 0; i < nCount; ++i)

@@ -207,7 +207,8 @@ protected:
     void ReportSaveFailure(const CString& strPath, UINT nID);
 
     // The whole scenario encoded in memory before a file is opened over it, ready to be read
-    // back; null when it could not be encoded.
+    // back; null when it could not be encoded. Saved bytes that are the scenario are borrowed,
+    // and come back to the document when the stream goes.
     std::unique_ptr<CMemoryStdioFile> KeepForFailedOpen();
     // The scenario kept by KeepForFailedOpen read back, as an undo step's snapshot is.
     BOOL RestoreKept(CMemoryStdioFile& kept);

@@ -562,7 +562,7 @@ BOOL COrv3EditDoc::OnOpenDocument(LPCTSTR lpszPathName)
     const BYTE nSavedBits = m_nSavedBits;
     const int nCleanDepth = m_nCleanDepth;
     const bool bSavedBytesCurrent = m_bSavedBytesCurrent;
-    const std::unique_ptr<CMemoryStdioFile> pKept = KeepForFailedOpen();
+    std::unique_ptr<CMemoryStdioFile> pKept = KeepForFailedOpen();
     m_strSerializePath = lpszPathName;
     m_bSerializeRan = FALSE;
     BOOL bResult = CDocument::OnOpenDocument(lpszPathName);
@@ -584,8 +584,14 @@ BOOL COrv3EditDoc::OnOpenDocument(LPCTSTR lpszPathName)
         m_bSavedBytesCurrent = bRestored && bSavedBytesCurrent;
         SyncViews();
     }
+    // Saved bytes the kept stream borrowed are back now; after an open they are no longer the
+    // scenario's.
+    pKept.reset();
     if (bResult)
+    {
+        m_savedBytes.clear();
         ResetViews();
+    }
     return bResult;
 }
 
@@ -594,10 +600,10 @@ std::unique_ptr<CMemoryStdioFile> COrv3EditDoc::KeepForFailedOpen()
     // Kept in memory: nothing reaches the disk, and it goes with the open. A scenario that
     // cannot be encoded is not kept, and the open goes on.
     auto pKept = std::make_unique<CMemoryStdioFile>();
-    // Unchanged since it was saved: the saved bytes are the scenario.
+    // Unchanged since it was saved: the saved bytes are the scenario, read where they are.
     if (m_bSavedBytesCurrent && !CDocument::IsModified() && m_nModifiedBits == 0)
     {
-        if (pKept->OpenOnBytes(m_savedBytes))
+        if (pKept->OpenOnBorrowedBytes(m_savedBytes))
             return pKept;
     }
     CScenarioChunk chunk;

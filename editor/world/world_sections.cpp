@@ -244,7 +244,7 @@ BOOL CWorld::LoadTILE(CStdioFile& file)
 
     for (int i = 0; i < numTiles(); ++i)
     {
-        const Tile* pTile = getTilePtr(i);
+        const Tile* pTile = tileAt(i);
         if (pTile->getTerrain() >= NUM_TERRAINS || pTile->getBaseType() >= NUM_TERRAINS)
             return LoadRefused("tile %d has terrain %d on base type %d", i, pTile->getTerrain(), pTile->getBaseType());
         if (pTile->getTerritory() >= MAX_PLAYERS)
@@ -304,7 +304,7 @@ CString CWorld::ContinentMismatch()
     }
     for (int i = 0; i < numTiles(); ++i)
     {
-        const int nCont = getTilePtr(i)->getCont();
+        const int nCont = tileAt(i)->getCont();
         if (nCont < -1 || nCont >= nConts)
         {
             strWhy.Format("tile %d lies on continent %d of %d", i, nCont, nConts);

@@ -80,6 +80,10 @@ void CMemoryStdioFile::Release()
         m_pStream = nullptr;
         m_bStreamCloseOnDelete = FALSE;
     }
+    if (m_pLender != nullptr) {
+        m_pLender->swap(m_cookie.bytes);
+        m_pLender = nullptr;
+    }
     m_cookie.bytes.clear();
     m_cookie.bytes.shrink_to_fit();
     m_cookie.pos = 0;
@@ -162,6 +166,19 @@ BOOL CMemoryStdioFile::OpenOnBytes(const std::vector<BYTE>& bytes)
         m_cookie.bytes.clear();
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CMemoryStdioFile::OpenOnBorrowedBytes(std::vector<BYTE>& bytes)
+{
+    Release();
+    CStdioFile::Abort();
+    m_cookie.bytes.swap(bytes);
+    if (!OpenCookie("rb")) {
+        m_cookie.bytes.swap(bytes);
+        return FALSE;
+    }
+    m_pLender = &bytes;
     return TRUE;
 }
 

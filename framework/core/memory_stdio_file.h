@@ -32,6 +32,10 @@ public:
     BOOL GetEncoded(const BYTE*& pData, size_t& nSize);
     // A stream open for reading over a copy of the bytes, as Open makes of a file's.
     BOOL OpenOnBytes(const std::vector<BYTE>& bytes);
+    // The same over the caller's bytes themselves, with no copy: they move into the stream and
+    // back into bytes when the stream is closed, aborted or destroyed (bytes is empty meanwhile;
+    // it keeps them when the stream cannot be opened).
+    BOOL OpenOnBorrowedBytes(std::vector<BYTE>& bytes);
     // The bytes encoded so far become a stream open for reading from their start, as Open makes
     // of a file's; FALSE (the stream closed) when the encoding failed.
     BOOL ReopenForReading();
@@ -52,4 +56,5 @@ private:
 
     Cookie m_cookie;
     BOOL m_bInMemory = FALSE;
+    std::vector<BYTE>* m_pLender = nullptr;  // whose bytes the cookie holds, given back on release
 };

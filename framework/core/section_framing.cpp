@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "framework/core/stdio_file.h"
+#include "framework/core/stream_read.h"
 
 // The record readers share the file's stream, so the framing reads and seeks that very stream:
 // a position kept anywhere else would drift from theirs.
@@ -38,7 +39,7 @@ uint64_t SectionBytesLeft(CStdioFile& file)
 bool SectionReadWord(CStdioFile& file, uint32_t& dwValue)
 {
     unsigned char aby[4];
-    if (file.m_pStream == nullptr || std::fread(aby, 1, 4, file.m_pStream) != 4)
+    if (file.m_pStream == nullptr || StreamRead(aby, 4, file.m_pStream) != 4)
         return false;
     dwValue = uint32_t(aby[0]) | (uint32_t(aby[1]) << 8) | (uint32_t(aby[2]) << 16) | (uint32_t(aby[3]) << 24);
     return true;

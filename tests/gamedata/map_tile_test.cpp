@@ -358,3 +358,79 @@ TEST(TileRecord, ShortAndLongRecords)
     EXPECT_EQ(t.load(f), 0);
     EXPECT_EQ(t.getRiver(), 4);
 }
+
+// Every length a record can be cut to, by its own length word or by the end of the stream. A
+// short record's bytes go to the fields in order, each field taken only when the bytes left
+// cover it (a later, smaller field may still be); a record the stream cuts off gives its fields
+// the bytes there are, up to the first field they do not cover. Every field not taken keeps a
+// fresh ocean tile's value, also one the tile had before, such as its unit stack.
+TEST(TileRecord, EveryCutLengthKeepsTheFieldsItHoldsWhole)
+{
+    const Bytes full = ByteBuilder()
+                           .u8(0xA5)
+                           .u8(7)
+                           .i32(3)
+                           .u32(0x0651)
+                           .u32(0x00D0C4E2)
+                           .i16(75)
+                           .i16(-2)
+                           .i16(300)
+                           .i16(12)
+                           .u8(9)
+                           .record();
+    const Bytes fresh = savedBytes(Tile());
+    ASSERT_EQ(full.size(), 27u);
+    ASSERT_EQ(fresh.size(), 27u);
+    const size_t kFieldSizes[] = {1, 1, 4, 4, 4, 2, 2, 2, 2, 1};
+    // The saved record of a fresh tile whose fields took the payload's n bytes by the rule.
+    auto expectedFor = [&](size_t n, bool bStreamCut) {
+        Bytes expected = fresh;
+        size_t nTaken = 0;
+        size_t nOffset = 4;
+        for (size_t nSize : kFieldSizes)
+        {
+            if (nSize <= n - nTaken)
+            {
+                std::copy(full.begin() + long(4 + nTaken), full.begin() + long(4 + nTaken + nSize),
+                          expected.begin() + long(nOffset));
+                nTaken += nSize;
+            }
+            else if (bStreamCut)
+            {
+                break;
+            }
+            nOffset += nSize;
+        }
+        return expected;
+    };
+    for (size_t n = 0; n <= 23; ++n)
+    {
+        const Bytes payload(full.begin() + 4, full.begin() + 4 + long(n));
+        // Its own length word says n bytes, and the next record follows.
+        {
+            SCOPED_TRACE("record of " + std::to_string(n) + " bytes");
+            Bytes bytes = ByteBuilder().raw(payload).record();
+            bytes.push_back(0xEE);
+            Tile t;
+            t.changeTerrain(TERRAIN_PLAINS, -1, -1);
+            t.setStackIndex(5);
+            MemFile f(bytes);
+            EXPECT_EQ(t.load(f), 0);
+            EXPECT_EQ(f.tell(), long(4 + n));
+            EXPECT_EQ(savedBytes(t), expectedFor(n, false));
+            EXPECT_EQ(t.getStackIndex(), -1);
+        }
+        // The length word says 23 bytes, and the stream ends after n of them.
+        if (n < 23)
+        {
+            SCOPED_TRACE("stream ending after " + std::to_string(n) + " of 23 bytes");
+            Bytes bytes(full.begin(), full.begin() + 4 + long(n));
+            Tile t;
+            t.setStackIndex(5);
+            MemFile f(bytes);
+            EXPECT_NE(t.load(f), 0);
+            EXPECT_EQ(savedBytes(t), expectedFor(n, true));
+            EXPECT_EQ(t.getStackIndex(), -1);
+        }
+    }
+}

@@ -158,3 +158,41 @@ TEST_F(MemoryStdioFileTest, EncodedBytesAreWhatADiskFileWouldHold)
 }
 
 }  // namespace
+
+// A stream over borrowed bytes reads them where they are, and gives them back whichever way it
+// ends: closed, aborted, opened again over something else, or destroyed.
+TEST(MemoryStdioFileBorrowTest, BorrowedBytesComeBackHoweverTheStreamEnds)
+{
+    const std::vector<BYTE> original = {'Q', 'S', 'X', ' ', 1, 2, 3, 4, 5};
+    enum { CLOSE, ABORT, REOPEN, DESTROY };
+    for (int eEnd : {CLOSE, ABORT, REOPEN, DESTROY})
+    {
+        SCOPED_TRACE(eEnd);
+        std::vector<BYTE> bytes = original;
+        {
+            CMemoryStdioFile file;
+            ASSERT_TRUE(file.OpenOnBorrowedBytes(bytes));
+            EXPECT_TRUE(bytes.empty());
+            char got[6] = {};
+            EXPECT_EQ(file.Read(got, 6), 6u);
+            EXPECT_EQ(std::string(got, 6), std::string("QSX \x01\x02"));
+            if (eEnd == CLOSE)
+            {
+                file.Close();
+            }
+            else if (eEnd == ABORT)
+            {
+                file.Abort();
+            }
+            else if (eEnd == REOPEN)
+            {
+                ASSERT_TRUE(file.OpenForEncoding());
+            }
+            if (eEnd != DESTROY)
+            {
+                EXPECT_EQ(bytes, original);
+            }
+        }
+        EXPECT_EQ(bytes, original);
+    }
+}
