@@ -23,6 +23,7 @@
 #include "platform/qt/qt_panels.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/qt_window_owner.h"
 
 namespace
 {
@@ -344,6 +345,7 @@ int qtRunAlert(const NSAlertPanelRequest& request)
     box.setDefaultButton(buttons.front());
     if (escape >= 0)
         box.setEscapeButton(buttons[size_t(escape)]);
+    qtOwnByAttendedWindow(&box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
     {

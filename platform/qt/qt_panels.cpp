@@ -5,6 +5,7 @@
 #include <QFileDialog>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_owner.h"
 
 namespace
 {
@@ -47,6 +48,7 @@ NSInteger qtRunFilePanel(NSFilePanelRequest& request)
             dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.file)));
     }
     request.filenames.clear();
+    qtOwnByAttendedWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return NSCancelButton;
     for (const QString& path : dialog.selectedFiles())

@@ -17,6 +17,7 @@
 #include "platform/cocoa/nsapplication.h"
 #include "platform/cocoa/nsview.h"
 #include "platform/cocoa/nswindow.h"
+#include "platform/cocoa/nswindowcontroller.h"
 #include "platform/qt/binders/binder.h"
 #include "platform/qt/binders/change_handlers.h"
 #include "platform/qt/qt_canvas.h"
@@ -28,6 +29,7 @@
 #include "platform/qt/qt_modal_block.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_mapping.h"
+#include "platform/qt/qt_window_owner.h"
 
 namespace
 {
@@ -213,6 +215,11 @@ void QtWindow::syncWindow()
     if (visible && !isVisible() && m_modalDepth == 0 && !NSApp()->isRunningModalForWindow(m_window))
     {
         m_shown = true;
+        // Any window but a document's (a dialog ordered front before its run, the rules window)
+        // belongs to the window it comes up over; the window manager reads that as it maps it.
+        const NSWindowController* controller = m_window->windowController();
+        if (!(controller && controller->document()))
+            qtOwnByAttendedWindow(this);
         show();
     }
     else if (!visible && isVisible() && m_modalDepth == 0)
@@ -345,6 +352,7 @@ int QtWindow::runModal()
     std::optional<QtModalBlock> block;
     if (!comesUp)
         block.emplace(this);
+    qtOwnByAttendedWindow(this);
     setWindowModality(Qt::ApplicationModal);
     qtShowAndWaitUntilMapped(this, m_modalStopped);
     const int code = m_modalStopped ? result() : exec();

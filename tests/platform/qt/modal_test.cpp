@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <clocale>
 #include <cstdlib>
 
@@ -147,6 +148,61 @@ TEST_F(ModalTest, NestedSessionsEndInnermostFirst)
     EXPECT_EQ(codes, (std::vector<NSInteger>{2, 1}));
     EXPECT_EQ(inner->actions, std::vector<std::string>{"OnCancel:"});
     EXPECT_EQ(controller->actions, (std::vector<std::string>{"onCheck:", "OnOK:"}));
+    inner->release();
+}
+
+// A window that runs modal belongs to the one it came up over, and an alert to the window it
+// speaks for, so the window manager keeps each above its owner: a click on the owner can never
+// bury the window that holds the input.
+TEST_F(ModalTest, EachModalWindowBelongsToTheWindowItCameUpOver)
+{
+    controller = new SampleController;
+    auto* inner = new SampleController;
+    NSWindow* outerWindow = controller->window();
+    NSWindow* innerWindow = inner->window();
+    const NSAlertAnswerer previous = NSSetAlertAnswerer(qtRunAlert);
+    QWindow* innerOwner = nullptr;
+    QWindow* alertOwner = nullptr;
+    QWindow* outerHandle = nullptr;
+    QWindow* innerHandle = nullptr;
+    inner->onCheck = [&] {
+        inLoop([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            alertOwner = box->windowHandle()->transientParent();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        NSAlertPanelRequest request;
+        request.message = "Over the inner window";
+        NSRunAlertPanelRequest(request);
+    };
+    controller->onCheck = [&] {
+        inLoop([&] {
+            QtWindow* qt = QtFront::existingWindow(innerWindow);
+            ASSERT_NE(qt, nullptr);
+            innerHandle = qt->windowHandle();
+            innerOwner = innerHandle->transientParent();
+            QWidget* check = qt->widgetNamed("test_check");
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));  // the alert
+            QTest::keyClick(qt, Qt::Key_Escape);
+        });
+        // Ordered front first, as the editor's dialogs are: the window comes up before its run.
+        innerWindow->makeKeyAndOrderFront(nullptr);
+        NSApp()->runModalForWindow(innerWindow);
+    };
+    inLoop([&] {
+        QtWindow* qt = QtFront::existingWindow(outerWindow);
+        outerHandle = qt->windowHandle();
+        QWidget* check = qt->widgetNamed("test_check");
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));  // the inner session
+        QTest::keyClick(qt, Qt::Key_Return);
+    });
+    NSApp()->runModalForWindow(outerWindow);
+    NSSetAlertAnswerer(previous);
+    ASSERT_NE(outerHandle, nullptr);
+    ASSERT_NE(innerHandle, nullptr);
+    EXPECT_EQ(innerOwner, outerHandle);
+    EXPECT_EQ(alertOwner, innerHandle);
     inner->release();
 }
 
