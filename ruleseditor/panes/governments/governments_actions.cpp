@@ -14,9 +14,10 @@ constexpr auto Changed = &RulesReportChange<P, &S::m_pageGovernment>;
 #define GOVT_ACTION(method, name) RULES_PAGE_ACTION(#method ":", PAGE_GOVERNMENT, m_pageGovernment, method, name)
 
 constexpr SRulesAction kActions[] = {
-    GOVT_ACTION(OnSelchangeRulesGovernmentNameCombo, true),
+    {"OnSelchangeRulesGovernmentNameCombo:", S::PAGE_GOVERNMENT, true,
+     &RulesChooseName<P, &S::m_pageGovernment, kPane>},
     GOVT_ACTION(OnRulesGovernmentAddButton, false),
-    GOVT_ACTION(OnRulesGovernmentRenameButton, false),
+    {"OnRulesGovernmentRenameButton:", S::PAGE_GOVERNMENT, false, &RulesRename<P, &S::m_pageGovernment, kPane>},
     GOVT_ACTION(OnRulesGovernmentDeleteButton, false),
     GOVT_ACTION(OnRulesGovernmentSupportFreeCheck, false),
     GOVT_ACTION(OnSelchangeRulesGovernmentResistanceCombo, false),

@@ -417,11 +417,6 @@ void CPropPageGovernment::OnSelchangeRulesGovernmentEspionageBribeCombo()
     OnModifierCombo(m_nBribeEntry, m_nPropagandaRate, false);
 }
 
-void CPropPageGovernment::OnSelchangeRulesGovernmentNameCombo()
-{
-    RulesPane::OnNameCombo(*this, kPane);
-}
-
 void CPropPageGovernment::OnRulesGovernmentAddButton()
 {
     const int nBefore = m_records.GetSize();
@@ -431,11 +426,6 @@ void CPropPageGovernment::OnRulesGovernmentAddButton()
     // Both pop-ups start again at the first government, each storing the rate it showed.
     SelectResistanceModifierIndex(0);
     SelectBribeModifierIndex(0);
-}
-
-void CPropPageGovernment::OnRulesGovernmentRenameButton()
-{
-    RulesPane::Rename(*this, kPane);
 }
 
 void CPropPageGovernment::OnRulesGovernmentDeleteButton()

@@ -27,9 +27,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnSelchangeRulesGovernmentNameCombo();
     void OnRulesGovernmentAddButton();
-    void OnRulesGovernmentRenameButton();
     void OnRulesGovernmentDeleteButton();
     void OnRulesGovernmentFlagsDefaultCheck();
     void OnRulesGovernmentFlagsTransitionCheck();
