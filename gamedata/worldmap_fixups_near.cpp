@@ -69,13 +69,25 @@ void WorldMap::fixWorldAfter(const std::vector<int>& changed, const FixupWatch& 
     std::vector<int> vertices;
     for (const int c : near)
         addTilesAround(*this, c, kVertexU0, kVertexU1, kVertexV0, kVertexV1, vertices);
-    std::set<int> pending(vertices.begin(), vertices.end());
+    sortUnique(vertices);
+    // The vertices a repair reaches beyond those, still to come in the sweep.
+    std::set<int> further;
+    size_t next = 0;
     bool bNeedContinents = false;
     bool bRepaired = false;
-    while (!pending.empty())
+    while (next < vertices.size() || !further.empty())
     {
-        const int i = *pending.begin();
-        pending.erase(pending.begin());
+        int i = 0;
+        if (further.empty() || (next < vertices.size() && vertices[next] <= *further.begin()))
+        {
+            i = vertices[next++];
+            further.erase(i);
+        }
+        else
+        {
+            i = *further.begin();
+            further.erase(further.begin());
+        }
         if (!fixVertexAt(i, bNeedContinents, &beforeWrite))
             continue;
         bRepaired = true;
@@ -87,8 +99,8 @@ void WorldMap::fixWorldAfter(const std::vector<int>& changed, const FixupWatch& 
         if (wrapCoords(sx, sy))
             addTilesAround(*this, tileIndex(sx, sy), kVertexU0, kVertexU1, kVertexV0, kVertexV1, reached);
         for (const int t : reached)
-            if (t > i)
-                pending.insert(t);
+            if (t > i && !std::binary_search(vertices.begin(), vertices.end(), t))
+                further.insert(t);
     }
     if (bNeedContinents)
         findContinents();
