@@ -150,6 +150,15 @@ RecordReader::RecordReader(FILE* pfiFile, uint32_t& dwRemaining) : m_pfiFile(pfi
     }
 }
 
+const unsigned char* RecordReader::takeWholeRecord(FILE* pfiFile, uint32_t nLength)
+{
+    const unsigned char* p = StreamPeekBuffered(pfiFile, 4 + size_t(nLength));
+    if (p == nullptr || getLE32(p) != nLength)
+        return nullptr;
+    StreamSkipBuffered(pfiFile, 4 + size_t(nLength));
+    return p + 4;
+}
+
 RecordReader::~RecordReader()
 {
     if (!m_bFinished && aheadBytes() > 0)

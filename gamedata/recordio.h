@@ -228,6 +228,13 @@ public:
     static int32_t intAt(const unsigned char* p) { return int32_t(uintAt(p)); }
     static int16_t shortAt(const unsigned char* p) { return int16_t(uint16_t(p[0] | p[1] << 8)); }
 
+    // A record whose length word says exactly nLength and that lies whole in the stream's
+    // buffer, taken at once: its payload, valid until the stream is next read, with the stream
+    // after the record, as a reader whose fields took every byte would leave it. nullptr, with
+    // nothing taken, for any other record or where the buffer does not hold it: the caller then
+    // reads it with a RecordReader.
+    static const unsigned char* takeWholeRecord(FILE* pfiFile, uint32_t nLength);
+
     // The count of a counted list, as a field of its own; false (count unchanged) when absent.
     // A negative count becomes 0, and so does a count too large for its elements
     // (nElementBytes each) to be in the record or the stream, so that no list is sized from it.

@@ -346,30 +346,48 @@ int Tile::save(FILE* pfiFile) const
     return w.finish();
 }
 
+namespace
+{
+// The TILE record's payload as this version writes it.
+constexpr uint32_t kTileRecordBytes = 1 + 1 + 4 + 4 + 4 + 2 + 2 + 2 + 2 + 1;
+} // namespace
+
+void Tile::decodeWholeRecord(const unsigned char* p)
+{
+    // The fields in the order of save and of the reads in load.
+    m_byRiver = p[0];
+    m_byTerritory = p[1];
+    m_nGood = RecordReader::intAt(p + 2);
+    m_dwArtVert = RecordReader::uintAt(p + 6);
+    m_dwBits = RecordReader::uintAt(p + 10);
+    m_sBarbCampID = RecordReader::shortAt(p + 14);
+    m_sCityIndex = RecordReader::shortAt(p + 16);
+    m_sSatelliteIndex = RecordReader::shortAt(p + 18);
+    m_sCont = RecordReader::shortAt(p + 20);
+    m_byWho = p[22];
+}
+
 int Tile::load(FILE* pfiFile)
 {
     GD_CHECK(pfiFile != NULL);
-    uint32_t dwRemaining = 0;
-    RecordReader r(pfiFile, dwRemaining);
     // Fields the record does not hold keep a fresh ocean tile's values. A map loads tens of
     // thousands of tiles, so the tile init(TERRAIN_OCEAN) makes is made once and copied.
     static const Tile s_ocean;
-    *this = s_ocean;
-    // A whole record, as every saved tile is, is decoded at once; the same fields in the same
-    // order as the reads below, which take a short record's fields one by one.
-    constexpr size_t kRecordBytes = 1 + 1 + 4 + 4 + 4 + 2 + 2 + 2 + 2 + 1;
-    if (const unsigned char* p = r.takeBlock(kRecordBytes))
+    // Nearly every tile is a whole record of this length, decoded where the stream holds it.
+    if (const unsigned char* p = RecordReader::takeWholeRecord(pfiFile, kTileRecordBytes))
     {
-        m_byRiver = p[0];
-        m_byTerritory = p[1];
-        m_nGood = RecordReader::intAt(p + 2);
-        m_dwArtVert = RecordReader::uintAt(p + 6);
-        m_dwBits = RecordReader::uintAt(p + 10);
-        m_sBarbCampID = RecordReader::shortAt(p + 14);
-        m_sCityIndex = RecordReader::shortAt(p + 16);
-        m_sSatelliteIndex = RecordReader::shortAt(p + 18);
-        m_sCont = RecordReader::shortAt(p + 20);
-        m_byWho = p[22];
+        *this = s_ocean;
+        decodeWholeRecord(p);
+        return 0;
+    }
+    uint32_t dwRemaining = 0;
+    RecordReader r(pfiFile, dwRemaining);
+    *this = s_ocean;
+    // A record at least as long (a newer one) is decoded from one block too; a short one field by
+    // field, each taken when the bytes left cover it.
+    if (const unsigned char* p = r.takeBlock(kTileRecordBytes))
+    {
+        decodeWholeRecord(p);
         return r.finish();
     }
     r.readByte(m_byRiver);

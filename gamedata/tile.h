@@ -158,6 +158,9 @@ public:
     int load(FILE* pfiFile);
 
 private:
+    // The record's fields from a payload that holds them all.
+    void decodeWholeRecord(const unsigned char* p);
+
     uint8_t m_byRiver;
     uint8_t m_byTerritory;
     int32_t m_nGood;

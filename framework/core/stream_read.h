@@ -27,3 +27,23 @@ inline size_t StreamRead(void* pv, size_t nBytes, FILE* pStream)
 #endif
     return std::fread(pv, 1, nBytes, pStream);
 }
+
+// The next nBytes of the stream where its buffer holds them, without reading them: valid until
+// the stream is next read, sought or closed. nullptr when the buffer does not hold them all (or
+// on a stream whose buffer cannot be looked at); then nothing is learned and the caller reads.
+inline const unsigned char* StreamPeekBuffered(FILE* pStream, size_t nBytes)
+{
+#if defined(__GLIBC__)
+    if (nBytes <= size_t(pStream->_IO_read_end - pStream->_IO_read_ptr))
+        return reinterpret_cast<const unsigned char*>(pStream->_IO_read_ptr);
+#endif
+    return nullptr;
+}
+
+// Passes over nBytes that StreamPeekBuffered has just shown, as a read of them would.
+inline void StreamSkipBuffered(FILE* pStream, size_t nBytes)
+{
+#if defined(__GLIBC__)
+    pStream->_IO_read_ptr += nBytes;
+#endif
+}

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "record_builder.h"
 #include "test_world_host.h"
 
@@ -389,7 +394,7 @@ TEST(TileRecord, EveryCutLengthKeepsTheFieldsItHoldsWhole)
         size_t nOffset = 4;
         for (size_t nSize : kFieldSizes)
         {
-            if (nSize <= n - nTaken)
+            if (nSize <= std::min<size_t>(n, 23) - nTaken)
             {
                 std::copy(full.begin() + long(4 + nTaken), full.begin() + long(4 + nTaken + nSize),
                           expected.begin() + long(nOffset));
@@ -403,34 +408,59 @@ TEST(TileRecord, EveryCutLengthKeepsTheFieldsItHoldsWhole)
         }
         return expected;
     };
-    for (size_t n = 0; n <= 23; ++n)
-    {
-        const Bytes payload(full.begin() + 4, full.begin() + 4 + long(n));
-        // Its own length word says n bytes, and the next record follows.
+    // Each case from a stream that has read nothing yet, and from one whose buffer already holds
+    // the record (a tile after the first of a section).
+    auto loadCase = [](const Bytes& bytes, bool bBuffered, Tile& t, long& nPosAfter) {
+        Bytes stream = bytes;
+        if (bBuffered)
+            stream.insert(stream.begin(), 0x77);
+        MemFile f(stream);
+        if (bBuffered)
         {
-            SCOPED_TRACE("record of " + std::to_string(n) + " bytes");
-            Bytes bytes = ByteBuilder().raw(payload).record();
-            bytes.push_back(0xEE);
-            Tile t;
-            t.changeTerrain(TERRAIN_PLAINS, -1, -1);
-            t.setStackIndex(5);
-            MemFile f(bytes);
-            EXPECT_EQ(t.load(f), 0);
-            EXPECT_EQ(f.tell(), long(4 + n));
-            EXPECT_EQ(savedBytes(t), expectedFor(n, false));
-            EXPECT_EQ(t.getStackIndex(), -1);
+            EXPECT_EQ(std::fgetc(f), 0x77);
         }
-        // The length word says 23 bytes, and the stream ends after n of them.
-        if (n < 23)
+        const int nResult = t.load(f);
+        nPosAfter = f.tell() - (bBuffered ? 1 : 0);
+        return nResult;
+    };
+    // Every length up to the whole record, and a newer writer's longer one.
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 23; ++n)
+        lengths.push_back(n);
+    lengths.push_back(28);
+    for (const size_t n : lengths)
+    {
+        Bytes payload(full.begin() + 4, full.begin() + 4 + long(std::min<size_t>(n, 23)));
+        payload.resize(n, 0x5A);
+        for (const bool bBuffered : {false, true})
         {
-            SCOPED_TRACE("stream ending after " + std::to_string(n) + " of 23 bytes");
-            Bytes bytes(full.begin(), full.begin() + 4 + long(n));
-            Tile t;
-            t.setStackIndex(5);
-            MemFile f(bytes);
-            EXPECT_NE(t.load(f), 0);
-            EXPECT_EQ(savedBytes(t), expectedFor(n, true));
-            EXPECT_EQ(t.getStackIndex(), -1);
+            SCOPED_TRACE(bBuffered ? "buffered stream" : "fresh stream");
+            // Its own length word says n bytes, and the next record follows.
+            {
+                SCOPED_TRACE("record of " + std::to_string(n) + " bytes");
+                Bytes bytes = ByteBuilder().raw(payload).record();
+                bytes.push_back(0xEE);
+                Tile t;
+                t.changeTerrain(TERRAIN_PLAINS, -1, -1);
+                t.setStackIndex(5);
+                long nPos = 0;
+                EXPECT_EQ(loadCase(bytes, bBuffered, t, nPos), 0);
+                EXPECT_EQ(nPos, long(4 + n));
+                EXPECT_EQ(savedBytes(t), expectedFor(n, false));
+                EXPECT_EQ(t.getStackIndex(), -1);
+            }
+            // The length word says 23 bytes, and the stream ends after n of them.
+            if (n < 23)
+            {
+                SCOPED_TRACE("stream ending after " + std::to_string(n) + " of 23 bytes");
+                const Bytes bytes(full.begin(), full.begin() + 4 + long(n));
+                Tile t;
+                t.setStackIndex(5);
+                long nPos = 0;
+                EXPECT_NE(loadCase(bytes, bBuffered, t, nPos), 0);
+                EXPECT_EQ(savedBytes(t), expectedFor(n, true));
+                EXPECT_EQ(t.getStackIndex(), -1);
+            }
         }
     }
 }
