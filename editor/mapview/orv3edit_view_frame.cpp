@@ -1,7 +1,9 @@
 #include "editor/mapview/orv3edit_view_frame.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "editor/mapview/orv3edit_view_raster.h"
 #include "platform/cocoa/nsbitmapimagerep.h"
@@ -88,6 +90,7 @@ void CMapFrame::Start(uint32_t crBackground)
     m_nFill = swapRedBlue(crBackground & 0x00FFFFFFu) | 0xFF000000u;
     m_bBackgroundDue = true;
     m_items.clear();
+    m_lineRuns.clear();
     ++m_nLineGeneration;
     m_nLinesInTable = 0;
 }
@@ -96,7 +99,7 @@ void CMapFrame::AddCell(const CSheetRaster& raster, int nCell, int x, int y, int
 {
     if (!m_pPixels || top >= bottom)
         return;
-    m_items.push_back(Item{&raster, nCell, x, y, 0, 0, std::max(top, 0), std::min(bottom, GetHeight()), 0});
+    m_items.push_back(Item{&raster, nCell, x, y, 0, 0, std::max(top, 0), std::min(bottom, GetHeight()), 0, 0});
     // A cell may cover a line: a line after it is no repetition.
     ++m_nLineGeneration;
     m_nLinesInTable = 0;
@@ -111,11 +114,72 @@ void CMapFrame::DrawLine(int x0, int y0, int x1, int y1, uint32_t crColour)
         std::min(y0, y1) >= m_rcArea.bottom)
         return;
     const uint32_t colour = swapRedBlue(crColour & 0x00FFFFFFu) | 0xFF000000u;
-    const Item line{nullptr, 0, x0, y0, x1, y1, std::max(std::min(y0, y1) - m_rcArea.top, 0),
-                    std::min(std::max(y0, y1) - m_rcArea.top + 1, GetHeight()), colour};
+    Item line{nullptr, 0, x0, y0, x1, y1, std::max(std::min(y0, y1) - m_rcArea.top, 0),
+              std::min(std::max(y0, y1) - m_rcArea.top + 1, GetHeight()), colour, 0};
     if (IsRepeatedLine(line))
         return;
+    // Walked once, now: each band it reaches then draws its rows' runs.
+    line.runs = uint32_t(m_lineRuns.size());
+    m_lineRuns.resize(m_lineRuns.size() + size_t(line.bottom - line.top), Run{INT_MAX, INT_MIN});
+    WalkLine(line);
     m_items.push_back(line);
+}
+
+void CMapFrame::WalkLine(const Item& line)
+{
+    // The error walk of the drawing model's strokes, which steps the major axis at every pixel
+    // and the minor one when the error says so. The walk meets every row between the ends once,
+    // with its pixels there side by side; it stops once it has left the frame's rows for good.
+    Run* const runs = m_lineRuns.data() + line.runs;
+    const int top = line.top, bottom = line.bottom;
+    const unsigned rows = unsigned(bottom - top);
+    const int x0 = line.x0, y0 = line.y0, x1 = line.x1, y1 = line.y1;
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
+    int fx = x0 - m_rcArea.left, fy = y0 - m_rcArea.top;
+    auto putRun = [runs, top, rows](int y, int a, int b) {
+        if (unsigned(y - top) < rows)
+            runs[y - top] = Run{std::min(a, b), std::max(a, b) + 1};
+    };
+    int err = dx - dy;
+    if (dx >= dy)
+    {
+        int first = fx;  // the row's first pixel
+        for (int i = 0; i < dx; ++i)
+        {
+            const int e2 = 2 * err;
+            err -= dy;
+            if (e2 <= dx)
+            {
+                // The row ends with this pixel.
+                putRun(fy, first, fx);
+                err += dx;
+                fy += stepY;
+                if (stepY > 0 ? fy >= bottom : fy < top)
+                    return;
+                first = fx + stepX;
+            }
+            fx += stepX;
+        }
+        putRun(fy, first, fx);
+    }
+    else
+    {
+        for (int i = 0; i <= dy; ++i)
+        {
+            putRun(fy, fx, fx);
+            const int e2 = 2 * err;
+            if (e2 >= -dy)
+            {
+                err -= dy;
+                fx += stepX;
+            }
+            err += dx;
+            fy += stepY;
+            if (stepY > 0 ? fy >= bottom : fy < top)
+                return;
+        }
+    }
 }
 
 bool CMapFrame::IsRepeatedLine(const Item& line)
@@ -173,6 +237,10 @@ void CMapFrame::Render()
     if (!m_pPixels || !HasPending())
         return;
     const int w = GetWidth(), h = GetHeight();
+    // The background goes in a row at a time, copied from a row of it (wide stores, where a
+    // fill of words would store one at a time).
+    if (m_bBackgroundDue && (m_fillRow.size() != size_t(w) || m_fillRow.front() != m_nFill))
+        m_fillRow.assign(size_t(w), m_nFill);
     const int bands = (h + kBandRows - 1) / kBandRows;
     // Each item goes to every band it reaches, in the order of the list.
     m_bandStart.assign(size_t(bands) + 1, 0);
@@ -200,13 +268,8 @@ void CMapFrame::Render()
     {
         const int fy0 = b * kBandRows, fy1 = std::min(h, fy0 + kBandRows);
         if (m_bBackgroundDue)
-        {
-            if (m_nStride == w)
-                std::fill_n(Row(fy0), size_t(fy1 - fy0) * size_t(w), m_nFill);
-            else
-                for (int y = fy0; y < fy1; ++y)
-                    std::fill_n(Row(y), size_t(w), m_nFill);
-        }
+            for (int y = fy0; y < fy1; ++y)
+                std::memcpy(Row(y), m_fillRow.data(), size_t(w) * 4);
         for (uint32_t k = m_bandStart[size_t(b)]; k < m_bandStart[size_t(b) + 1]; ++k)
         {
             const Item& it = m_items[m_bandItems[k]];
@@ -218,59 +281,24 @@ void CMapFrame::Render()
     }
     m_bBackgroundDue = false;
     m_items.clear();
+    m_lineRuns.clear();
     ++m_nLineGeneration;
     m_nLinesInTable = 0;
 }
 
 void CMapFrame::DrawLineRows(const Item& line, int fy0, int fy1)
 {
+    const Run* const runs = m_lineRuns.data() + line.runs;
+    const int w = GetWidth(), top = line.top;
     const uint32_t colour = line.colour;
-    // The error walk of the drawing model's strokes, which steps the major axis at every pixel
-    // and the minor one when the error says so; only the pixels inside the frame and the band
-    // are written, and the walk stops once it has left the band for good.
-    const int x0 = line.x0, y0 = line.y0, x1 = line.x1, y1 = line.y1;
-    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-    const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
-    const unsigned w = unsigned(GetWidth()), bandH = unsigned(fy1 - fy0);
-    int fx = x0 - m_rcArea.left, fy = y0 - m_rcArea.top;
-    // Past the band in the walk's own direction: no pixel of the band follows.
-    auto pastBand = [&](int y) { return stepY > 0 ? y >= fy1 : y < fy0; };
-    int err = dx - dy;
-    if (dx >= dy)
+    const int y0 = std::max(fy0, top), y1 = std::min(fy1, line.bottom);
+    uint32_t* row = Row(y0);
+    for (int y = y0; y < y1; ++y, row += m_nStride)
     {
-        for (int i = 0; i <= dx; ++i)
-        {
-            if (unsigned(fx) < w && unsigned(fy - fy0) < bandH)
-                Row(fy)[fx] = colour;
-            const int e2 = 2 * err;
-            err -= dy;
-            fx += stepX;
-            if (e2 <= dx)
-            {
-                err += dx;
-                fy += stepY;
-                if (pastBand(fy))
-                    return;
-            }
-        }
-    }
-    else
-    {
-        for (int i = 0; i <= dy; ++i)
-        {
-            if (unsigned(fx) < w && unsigned(fy - fy0) < bandH)
-                Row(fy)[fx] = colour;
-            const int e2 = 2 * err;
-            if (e2 >= -dy)
-            {
-                err -= dy;
-                fx += stepX;
-            }
-            err += dx;
-            fy += stepY;
-            if (pastBand(fy))
-                return;
-        }
+        const Run run = runs[y - top];
+        const int c1 = std::min(run.c1, w);
+        for (int c = std::max(run.c0, 0); c < c1; ++c)
+            row[c] = colour;
     }
 }
 

@@ -74,8 +74,16 @@ private:
         int x0, y0, x1, y1;  // a cell's corner (x0, y0), a line's ends, in view points
         int top, bottom;     // the frame rows reached
         uint32_t colour;     // a line's, as a frame word
+        uint32_t runs;       // a line's first run in m_lineRuns, that of frame row `top`
+    };
+    // The frame columns [c0, c1) a line covers in one frame row (none when c0 >= c1): the
+    // walk's pixels in a row are side by side.
+    struct Run
+    {
+        int c0, c1;
     };
     void Start(uint32_t crBackground);
+    void WalkLine(const Item& line);
     void DrawLineRows(const Item& line, int fy0, int fy1);
     bool IsRepeatedLine(const Item& line);
 
@@ -86,7 +94,9 @@ private:
     bool m_bInPlace = false;
     uint32_t m_nFill = 0xFF000000u;
     bool m_bBackgroundDue = false;
+    std::vector<uint32_t> m_fillRow;  // a row of the background
     std::vector<Item> m_items;
+    std::vector<Run> m_lineRuns;
     // Each band's items, in order: band b's are m_bandItems[m_bandStart[b] .. m_bandStart[b + 1]).
     std::vector<uint32_t> m_bandStart;
     std::vector<uint32_t> m_bandItems;

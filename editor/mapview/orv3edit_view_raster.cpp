@@ -247,6 +247,19 @@ void CSheetRaster::DrawCellRows(CMapFrame& frame, int nCell, int x, int y, int f
     const int fw = frame.GetWidth();
     const uint32_t* src = m_pixels.data();
     const size_t base = size_t(nCell) * size_t(m_nCellH);
+    if (m_nEdgePixels == 0 && fx >= 0 && fx + m_nCellW <= fw)
+    {
+        // Most cells of a frame: wholly between its left and right edges, every span copied.
+        const Span* spans = m_spans.data();
+        const uint32_t* rowStart = m_rowStart.data() + base;
+        for (int r = r0; r < r1; ++r)
+        {
+            uint32_t* dst = frame.Row(y + r - area.top) + fx;
+            for (uint32_t k = rowStart[r]; k < rowStart[r + 1]; ++k)
+                std::memcpy(dst + spans[k].x, src + spans[k].offset, size_t(spans[k].length) * 4);
+        }
+        return;
+    }
     for (int r = r0; r < r1; ++r)
     {
         uint32_t* dst = frame.Row(y + r - area.top);

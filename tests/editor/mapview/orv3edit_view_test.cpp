@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -593,8 +594,16 @@ TEST(MapRenderer, FrameLinesArePixelForPixelTheModelsStrokes)
                             {3, 3, 3, 20},     {1, 12, 38, 12},  {9, 9, 9, 9},     {-10, -4, 30, 16}, {15, 28, 60, 50},
                             {39, 0, 0, 29},    {-20, 5, 10, 40}, {12, 5, 17, 26},  {30, 4, 6, 16},   {3, 1, 30, H - 2},
                             {30, H - 2, 3, 1}, {20, 0, 24, H + 5}, {37, H - 1, 5, 2}, {0, 20, 39, 50}, {39, 50, 0, 20},
-                            {8, 2, 8, H - 3}};
+                            {8, 2, 8, H - 3},  {30, 40, 10, -20}, {2, 50, 36, -9}, {6, H + 9, 12, H - 20}};
+    std::vector<std::array<int, 4>> cases;
     for (const auto& l : lines)
+        cases.push_back({l[0], l[1], l[2], l[3]});
+    // And lines of every slope between random ends, some off the frame.
+    uint32_t seed = 77;
+    auto next = [&seed](int n) { return int(((seed = seed * 1103515245u + 12345u) >> 16) % uint32_t(n)); };
+    for (int i = 0; i < 60; ++i)
+        cases.push_back({next(W + 20) - 10, next(H + 20) - 10, next(W + 20) - 10, next(H + 20) - 10});
+    for (const auto& l : cases)
     {
         CMapFrame frame;
         ASSERT_TRUE(frame.Begin(CRect(0, 0, W, H), 0));
@@ -616,7 +625,9 @@ TEST(MapRenderer, FrameLinesArePixelForPixelTheModelsStrokes)
                 drawn += inFrame;
             }
         EXPECT_EQ(differing, 0) << l[0] << "," << l[1] << " to " << l[2] << "," << l[3];
-        EXPECT_GT(drawn, 0);
+        if (&l - cases.data() < std::ptrdiff_t(std::size(lines))) {
+            EXPECT_GT(drawn, 0);
+        }
         stroke->release();
         context->release();
     }
