@@ -116,7 +116,9 @@ int WorldMap::loadTiles(FILE* pfiFile, int nCount)
         return LOAD_CORRUPT;
     }
     // Every tile's load starts from a fresh tile: tiles already there are only reused, not made
-    // fresh first as well.
+    // fresh first as well. They hold another map's tiles then, which the fix-ups must not take
+    // for the map they last left at rest.
+    m_fixupRest.bAtRest = false;
     if ((nCount != numTiles() || m_ppvTiles == nullptr) && !setNumTiles((unsigned short)nCount))
         return LOAD_STREAM_ERROR;
     int nResult = LOAD_OK;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -157,6 +158,16 @@ TEST(FixWorldAfter, OnAMapNotAtRestTheWholeMapIsFixedUp)
     };
     const Case cases[] = {
         {"tiles made again", [&] { host.setNumTiles(); }},
+        // Read into the tiles there are (another map of the same size, an undo step's snapshot).
+        {"tiles read again",
+         [&] {
+             FILE* pFile = std::tmpfile();
+             ASSERT_NE(pFile, nullptr);
+             EXPECT_EQ(host.saveTiles(pFile), 0);
+             std::rewind(pFile);
+             EXPECT_EQ(host.loadTiles(pFile, host.numTiles()), WorldMap::LOAD_OK);
+             std::fclose(pFile);
+         }},
         {"a cleared map", [&] { host.clearAll(TERRAIN_PLAINS, false); }},
         {"another seed", [&] { host.setSeed(host.getSeed() + 1); }},
         {"another wrapping", [&] { host.setFlags(WMAP_WRAP_X | WMAP_WRAP_Y); }},
