@@ -117,7 +117,10 @@ void COrv3EditView::delegatePaint(int nWho, int, int, CDC* pDC, tagRECT* rect, i
             const CPoint scroll = GetScrollPosition();
             area = CRect(scroll.x, scroll.y, scroll.x + area.Width(), scroll.y + area.Height());
         }
-        walk = CRect(area.left / hw - 1, area.top / hh - 1, area.right / hw + 1, area.bottom / hh + 1);
+        // Every position whose pictures reach the area: they stand at their point less the map's
+        // x offset, and the polar ice reaches half a tile left of its position and, on the
+        // bottom rows, a row and a half below it.
+        walk = CRect(area.left / hw - 1, area.top / hh - 2, (area.right + GetXOffset()) / hw + 1, area.bottom / hh + 1);
     }
     const int w = m_pWorld->getWidth();
     const int h = m_pWorld->getHeight();

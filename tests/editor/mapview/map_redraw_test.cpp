@@ -237,5 +237,38 @@ TEST_F(MapRedrawTest, AnEditAtTheSeamRepaintsTwoSmallPartsNotTheStripBetween)
     }
 }
 
+
+// The polar ice stands half a tile left of its position and the bottom rows' ice a row below it:
+// a small part painted on its own at the map's top and bottom edges (as the front paints each
+// exposed rectangle) has the pixels of the whole map's paint, on a map that wraps and one that
+// does not (its positions stand half a tile to the left).
+TEST_F(MapRedrawTest, SmallPartsAtTheEdgesPaintThePolarIceAsTheWholeDoes)
+{
+    for (const uint32_t flags : {uint32_t(0), uint32_t(WMAP_WRAP_X)})
+    {
+        SCOPED_TRACE(flags);
+        makeMap(flags);
+        world().setFlags(world().getFlags() | WMAP_POLAR_ICE);
+        const std::vector<NSPixelRGBA> all = paint(whole());
+        const CRect parts[] = {{0, 29, 40, 31},
+                               {0, m_nH - 22, 40, m_nH - 20},
+                               {m_nW / 2 - 50, m_nH - 22, m_nW / 2 + 47, m_nH},
+                               {m_nW - 40, 0, m_nW, 61},
+                               {m_nW - 7, m_nH - 3, m_nW, m_nH}};
+        for (const CRect& part : parts)
+        {
+            const std::vector<NSPixelRGBA> redrawn = paint(part);
+            int stale = 0;
+            for (int y = part.top; y < part.bottom; ++y)
+                for (int x = part.left; x < part.right; ++x)
+                {
+                    const size_t i = size_t(y) * size_t(m_nW) + size_t(x);
+                    stale += redrawn[i] == all[i] ? 0 : 1;
+                }
+            EXPECT_EQ(stale, 0) << part.left << "," << part.top << " - " << part.right << "," << part.bottom;
+        }
+    }
+}
+
 }  // namespace
 #endif

@@ -207,7 +207,8 @@ TEST_F(MapViewTest, WalkCoversTheAreaPlusOnePositionAndWrapsTheColumnLeftOfZero)
     view.clear();
     makeWorld(20, 20, 0);
     view.delegatePaint(0, 0, 0, &dc, &area, -1, -1, PAINT_BASE_TERRAIN);
-    EXPECT_EQ(view.visits.size(), 5u * 5u);  // column -1 is off the map
+    // Column -1 is off the map; the positions stand half a tile left, so column 5 reaches the area.
+    EXPECT_EQ(view.visits.size(), 6u * 5u);
     EXPECT_EQ(std::get<2>(view.visits.front()), -64);  // column 0 starts half a tile left
 
     // Around one position: the fixed margins, x - 4 .. x + 5.
