@@ -63,7 +63,8 @@ CDecodedArtFile fileOf(const Entry& e)
     file.bRead = e.bRead;
     file.nLength = e.bytes.size();
     file.pBytes.reset(new unsigned char[e.bytes.size() + 1]);
-    std::memcpy(file.pBytes.get(), e.bytes.data(), e.bytes.size());
+    if (!e.bytes.empty())  // an empty file's vector may hold no storage at all
+        std::memcpy(file.pBytes.get(), e.bytes.data(), e.bytes.size());
     return file;
 }
 }  // namespace
