@@ -20,11 +20,8 @@
 using namespace RacesPane;
 
 namespace {
-constexpr int IDC_NOUN = kTexts[NOUN].nID;
-constexpr int IDC_ADJECTIVE = kTexts[ADJECTIVE].nID;
 constexpr int IDC_LEADER_TITLE = kTexts[LEADER_TITLE].nID;
 constexpr int IDC_LEADER_NAME = kTexts[LEADER_NAME].nID;
-constexpr int IDC_ORVALEX = kTexts[ORVALEX].nID;
 constexpr UINT IDS_NONE = 272;
 constexpr UINT IDS_CITY_NAMES = 283;
 constexpr UINT IDS_TRIBE_NAMES = 284;
