@@ -238,7 +238,13 @@ BOOL CWorld::LoadTILE(CStdioFile& file)
         return LoadRefused("the tile section holds %d tiles, a map of %d x %d has %d", int(nCount), getWidth(),
                            getHeight(), getWidth() * getHeight() / 2);
 
+    // The tile-count root is the map record's when this load read one: making the tiles anew for
+    // another count would replace it with its own, and then the file saved would not read back
+    // the same whenever the map it was read into held another count.
+    const int nRecordRoot = m_nTileCountRoot;
     const int nResult = loadTiles(file.m_pStream, nCount);
+    if (Loaded(CScenarioChunk::SUBCHUNK_WMAP))
+        m_nTileCountRoot = nRecordRoot;
     if (nResult != LOAD_OK || !AFX_CHECK(isValid()))
         return LoadRefused("%s %s", kTiles.pszName, SectionFaultText(SECTIONFAULT_CUT_SHORT));
 

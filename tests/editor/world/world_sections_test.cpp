@@ -145,6 +145,24 @@ TEST_F(WorldSectionsTest, SectionsLoadInAnyOrder)
     }
 }
 
+TEST_F(WorldSectionsTest, TheMapRecordsTileCountRootStandsWhicheverSectionComesFirstAndReadsBack)
+{
+    // The record says 0; the tiles' own root would be 11. The map read into holds another count
+    // (40 x 40), so its tiles are made anew.
+    const Bytes wmap = section(FOURCC_WMAP, 1, {wmapRecord(16, 16)});
+    const Bytes tile = tiles(128, tileRecord(TERRAIN_GRASSLAND, TERRAIN_GRASSLAND, 0, 0));
+    for (const Bytes& file : {wmap + tile, tile + wmap})
+    {
+        newMap();
+        ASSERT_EQ(load(file), SECTIONLOAD_END) << static_cast<const char*>(world().LoadError());
+        EXPECT_EQ(world().getTileCountRoot(), 0);
+        const Bytes saved = save();
+        newMap();
+        ASSERT_EQ(load(saved), SECTIONLOAD_END) << static_cast<const char*>(world().LoadError());
+        EXPECT_EQ(save(), saved);
+    }
+}
+
 TEST_F(WorldSectionsTest, ASectionWhoseBitIsClearOrNotTheWorldsIsDeclinedAtItsStart)
 {
     const Bytes wchr = section(FOURCC_WCHR, 1, {wchrRecord(3)});
