@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "editor/document/orv3edit_doc.h"
+#include "editor/mapview/orv3edit_view.h"
 #include "framework/core/archive.h"
 #include "framework/core/diagnostics.h"
 #include "framework/core/file_size_limit.h"
@@ -638,6 +639,10 @@ BOOL COrv3EditDoc::RestoreKept(CMemoryStdioFile& kept)
 
 BOOL COrv3EditDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
+    // A save from the keyboard in the middle of a stroke writes the map as the stroke's end
+    // leaves it, without the marks of the tiles painted so far.
+    if (m_pView)
+        m_pView->EndStroke();
     m_strSerializePath = lpszPathName;
     const BOOL bResult = CDocument::OnSaveDocument(lpszPathName);
     m_strSerializePath.Empty();

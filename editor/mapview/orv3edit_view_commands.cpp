@@ -43,6 +43,10 @@ int RulesPageOf(UINT nID)
 
 bool COrv3EditView::OnCommand(UINT nID)
 {
+    // A command can come from the keyboard with the button still down. The stroke ends first, as
+    // a release would end it: an undo or redo would otherwise load a snapshot under the stroke's
+    // open step, and another command's step would be opened on top of it.
+    EndStroke();
     const int nPage = RulesPageOf(nID);
     if (nPage >= 0)
     {

@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "editor/app/command_ids.h"
 #include "editor/mapview/orv3edit_view.h"
 #include "framework/ui/dc.h"
 #include "gamedata/tile.h"
@@ -168,6 +171,101 @@ TEST_F(MapBrushTest, ARightClickDuringAStrokeEndsTheStrokeFirst)
     EXPECT_EQ(doc().GetUndoCount(), 1);
     EXPECT_EQ(std::string(doc().GetUndoLabel(0)), "Place Desert");
     EXPECT_EQ(alerts.count(), alertsAtStart);
+}
+
+// Undo and Redo come from the keyboard as well, with the button still down: each ends the stroke
+// as a release would, then works on the steps as they are then, the stroke's own included, and
+// the release after it belongs to no stroke.
+struct CommandDuringStroke
+{
+    const char* what;
+    bool bChanges;  // the pressed tile gets another terrain
+    UINT nCommand;
+    int nUndoAfter, nRedoAfter;
+    int nAt22, nAt44;  // the terrain of the earlier step's tile and of the pressed one after it
+};
+
+void PrintTo(const CommandDuringStroke& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class MapBrushCommandTest : public MapBrushTest, public ::testing::WithParamInterface<CommandDuringStroke>
+{
+};
+
+TEST_P(MapBrushCommandTest, UndoAndRedoDuringAStrokeEndTheStrokeFirst)
+{
+    const CommandDuringStroke& c = GetParam();
+    // Steps to undo, one to redo: desert at (2, 2) kept, desert at (8, 8) undone. The first
+    // stroke makes the map the document's own, so that the steps after it hold the map.
+    view().SelectBrush(V::BRUSH_TERRAIN, TERRAIN_DESERT, "Desert");
+    stroke({CPoint(20, 20)});
+    stroke({CPoint(2, 2)});
+    stroke({CPoint(8, 8)});
+    ASSERT_TRUE(doc().Undo());
+    view().SyncWithDocument();
+    ASSERT_EQ(doc().GetUndoCount(), 2);
+    ASSERT_EQ(doc().GetRedoCount(), 1);
+
+    view().SelectBrush(V::BRUSH_TERRAIN, c.bChanges ? TERRAIN_DESERT : TERRAIN_GRASSLAND,
+                       c.bChanges ? "Desert" : "Grassland");
+    view().SetBonusGrasslandRandomized(false);
+    view().OnLButtonDown(0, centre(4, 4));
+    ASSERT_EQ(view().GetMode(), V::MODE_PAINTING);
+    doc().Mac_DoMenuCmd(int(c.nCommand));
+    EXPECT_NE(view().GetMode(), V::MODE_PAINTING);
+    view().OnMouseMove(1, centre(6, 4));
+    view().OnLButtonUp(0, centre(6, 4));
+
+    EXPECT_EQ(doc().GetUndoCount(), c.nUndoAfter);
+    EXPECT_EQ(doc().GetRedoCount(), c.nRedoAfter);
+    EXPECT_EQ(tile(2, 2)->getTerrain(), c.nAt22);
+    EXPECT_EQ(tile(4, 4)->getTerrain(), c.nAt44);
+    EXPECT_EQ(tile(6, 4)->getTerrain(), TERRAIN_GRASSLAND);
+    EXPECT_EQ(tile(8, 8)->getTerrain(), TERRAIN_GRASSLAND);
+    // No tile keeps the stroke's painted mark.
+    for (int i = 0; i < world().numTiles(); ++i)
+        ASSERT_EQ(world().getTilePtr(i)->getMiscBits() & TILE_FIXED, 0u) << "tile " << i;
+    EXPECT_EQ(alerts.count(), alertsAtStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapBrushCommandTest,
+    ::testing::Values(
+        CommandDuringStroke{"UndoAfterAChange", true, ID_EDIT_UNDO, 2, 1, TERRAIN_DESERT, TERRAIN_GRASSLAND},
+        CommandDuringStroke{"UndoAfterNoChange", false, ID_EDIT_UNDO, 1, 2, TERRAIN_GRASSLAND, TERRAIN_GRASSLAND},
+        CommandDuringStroke{"RedoAfterAChange", true, ID_EDIT_REDO, 3, 0, TERRAIN_DESERT, TERRAIN_DESERT}),
+    [](const ::testing::TestParamInfo<CommandDuringStroke>& info) { return std::string(info.param.what); });
+
+TEST_F(MapBrushTest, ASaveDuringAStrokeWritesTheMapAsTheStrokesEndLeavesIt)
+{
+    auto bytesOf = [](const std::string& path) {
+        std::vector<unsigned char> bytes;
+        if (std::FILE* f = std::fopen(path.c_str(), "rb"))
+        {
+            for (int ch; (ch = std::fgetc(f)) != EOF;)
+                bytes.push_back(static_cast<unsigned char>(ch));
+            std::fclose(f);
+        }
+        return bytes;
+    };
+    const std::string during = ::testing::TempDir() + "orv3-save-during-stroke.qsx";
+    const std::string after = ::testing::TempDir() + "orv3-save-after-stroke.qsx";
+    view().SelectBrush(V::BRUSH_TERRAIN, TERRAIN_DESERT, "Desert");
+    view().OnLButtonDown(0, centre(4, 4));
+    ASSERT_TRUE(doc().OnSaveDocument(during.c_str()));
+    // The stroke ended before the file was written, and the release after it belongs to no
+    // stroke: the document holds what its file holds.
+    EXPECT_NE(view().GetMode(), V::MODE_PAINTING);
+    view().OnLButtonUp(0, centre(4, 4));
+    EXPECT_FALSE(doc().IsModified());
+    ASSERT_TRUE(doc().OnSaveDocument(after.c_str()));
+    const std::vector<unsigned char> saved = bytesOf(during);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved, bytesOf(after));
+    std::remove(during.c_str());
+    std::remove(after.c_str());
 }
 
 TEST_F(MapBrushTest, ARefusedStrokeBeepsOnceAndLeavesNoStep)
