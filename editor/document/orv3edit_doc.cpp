@@ -1,5 +1,6 @@
 #include "editor/document/orv3edit_doc.h"
 
+#include "editor/mapview/orv3edit_view.h"
 #include "framework/core/diagnostics.h"
 
 namespace {
@@ -34,6 +35,9 @@ COrv3EditDoc::~COrv3EditDoc()
 
 BOOL COrv3EditDoc::OnNewDocument()
 {
+    // A stroke under way belongs to the scenario open now: it ends before a new one replaces it.
+    if (m_pView)
+        m_pView->EndStroke();
     m_bSavedBytesCurrent = false;
     if (!CDocument::OnNewDocument())
         return FALSE;

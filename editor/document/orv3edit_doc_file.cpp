@@ -555,6 +555,9 @@ BOOL COrv3EditDoc::LoadDefault()
 
 BOOL COrv3EditDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
+    // A stroke under way belongs to the scenario open now: it ends before another replaces it.
+    if (m_pView)
+        m_pView->EndStroke();
     if (!InitDocument())
         return FALSE;
     // A file that is refused must leave the open scenario as it was: it is kept aside first.

@@ -268,6 +268,30 @@ TEST_F(MapBrushTest, ASaveDuringAStrokeWritesTheMapAsTheStrokesEndLeavesIt)
     std::remove(after.c_str());
 }
 
+TEST_F(MapBrushTest, ANewOrOpenedDocumentEndsTheStrokeOfTheOneBefore)
+{
+    // The file opened: the map as it is now, grassland at (4, 4) and (6, 4).
+    const std::string path = ::testing::TempDir() + "orv3-open-during-stroke.qsx";
+    view().SelectBrush(V::BRUSH_TERRAIN, TERRAIN_DESERT, "Desert");
+    stroke({CPoint(20, 20)});
+    ASSERT_TRUE(doc().OnSaveDocument(path.c_str()));
+    for (const bool bOpen : {true, false})
+    {
+        SCOPED_TRACE(bOpen ? "open" : "new");
+        view().OnLButtonDown(0, centre(4, 4));
+        ASSERT_EQ(tile(4, 4)->getTerrain(), TERRAIN_DESERT);
+        ASSERT_TRUE(bOpen ? doc().OnOpenDocument(path.c_str()) : doc().OnNewDocument());
+        EXPECT_NE(view().GetMode(), V::MODE_PAINTING);
+        // A release the file panel took leaves the pointer's moves over the map painting nothing.
+        view().OnMouseMove(0, centre(6, 4));
+        EXPECT_NE(tile(6, 4)->getTerrain(), TERRAIN_DESERT);
+        EXPECT_NE(tile(4, 4)->getTerrain(), TERRAIN_DESERT);
+        EXPECT_FALSE(doc().IsModified());
+        EXPECT_EQ(doc().GetUndoCount(), 0);
+    }
+    std::remove(path.c_str());
+}
+
 TEST_F(MapBrushTest, ARefusedStrokeBeepsOnceAndLeavesNoStep)
 {
     // A good that grows on no terrain of this map.
