@@ -1,6 +1,7 @@
 // The map view's terrain art: which file fills which sheet, with what cells.
 #include "editor/mapview/orv3edit_view.h"
 
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "framework/core/file.h"
 #include "framework/core/shims.h"
 #include "framework/core/string_array.h"
+#include "framework/core/trace.h"
 
 namespace
 {
@@ -140,10 +142,12 @@ void COrv3EditView::loadSprites()
         CDecodedArtFile& file = files[i];
         file.strPath = path(order[i]);
         CFileStatus status;
-        there[i] = CFile::GetStatus(file.strPath, status) != FALSE;
-        if (there[i])
-            file.bRead = CSprite::ReadFile(file.strPath, file.pBytes, file.nLength);
-        else
+        // A file that is there but cannot be read (a folder in its place, a length no picture
+        // has, a failed read) is told with those that are not there, not in an alert of its own.
+        there[i] = CFile::GetStatus(file.strPath, status) != FALSE &&
+                   CSprite::ReadFile(file.strPath, file.pBytes, file.nLength);
+        file.bRead = there[i];
+        if (!there[i])
             missing.Add(file.strPath);
     }
     DecodeArtFiles(files);
@@ -161,11 +165,28 @@ void COrv3EditView::loadSprites()
         if (!sprite.GetFailure().IsEmpty())
             damaged.Add(path(file) + " (" + static_cast<const char*>(sprite.GetFailure()) + ")");
     };
+    // The file read for a sheet that may hold a picture: an empty one is told with the damaged
+    // ones, not by the sheet's own alert.
+    auto picture = [&](const char* file) -> CDecodedArtFile* {
+        CDecodedArtFile* pFile = present(file);
+        if (pFile && pFile->nLength == 0)
+        {
+            damaged.Add(path(file) + " (file is empty)");
+            return nullptr;
+        }
+        return pFile;
+    };
     auto loadWhole = [&](const WholeSheet& s) {
         CSpritePCX sheet;
-        CDecodedArtFile* pFile = present(s.file);
+        CDecodedArtFile* pFile = picture(s.file);
         if (pFile && sheet.LoadDecoded(*pFile))
         {
+            // A sound picture smaller than a row of its cells: the cells off it draw nothing.
+            if (sheet.GetWidth() < s.cellW * s.perRow || sheet.GetHeight() < s.cellH)
+                TRACE("%s: a picture of %d x %d is smaller than a row of %d cells of %d x %d; the cells off it "
+                      "draw nothing\n",
+                      static_cast<const char*>(pFile->strPath), sheet.GetWidth(), sheet.GetHeight(), s.perRow,
+                      s.cellW, s.cellH);
             sheet.SetSpriteDimensions(CSize(s.cellW, s.cellH), s.perRow);
             m_Sprites[s.sheet] = sheet;
         }
@@ -175,7 +196,7 @@ void COrv3EditView::loadSprites()
     };
     auto loadCuts = [&](const CutFile& f) {
         CSpritePCX scratch;
-        CDecodedArtFile* pFile = present(f.file);
+        CDecodedArtFile* pFile = picture(f.file);
         const bool bLoaded = pFile && scratch.LoadDecoded(*pFile) != FALSE;
         noteDamaged(scratch, f.file);
         for (int i = 0; i < f.count; ++i)
@@ -187,7 +208,16 @@ void COrv3EditView::loadSprites()
                 sheet.Reset(true);
                 continue;
             }
-            // A file too small for a cut leaves that sheet empty (the cut reports it).
+            // A file too small for a cut leaves that sheet empty.
+            if (int64_t(c.x) + c.w > scratch.GetWidth() || int64_t(c.y) + c.h > scratch.GetHeight())
+            {
+                TRACE("%s: a picture of %d x %d does not hold the %d x %d at (%d, %d) of one of its sheets; that "
+                      "sheet draws nothing\n",
+                      static_cast<const char*>(pFile->strPath), scratch.GetWidth(), scratch.GetHeight(), c.w, c.h,
+                      c.x, c.y);
+                sheet.Reset(true);
+                continue;
+            }
             if (!sheet.Extract(scratch, c.x, c.y, c.w, c.h))
                 continue;
             if (c.cellW > 0)
