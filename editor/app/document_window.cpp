@@ -323,6 +323,7 @@ void DocumentWindow::editRules()
     if (COrv3EditView* pView = pDoc->GetView())
         pView->SyncWithDocument();
     updateStatusBar();
+    updateTitle();
 }
 
 void DocumentWindow::setupToolbar()

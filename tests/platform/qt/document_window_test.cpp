@@ -246,6 +246,34 @@ TEST_F(DocumentWindowTest, AFailedOpenLeavesTheOpenScenarioInTheWindow)
     EXPECT_TRUE(m_window->windowTitle().contains("mine.qsx")) << m_window->windowTitle().toStdString();
 }
 
+// The toolbar's rules button is a way into the rules window of its own, beside the menu: a
+// change made there shows in the title as soon as the window is closed, as one made by menu does.
+TEST_F(DocumentWindowTest, AChangeInTheRulesWindowFromTheToolbarShowsInTheTitle)
+{
+    ASSERT_TRUE(doc().UseDefaultRules(FALSE));
+    doc().SetModifiedFlag(FALSE);
+    m_shell->updateTitle();
+    ASSERT_EQ(m_window->windowTitle().toStdString(), "Untitled - Orv3 Editor");
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        NSWindow* modal = NSApp()->modalWindow();
+        ASSERT_NE(modal, nullptr);
+        QtWindow* qt = QtFront::existingWindow(modal);
+        ASSERT_NE(qt, nullptr);
+        auto* luxuries = qobject_cast<QLineEdit*>(qt->widgetNamed("citzLuxuries"));
+        ASSERT_NE(luxuries, nullptr);
+        luxuries->selectAll();
+        QTest::keyClicks(luxuries, "7");
+        typed = true;
+        QTest::mouseClick(qobject_cast<QPushButton*>(qt->widgetNamed("rules_OK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(m_shell->performSelector(SEL("editRules:"), nullptr));
+    ASSERT_TRUE(typed);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(doc().IsModified());
+    EXPECT_EQ(m_window->windowTitle().toStdString(), "Untitled * - Orv3 Editor");
+}
+
 TEST_F(DocumentWindowTest, HelpAboutOpensTheAboutBox)
 {
     QAction* about = menuAction("Help", "About Orv3 Editor");
