@@ -18,6 +18,7 @@
 #include "platform/cocoa/nswindow.h"
 #include "platform/cocoa/nswindowcontroller.h"
 #include "platform/cocoa/window_description.h"
+#include "platform/qt/qt_alert_text.h"
 #include "platform/qt/qt_button_row.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_panels.h"
@@ -311,7 +312,9 @@ int qtRunAlert(const NSAlertPanelRequest& request)
     box.setObjectName("orv3Alert");
     box.setWindowTitle(qtText(request.title.empty() ? std::string("Orv3 Editor") : request.title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(qtText(request.message));
+    // Well inside the narrowest box a screen gives a message, icon and margins included.
+    constexpr int kLongestUnbrokenWidth = 400;
+    box.setText(qtAlertText(qtText(request.message), box.fontMetrics(), kLongestUnbrokenWidth));
     std::vector<std::string> titles = request.buttons;
     if (titles.empty())
         titles.push_back("OK");

@@ -2,10 +2,12 @@
 // Qt's own messages kept apart from the program's.
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 #include <clocale>
@@ -13,6 +15,7 @@
 
 #include "platform/cocoa/alert_panel.h"
 #include "platform/cocoa/nstextfield.h"
+#include "platform/qt/qt_alert_text.h"
 #include "tests/platform/qt/qt_test_support.h"
 
 namespace
@@ -384,6 +387,61 @@ TEST_F(ModalTest, AlertIsAPlainTextMessageBoxWithTheRequestsButtonsInThePlatform
     });
     EXPECT_EQ(NSApp()->runModalForWindow(window), 1);
     EXPECT_EQ(answer, 0);
+    NSSetAlertAnswerer(previous);
+}
+
+// A message naming a long file is shown whole: its box breaks the name where a line ends
+// instead of cutting it off at the box's edge. Shorter words are left as they are.
+TEST_F(ModalTest, AnAlertShowsALongFileNameWholeWithinItsBox)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString wide = QString(300, u'n');
+    const QString stripped = QString(QChar(0x200B));
+    struct Case
+    {
+        QString text;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"Save changes to /home/me/Scenarios/Big Map.qsx?", false},
+        {"Save changes to /tmp/" + wide + ".qsx?", true},
+        {"/" + wide + "/" + wide, true},
+        {"", false},
+    };
+    for (const Case& c : cases)
+    {
+        const QString shown = qtAlertText(c.text, metrics, 400);
+        EXPECT_EQ(shown != c.text, c.changed) << c.text.toStdString();
+        EXPECT_EQ(QString(shown).remove(stripped), c.text);
+        // Between the breaks it makes, no stretch is wider than the limit.
+        for (const QString& part : QString(shown).split(QRegularExpression("[\\x{200B}/ ]")))
+            EXPECT_LE(metrics.horizontalAdvance(part), 400) << part.toStdString();
+    }
+
+    const NSAlertAnswerer previous = NSSetAlertAnswerer(qtRunAlert);
+    int labelWidth = 0, textWidth = 0, boxWidth = 0;
+    QString text;
+    inLoop([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        text = label->text();
+        labelWidth = label->width();
+        textWidth = label->fontMetrics()
+                        .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text())
+                        .width();
+        boxWidth = box->frameGeometry().width();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    NSAlertPanelRequest request;
+    request.message = "Save changes to /tmp/" + std::string(250, 'n') + ".qsx?";
+    request.buttons = {"Yes", "No", "Cancel"};
+    EXPECT_EQ(NSRunAlertPanelRequest(request), 2);
+    EXPECT_EQ(QString(text).remove(stripped).toStdString(), request.message);
+    EXPECT_GT(labelWidth, 0);
+    EXPECT_LE(textWidth, labelWidth);
+    EXPECT_LE(boxWidth, 1366);
     NSSetAlertAnswerer(previous);
 }
 
