@@ -18,6 +18,8 @@
 // index is nonzero; GETCOUNT and GETDATA of RACE once a race was added), the barbarian tribes
 // (FILLBARBARIANCOMBO), plain record names by code (FILLCOMBO, FILLLIST, from `names`) and the
 // unit types by class (FILLUNITCLASSCOMBO, FILLUNITCLASSLIST, from `units`).
+//
+// For the map's tests it hands out the goods' icon sheet (GETICONS of GOOD) once one is set.
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -40,6 +42,8 @@
 #include "gamedata/terraininfo.h"
 #include "gamedata/worldmap.h"
 #include "gamedata/worldsize.h"
+
+class CSprite;
 
 class FakeRulesPart : public CRulesPart
 {
@@ -94,6 +98,13 @@ public:
             if (md->GetFourCC() == FOURCC_GOVT && answersDefaultGovernment)
             {
                 *md->GetDataPtr<int>() = defaultGovernment;
+                return 1;
+            }
+            return 0;
+        case SIBMSG_GETICONS:
+            if (md->GetFourCC() == FOURCC_GOOD && goodIcons)
+            {
+                *md->GetDataPtr<CSprite*>() = goodIcons;
                 return 1;
             }
             return 0;
@@ -210,6 +221,7 @@ public:
     std::vector<std::string> barbarianTribes;
     std::map<DWORD, std::vector<std::string>> names;  // FILLCOMBO and FILLLIST, by record code
     std::set<DWORD> listed;
+    CSprite* goodIcons = nullptr;  // GETICONS {GOOD}
 
 private:
     template <class T>

@@ -129,8 +129,11 @@ namespace
 {
 
 // The sheets broken in each case: a whole sheet under the land, a file cut into several sheets,
-// one cut into single pictures, and a sheet of sixteen cells a row.
+// one cut into single pictures, and a sheet of sixteen cells a row; and the goods' icons, which
+// the rules load (the goods page's file, cells and row) and the map draws.
 const char* const kBroken[] = {"xtgc.pcx", "grassland forests.pcx", "TerrainBuildings.pcx", "roads.pcx"};
+const char* const kGoodIconsFile = "resources.pcx";
+constexpr int kGoodIconSize = 50, kGoodIconsPerRow = 6, kGoods = 36;
 
 // What a start-up with the broken sheets says: the alert of the files not found, the alert of the
 // files that are no pictures, or nothing (the sheets load, perhaps with fewer cells).
@@ -139,6 +142,14 @@ enum class Told
     NotFound,
     NoPicture,
     Nothing,
+};
+
+// What the map draws of the broken sheets.
+enum class Drawn
+{
+    AsNotThere,   // nothing: the pixels of the map with their files not there
+    AsValid,      // the pixels of the valid sheets
+    WhatTheyHold, // the cells that lie on the picture
 };
 
 std::vector<uint8_t> ReadBytes(const fs::path& path)
@@ -170,8 +181,7 @@ struct Breakage
     Told told;
     // The reason the alert gives for the first broken file; null: whatever the decoder finds.
     const char* why;
-    // The broken sheets draw nothing, as when their files are not there.
-    bool bDrawsAsNotThere;
+    Drawn drawn;
     // Of kBroken, the files a trace names: pictures too small for some of their cells.
     std::vector<const char*> traced;
     // Puts the broken file in place of the valid sheet's bytes.
@@ -193,44 +203,44 @@ std::vector<Breakage> Breakages()
     const std::vector<const char*> cutFiles = {kBroken[1], kBroken[2]};
     const std::vector<const char*> all(std::begin(kBroken), std::end(kBroken));
     return {
-        {"not there", Told::NotFound, nullptr, true, {}, [](const fs::path&, const std::vector<uint8_t>&) {}},
-        {"no bytes", Told::NoPicture, "file is empty", true, {}, bytes([](auto) { return std::vector<uint8_t>{}; })},
-        {"cut in its header", Told::NoPicture, "data is shorter than its header", true, {},
+        {"not there", Told::NotFound, nullptr, Drawn::AsNotThere, {}, [](const fs::path&, const std::vector<uint8_t>&) {}},
+        {"no bytes", Told::NoPicture, "file is empty", Drawn::AsNotThere, {}, bytes([](auto) { return std::vector<uint8_t>{}; })},
+        {"cut in its header", Told::NoPicture, "data is shorter than its header", Drawn::AsNotThere, {},
          bytes([](auto b) { return std::vector<uint8_t>(b.begin(), b.begin() + 70); })},
-        {"cut in its lines", Told::NoPicture, nullptr, true, {},
+        {"cut in its lines", Told::NoPicture, nullptr, Drawn::AsNotThere, {},
          bytes([](auto b) { return std::vector<uint8_t>(b.begin(), b.begin() + std::ptrdiff_t(b.size() / 2)); })},
-        {"cut in its palette", Told::NoPicture, nullptr, true, {},
+        {"cut in its palette", Told::NoPicture, nullptr, Drawn::AsNotThere, {},
          bytes([](auto b) { return std::vector<uint8_t>(b.begin(), b.end() - 300); })},
-        {"lines cut, palette kept", Told::NoPicture, "data is too short for the declared image", true, {},
+        {"lines cut, palette kept", Told::NoPicture, "data is too short for the declared image", Drawn::AsNotThere, {},
          bytes([](auto b) {
              b.erase(b.begin() + 128 + 500, b.end() - 769);
              return b;
          })},
-        {"a header of 65535 x 65535", Told::NoPicture, "lines are narrower than the image", true, {},
+        {"a header of 65535 x 65535", Told::NoPicture, "lines are narrower than the image", Drawn::AsNotThere, {},
          bytes([](auto b) { return ByteBuilder(b).set16(4, 0).set16(6, 0).set16(8, 0xFFFF).set16(10, 0xFFFF).bytes(); })},
         {"a header of 16384 x 16384 with lines to match", Told::NoPicture, "data is too short for the declared image",
-         true, {}, bytes([](auto b) {
+         Drawn::AsNotThere, {}, bytes([](auto b) {
              return ByteBuilder(b).set16(4, 0).set16(6, 0).set16(8, 16383).set16(10, 16383).set16(66, 16384).bytes();
          })},
-        {"24 bits in three planes", Told::NoPicture, nullptr, true, {},
+        {"24 bits in three planes", Told::NoPicture, nullptr, Drawn::AsNotThere, {},
          bytes([](auto b) { return ByteBuilder(b).set8(65, 3).bytes(); })},
-        {"half as wide as its cells", Told::Nothing, nullptr, false, all, bytes(part(2, 1, false))},
-        {"half as high as its cells", Told::Nothing, nullptr, false, cutFiles, bytes(part(1, 2, false))},
-        {"one pixel", Told::Nothing, nullptr, false, all, bytes(part(1, 1, true))},
+        {"half as wide as its cells", Told::Nothing, nullptr, Drawn::WhatTheyHold, all, bytes(part(2, 1, false))},
+        {"half as high as its cells", Told::Nothing, nullptr, Drawn::WhatTheyHold, cutFiles, bytes(part(1, 2, false))},
+        {"one pixel", Told::Nothing, nullptr, Drawn::WhatTheyHold, all, bytes(part(1, 1, true))},
         // The depth byte is not read: the lines are decoded as 8 bits a pixel.
-        {"1 bit a pixel", Told::Nothing, nullptr, false, {}, bytes([](auto b) { return ByteBuilder(b).set8(3, 1).bytes(); })},
+        {"1 bit a pixel", Told::Nothing, nullptr, Drawn::AsValid, {}, bytes([](auto b) { return ByteBuilder(b).set8(3, 1).bytes(); })},
         // The colours come from the trailing block all the same.
-        {"no palette marker", Told::Nothing, nullptr, false, {},
+        {"no palette marker", Told::Nothing, nullptr, Drawn::AsValid, {},
          bytes([](auto b) { return ByteBuilder(b).set8(b.size() - 769, 0).bytes(); })},
-        {"a folder", Told::NotFound, nullptr, true, {},
+        {"a folder", Told::NotFound, nullptr, Drawn::AsNotThere, {},
          [](const fs::path& path, const std::vector<uint8_t>&) { fs::create_directory(path); }},
         // Sparse: nothing is written.
-        {"a length no picture has", Told::NotFound, nullptr, true, {},
+        {"a length no picture has", Told::NotFound, nullptr, Drawn::AsNotThere, {},
          [](const fs::path& path, const std::vector<uint8_t>&) {
              std::ofstream(path).close();
              fs::resize_file(path, uintmax_t(1) << 32);
          }},
-        {"not readable", Told::NotFound, nullptr, true, {},
+        {"not readable", Told::NotFound, nullptr, Drawn::AsNotThere, {},
          [](const fs::path& path, const std::vector<uint8_t>& valid) {
              WriteFile(path, valid);
              fs::permissions(path, fs::perms::none);
@@ -239,9 +249,11 @@ std::vector<Breakage> Breakages()
 }
 
 // Every kind of ground and water, roads, railroads, irrigation, mines, fortresses, huts, camps,
-// pollution, rivers, territory and the polar ice, on a map that wraps in x.
-void MakeEveryTerrainMap(CWorld& world)
+// pollution, rivers, territory, the polar ice and every good's icon, on a map that wraps in x.
+void MakeEveryTerrainMap(CWorld& world, FakeRulesPart& rules)
 {
+    for (int g = 0; g < kGoods; ++g)
+        rules.goods[size_t(rules.addGood(GOOD_BONUS, {}))].setIconIndex(g);
     world.deleteTiles();
     world.setWidth(10);
     world.setHeight(10);
@@ -258,6 +270,8 @@ void MakeEveryTerrainMap(CWorld& world)
         if (!p->isWater())
             p->setBits(extras[(x * 5 + y * 3) % std::size(extras)], -1, -1);
         p->setTerritory((x / 4 + y / 4) % 4);
+        if (!p->isWater())
+            p->setGood(i % kGoods);
     }
     world.fixWorld();
     for (const CPoint v : {CPoint(2, 3), CPoint(3, 4), CPoint(4, 5), CPoint(7, 6), CPoint(8, 7)})
@@ -279,16 +293,29 @@ protected:
         fs::remove_all(s_dir);
         fs::create_directories(s_dir / "Art");
         fs::copy(fs::path(ORV3_SAMPLEDATA_DIR) / "Art" / "Terrain", s_dir / "Art" / "Terrain");
+        fs::copy(fs::path(ORV3_SAMPLEDATA_DIR) / "Art" / kGoodIconsFile, goodIcons());
     }
     static void TearDownTestSuite() { fs::remove_all(s_dir); }
 
     static fs::path terrain(const char* name) { return s_dir / "Art" / "Terrain" / name; }
+    static fs::path goodIcons() { return s_dir / "Art" / kGoodIconsFile; }
+    // Every broken file: the terrain sheets, then the goods' icons.
+    static std::vector<fs::path> brokenFiles()
+    {
+        std::vector<fs::path> files;
+        for (const char* name : kBroken)
+            files.push_back(terrain(name));
+        files.push_back(goodIcons());
+        return files;
+    }
 
     // The view's pixels, rows from the top, of the whole map without the grid and with it, and of a
     // part across the seam at the left painted on its own, as after a scroll.
     std::vector<std::vector<uint8_t>> paintings(const std::function<void(GridView&)>& initView)
     {
         GridView view;
+        // The goods' icons come from the document.
+        view.SetDocument(&doc());
         initView(view);
         const CSize total = view.ComputeScrollSize();
         NSView* pView = new NSView(NSMakeRect(0, 0, total.cx, total.cy));
@@ -313,6 +340,7 @@ protected:
                 out.push_back(std::move(pixels));
             }
         pView->release();
+        view.SetDocument(nullptr);
         return out;
     }
 
@@ -328,28 +356,41 @@ fs::path BrokenSheetTest::s_dir;
 // files not there, or what the sheets do hold, and nothing is read outside them.
 TEST_F(BrokenSheetTest, EachKindIsToldOnceAndTheMapDrawsWithoutWhatIsBroken)
 {
-    MakeEveryTerrainMap(world());
+    MakeEveryTerrainMap(world(), rules());
+    CSprite goods;
+    rules().goodIcons = &goods;
     const auto initView = [&](GridView& view) {
+        goods.Load(CString(goodIcons().string().c_str()), CSize(kGoodIconSize, kGoodIconSize), kGoodIconsPerRow);
         view.SetArtFolder(CString(s_dir.string().c_str()));
         view.SetShowTuftsAndRocks(TRUE);
         view.InitView(&world());
     };
+    const std::vector<fs::path> files = brokenFiles();
     std::vector<std::vector<uint8_t>> valid;
-    for (const char* name : kBroken)
-        valid.push_back(ReadBytes(terrain(name)));
+    for (const fs::path& file : files)
+        valid.push_back(ReadBytes(file));
+    std::vector<std::vector<uint8_t>> withValidArt;
+    {
+        ScriptedAlerts alerts;
+        withValidArt = paintings(initView);
+    }
 
     // The pictures with the broken files not there at all.
-    for (const char* name : kBroken)
-        fs::remove(terrain(name));
+    for (const fs::path& file : files)
+        fs::remove(file);
     std::vector<std::vector<uint8_t>> withoutThem;
     {
         ScriptedAlerts alerts;
         alerts.press("OK");
+        alerts.press("OK");
         testing::internal::CaptureStdout();
         withoutThem = paintings(initView);
         testing::internal::GetCapturedStdout();
-        ASSERT_EQ(alerts.count(), 1u);
+        ASSERT_EQ(alerts.count(), 2u);
     }
+    ASSERT_EQ(withValidArt.size(), withoutThem.size());
+    for (size_t k = 0; k < withoutThem.size(); ++k)
+        EXPECT_FALSE(withValidArt[k] == withoutThem[k]) << "painting " << k;
     // The other sheets draw most of the map.
     size_t coloured = 0;
     for (size_t i = 0; i + 3 < withoutThem[0].size(); i += 4)
@@ -357,14 +398,15 @@ TEST_F(BrokenSheetTest, EachKindIsToldOnceAndTheMapDrawsWithoutWhatIsBroken)
     EXPECT_GT(coloured, withoutThem[0].size() / 4 / 2);
 
     const std::string first = terrain(kBroken[0]).string();
+    const std::string icons = goodIcons().string();
     for (const Breakage& b : Breakages())
     {
         SCOPED_TRACE(b.what);
-        for (size_t i = 0; i < std::size(kBroken); ++i)
+        for (size_t i = 0; i < files.size(); ++i)
         {
             std::error_code ec;
-            fs::remove_all(terrain(kBroken[i]), ec);
-            b.make(terrain(kBroken[i]), valid[i]);
+            fs::remove_all(files[i], ec);
+            b.make(files[i], valid[i]);
         }
         // Permissions do not keep the superuser out.
         if (b.told == Told::NotFound && std::ifstream(terrain(kBroken[0])).good() &&
@@ -377,7 +419,10 @@ TEST_F(BrokenSheetTest, EachKindIsToldOnceAndTheMapDrawsWithoutWhatIsBroken)
         std::string traced;
         ScriptedAlerts alerts;
         if (b.told != Told::Nothing)
+        {
             alerts.press("OK");
+            alerts.press("OK");
+        }
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         painted = paintings(initView);
@@ -386,23 +431,28 @@ TEST_F(BrokenSheetTest, EachKindIsToldOnceAndTheMapDrawsWithoutWhatIsBroken)
 
         switch (b.told)
         {
+        // The goods' icons are loaded first, each sheet with its own alert.
         case Told::NotFound:
-            ASSERT_EQ(alerts.count(), 1u);
-            EXPECT_EQ(alerts[0].message, "ERROR: Could not open file: " + first +
+            ASSERT_EQ(alerts.count(), 2u);
+            EXPECT_EQ(alerts[0].message, "ERROR: Could not open file: " + icons +
+                                             ". Check to make sure the editor is run from the folder where Orvantia "
+                                             "III was installed.");
+            EXPECT_EQ(alerts[1].message, "ERROR: Could not open file: " + first +
                                              " and 3 other art files. Check to make sure the editor is run from the "
                                              "folder where Orvantia III was installed.");
-            EXPECT_EQ(alerts[0].icon, NSAlertIconStop);
+            EXPECT_EQ(alerts[1].icon, NSAlertIconStop);
             break;
         case Told::NoPicture:
-            ASSERT_EQ(alerts.count(), 1u);
+            ASSERT_EQ(alerts.count(), 2u);
+            EXPECT_EQ(alerts[0].message, "ERROR: Unsupported image format. Could not open file: " + icons + ".");
             if (b.why)
-                EXPECT_EQ(alerts[0].message, "ERROR: Unsupported image format. Could not open file: " + first + " (" +
+                EXPECT_EQ(alerts[1].message, "ERROR: Unsupported image format. Could not open file: " + first + " (" +
                                                  b.why + ") and 3 other art files.");
             else
-                EXPECT_EQ(alerts[0].message.rfind("ERROR: Unsupported image format. Could not open file: " + first + " (", 0),
+                EXPECT_EQ(alerts[1].message.rfind("ERROR: Unsupported image format. Could not open file: " + first + " (", 0),
                           0u)
-                    << alerts[0].message;
-            EXPECT_EQ(alerts[0].icon, NSAlertIconStop);
+                    << alerts[1].message;
+            EXPECT_EQ(alerts[1].icon, NSAlertIconStop);
             break;
         case Told::Nothing:
             EXPECT_EQ(alerts.count(), 0u);
@@ -415,18 +465,12 @@ TEST_F(BrokenSheetTest, EachKindIsToldOnceAndTheMapDrawsWithoutWhatIsBroken)
                 << name << "\n" << traced;
         }
         ASSERT_EQ(painted.size(), withoutThem.size());
-        if (b.bDrawsAsNotThere)
+        for (size_t k = 0; k < painted.size() && b.drawn != Drawn::WhatTheyHold; ++k)
         {
-            for (size_t k = 0; k < painted.size(); ++k)
-                EXPECT_TRUE(painted[k] == withoutThem[k]) << "painting " << k;
+            const auto& expected = b.drawn == Drawn::AsNotThere ? withoutThem[k] : withValidArt[k];
+            EXPECT_TRUE(painted[k] == expected) << "painting " << k;
         }
     }
-    for (size_t i = 0; i < std::size(kBroken); ++i)
-    {
-        std::error_code ec;
-        fs::permissions(terrain(kBroken[i]), fs::perms::owner_all, ec);
-        fs::remove_all(terrain(kBroken[i]), ec);
-        WriteFile(terrain(kBroken[i]), valid[i]);
-    }
+    rules().goodIcons = nullptr;
 }
 #endif
