@@ -788,6 +788,13 @@ LRESULT CPropPagePlayers::OnQuerySiblings(UINT nMessage, LPARAM lParam)
             return 0;
         if (m_nCurrentPlayer >= pData->GetIndex())
             m_nCurrentPlayer = -1;
+        // A count typed before this page was first shown: the copy is taken now, so that its
+        // first showing keeps the resized list instead of taking the old count again.
+        if (!m_bPlayersTaken)
+        {
+            m_bPlayersTaken = TRUE;
+            InitPlayerData();
+        }
         // The players part, asked next, resizes this copy.
         pData->SetData(pData->GetFourCC(), &m_Players, pData->GetIndex());
         return 0;

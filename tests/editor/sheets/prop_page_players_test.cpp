@@ -293,3 +293,29 @@ TEST_F(PlayersPageTest, FewerPlayersOnTheScenarioPageDropTheShownPlayerAndCancel
     EXPECT_EQ(doc().GetUndoCount(), 1);
 }
 }  // namespace
+
+namespace
+{
+// The sheet opened at the scenario page: a count typed there before the players page is first
+// shown is the count that page shows, and what is stored on OK agrees with the map's number.
+TEST_F(PlayersPageTest, ACountTypedBeforeThePlayersPageIsFirstShownIsTheCountItShows)
+{
+    for (const int nCount : {5, 12})
+    {
+        SCOPED_TRACE(nCount);
+        whenShown("O3EditScenario", [&](NSWindow* w) {
+            control<NSTextField>(w, "scen_NumPlayers")->userType(std::to_string(nCount));
+            control<NSTabView>(w, "_tab")->userSelectTabViewItemAtIndex(1);
+            EXPECT_EQ(control<NSPopUpButton>(w, "play_playerNum")->numberOfItems(), nCount);
+            choosePlayer(w, nCount - 1);
+            control<NSTextField>(w, "play_Treasury")->userType("900");
+            w->userPressReturn();
+        });
+        doc().ShowScenarioProperties(0);
+        EXPECT_EQ(driver()->pending(), 0u);
+        EXPECT_EQ(world().getNumPlayers(), nCount);
+        ASSERT_EQ(players().GetPlayers().GetSize(), nCount);
+        EXPECT_EQ(player(nCount - 1).m_nTreasury, 900);
+    }
+}
+}  // namespace
