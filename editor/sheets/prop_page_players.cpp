@@ -87,12 +87,18 @@ void CPropPagePlayers::OnModified()
 BOOL CPropPagePlayers::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    if (!m_bPlayersTaken)
-    {
-        m_bPlayersTaken = TRUE;
-        InitPlayerData();
-    }
+    TakePlayers();
     return TRUE;
+}
+
+void CPropPagePlayers::TakePlayers()
+{
+    // Once a showing: what the scenario page changed in the copy before this page was first
+    // shown (the number of players typed, the playable races) must not be taken again.
+    if (m_bPlayersTaken)
+        return;
+    m_bPlayersTaken = TRUE;
+    InitPlayerData();
 }
 
 BOOL CPropPagePlayers::InitPlayerData()
@@ -788,13 +794,7 @@ LRESULT CPropPagePlayers::OnQuerySiblings(UINT nMessage, LPARAM lParam)
             return 0;
         if (m_nCurrentPlayer >= pData->GetIndex())
             m_nCurrentPlayer = -1;
-        // A count typed before this page was first shown: the copy is taken now, so that its
-        // first showing keeps the resized list instead of taking the old count again.
-        if (!m_bPlayersTaken)
-        {
-            m_bPlayersTaken = TRUE;
-            InitPlayerData();
-        }
+        TakePlayers();
         // The players part, asked next, resizes this copy.
         pData->SetData(pData->GetFourCC(), &m_Players, pData->GetIndex());
         return 0;
@@ -805,6 +805,7 @@ LRESULT CPropPagePlayers::OnQuerySiblings(UINT nMessage, LPARAM lParam)
         const auto* pGame = pData->GetDataPtr<GameInfo>();
         if (!AFX_CHECK(pGame != nullptr))
             return 1;
+        TakePlayers();
         const int nShown = GetRaceIDFromCBIndex(m_nRace);
         if (nShown >= 0 && !pGame->isRacePlayable(nShown))
         {

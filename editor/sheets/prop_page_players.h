@@ -55,6 +55,8 @@ public:
 
 protected:
     BOOL InitPlayerData();
+    // The page's copy of the players, taken from the document the first time it is needed.
+    void TakePlayers();
     void StorePlayerData();
     BOOL InitComboBoxes();
     BOOL InitListBoxes();

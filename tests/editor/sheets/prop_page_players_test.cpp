@@ -319,3 +319,23 @@ TEST_F(PlayersPageTest, ACountTypedBeforeThePlayersPageIsFirstShownIsTheCountItS
     }
 }
 }  // namespace
+
+namespace
+{
+// A race taken out of the playable ones before the players page is first shown leaves the
+// players who had it "Any" on that page too: an edit there does not store the race back.
+TEST_F(PlayersPageTest, ARaceMadeUnplayableBeforeThePlayersPageIsFirstShownIsNotStoredBack)
+{
+    players().GetPlayers()[2].m_nRace = m_nGreeks;
+    whenShown("O3EditScenario", [&](NSWindow* w) {
+        control<NSTableView>(w, "scen_PlayableOrvs")->userDeselectRow(1);
+        control<NSTabView>(w, "_tab")->userSelectTabViewItemAtIndex(1);
+        choosePlayer(w, 2);
+        control<NSTextField>(w, "play_Treasury")->userType("77");
+        w->userPressReturn();
+    });
+    doc().ShowScenarioProperties(0);
+    EXPECT_EQ(player(2).m_nTreasury, 77);
+    EXPECT_EQ(player(2).m_nRace, LEADER_RACE_ANY);
+}
+}  // namespace
