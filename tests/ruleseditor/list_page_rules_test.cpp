@@ -211,8 +211,9 @@ TEST(GovernmentsPageTest, ALoadedTableShorterThanTheListIsPaddedAndALongerOneKep
 
 TEST(GovernmentsPageTest, RateCapDefaultAndRenumbering)
 {
-    for (const auto& [typed, stored] : {std::pair{11, 10}, std::pair{4, 5}, std::pair{258, 10}, std::pair{261, 10},
-                                        std::pair{7, 7}, std::pair{-3, 5}})
+    // Only the low 8 bits count: 258 and 261 keep 2 and 5, -3 keeps 253.
+    for (const auto& [typed, stored] : {std::pair{11, 10}, std::pair{4, 5}, std::pair{258, 5}, std::pair{261, 5},
+                                        std::pair{300, 10}, std::pair{7, 7}, std::pair{-3, 10}, std::pair{263, 7}})
         EXPECT_EQ(CPropPageGovernment::StoredRateCap(typed), stored) << typed;
 
     RulesDocument doc;

@@ -20,7 +20,8 @@ BOOL CPropPageGovernment::Load(CStdioFile& file, const ScenarioVersionInfo* pVer
 
 int CPropPageGovernment::StoredRateCap(int nTyped)
 {
-    return RulesInRange(GovernmentsPane::kFields[GovernmentsPane::RATE_CAP], nTyped);
+    // The record's rate cap is a byte in the game, so only the typed value's low byte counts.
+    return RulesInRange(GovernmentsPane::kFields[GovernmentsPane::RATE_CAP], nTyped & 0xFF);
 }
 
 int CPropPageGovernment::GetDefaultGovernment() const

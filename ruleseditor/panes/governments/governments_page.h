@@ -17,7 +17,7 @@ public:
     // 4,096 entries are 200 MB).
     static constexpr int kMostPaddedGovernments = 4096;
 
-    // The rate cap a typed value stores: the whole value brought into 5..10.
+    // The rate cap a typed value stores: its low 8 bits brought into 5..10 (258 stores 5).
     static int StoredRateCap(int nTyped);
     // The government players fall back on: the first default holder whose index is not 0,
     // else 0.

@@ -85,7 +85,7 @@ TEST_F(RulesGovernmentsPaneTest, ClearingTheDefaultLeavesNoneAndTheTransitionNee
 
 TEST_F(RulesGovernmentsPaneTest, RateCapWorkerRateAndSupportAreStoredInTheirBounds)
 {
-    for (auto [typed, stored] : {std::pair{"11", 10}, {"4", 5}, {"258", 10}, {"261", 10}, {"7", 7}})
+    for (auto [typed, stored] : {std::pair{"11", 10}, {"4", 5}, {"258", 5}, {"261", 5}, {"300", 10}, {"7", 7}})
     {
         SCOPED_TRACE(typed);
         show(S::PAGE_GOVERNMENT, [&] {
