@@ -1,5 +1,6 @@
 // The goods pane: a good's category, when it appears and disappears, its icon, the advance it
 // needs and the yields it adds, with Add..., Rename... and Delete.
+#include <algorithm>
 #include <string>
 
 #include "framework/ui/ddx.h"
@@ -39,8 +40,10 @@ BOOL CPropPageGoods::StoreRecord(int i)
     if (i < 0 || i >= m_records.GetSize())
         return FALSE;
     Good& good = m_records.ElementAt(i);
-    // A number the sheet has no cell for is kept as it is; it only shows no picture.
-    good.setIconIndex(m_nIcon < 0 ? 0 : m_nIcon);
+    // A file's number the sheet has no cell for is kept as it is (the art may be another set's);
+    // it only shows no picture. A number typed is brought into the sheet's cells.
+    const bool bTyped = m_nIcon != good.getIconIndex();
+    good.setIconIndex(bTyped ? range(m_nIcon, 0, LastIconCell()) : std::max(m_nIcon, 0));
     good.setLexKey(Cut(m_strLexKey).c_str());
     if (m_nPrereqEntry >= 0)
         good.setTechPreq(m_nPrereqEntry - 1);
@@ -134,14 +137,19 @@ void CPropPageGoods::OnChangeRulesGoodsIconEdit()
     DeriveControlStates();
 }
 
+int CPropPageGoods::LastIconCell() const
+{
+    const int nCells = m_icons.Sprite().IsValid() ? m_icons.Sprite().GetNumSprites() : 1;
+    return nCells > 0 ? nCells - 1 : 0;
+}
+
 BOOL CPropPageGoods::OnSetActive()
 {
     CRulesEditListPage::OnSetActive();
     CSpinButtonCtrl stepper;
     if (RulesPane::Attach(stepper, *this, IDC_ICON_SPIN))
     {
-        const int nCells = m_icons.Sprite().IsValid() ? m_icons.Sprite().GetNumSprites() : 1;
-        stepper.SetRange32(0, nCells > 0 ? nCells - 1 : 0);
+        stepper.SetRange32(0, LastIconCell());
         stepper.Detach();
     }
     return RulesPane::Activate(*this, kPane);

@@ -29,6 +29,8 @@ public:
     // Whether icon n is a cell of the loaded sheet: a number from a file outside it shows
     // nothing and indexes nothing.
     bool IsIconInSheet(int nIcon) const;
+    // The icon's bound: the sheet's last cell (0 without a sheet).
+    int LastIconCell() const;
     // Good i's icon cut out of the sheet into sprIcon; FALSE (sprIcon empty) when it has none.
     BOOL ExtractIcon(int i, CSprite& sprIcon) const;
 

@@ -104,6 +104,21 @@ TEST_F(RulesGoodsPaneTest, TheIconNumberShowsItsCellAndANumberOffTheSheetShowsNo
     EXPECT_TRUE(doc().IsModified(CScenarioChunk::CHUNKFLAG_RULES));
 }
 
+// A file's icon number past the sheet (another art set's) stays through a look at its good; a
+// number typed past the sheet is its last cell.
+TEST_F(RulesGoodsPaneTest, AFilesIconOffTheSheetStaysAndATypedOneIsBroughtOntoIt)
+{
+    const int nLast = sheet().m_pageGoods.LastIconCell();
+    sheet().m_pageGoods.GetRecords()[1].setIconIndex(nLast + 40);
+    show(S::PAGE_GOODS, [&] {
+        choose("rsrc_Select", 1);
+        choose("rsrc_Select", 2);
+        type("rsrc_Icon", std::to_string(nLast + 7));
+    });
+    EXPECT_EQ(good(1).getIconIndex(), nLast + 40);
+    EXPECT_EQ(good(2).getIconIndex(), nLast);
+}
+
 TEST_F(RulesGoodsPaneTest, AddingAndDeletingGoodsKeepsTheTerrainsGoodsList)
 {
     ScriptedAlerts alerts;
