@@ -104,6 +104,8 @@ void RulesController::controlTextDidChange(const NSNotification& notification)
             if (NSControl* pControl = nsCast<NSControl>(notification.object))
                 TRACE("RulesController: the icon field holds %d\n", pControl->intValue());
         field.call(*pSheet, notification.object);
+        // The arrows go on from what was typed (and from what the typing made other fields show).
+        updateSpinners();
         return;
     }
 }
@@ -134,8 +136,9 @@ bool RulesController::performSelector(const SEL& selector, NSObject* sender)
         if (CPropSheetRules* pSheet = Sheet())
         {
             action.call(*pSheet, sender);
-            if (action.bNamePopUp)
-                updateSpinnersOfPage(action.nPage);
+            // Not only a name pop-up changes what the page's fields show: a pop-up that picks
+            // which value a field holds, or a record added or deleted, does too.
+            updateSpinnersOfPage(action.nPage);
         }
         release();
         return true;

@@ -10,7 +10,7 @@ struct SRulesAction
 {
     const char* selector;  // the action's name in the window description
     int nPage;             // CPropSheetRules::EPropertyPages
-    bool bNamePopUp;       // the page's steppers follow their fields after it
+    bool bNamePopUp;       // the record's name pop-up (after every action the steppers follow their fields)
     void (*call)(CPropSheetRules& sheet, NSObject* sender);
 };
 std::span<const SRulesAction> RulesActions();

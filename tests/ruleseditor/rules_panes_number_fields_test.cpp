@@ -326,6 +326,41 @@ TEST_F(RulesNumberFieldsTest, EveryNumberFieldEditsItsRecordsFieldWithinItsRange
     }
 }
 
+// A stepper's arrows go on from what its field shows, however the field came to show it: typed,
+// or shown by a pop-up that picks which of the record's values the field holds.
+TEST_F(RulesNumberFieldsTest, AStepperStepsFromWhatItsFieldShows)
+{
+    freshDocument();
+    const struct
+    {
+        int nPage;
+        const char* outlet;
+        std::function<void()> before;
+        const char* shown;
+        const char* stepped;
+    } cases[] = {
+        {S::PAGE_EXPERIENCE, "comb_HP", [&] { type("comb_HP", "7"); }, "7", "8"},
+        {S::PAGE_WORLD_SIZE, "wsiz_Width", [&] { type("wsiz_Width", "40"); }, "40", "42"},
+        {S::PAGE_GOVERNMENT, "govt_ResistanceRate",
+         [&] {
+             choose("govt_Select", Sample::MONARCHY_GOVT);
+             choose("govt_ResistanceVs", Sample::REPUBLIC);
+         },
+         "-20", "-19"},
+        {S::PAGE_BASIC_RULES, "rule_PartsNeeded", [&] { choose("rule_SpacePartName", 2); }, "4", "5"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.outlet);
+        show(c.nPage, [&] {
+            c.before();
+            EXPECT_EQ(field(c.outlet)->stringValue(), c.shown);
+            ASSERT_TRUE(stepper(std::string(c.outlet) + "Spin")->userIncrement());
+            EXPECT_EQ(field(c.outlet)->stringValue(), c.stepped);
+        });
+    }
+}
+
 // The rows above are every number field of the window, each once: a field with a stepper the
 // window has and no row here, or a row twice, shows.
 TEST(RulesNumberFieldsListTest, TheRowsAreEveryFieldWithAStepperOnce)
