@@ -19,11 +19,13 @@
 #include "ruleseditor/pages/rules_range.h"
 #include "ruleseditor/window/rules_controller_tables.h"
 
-// How a field meets a number out of its range.
+// How a field's exchange meets a number out of its range. The framework's range check only
+// declares the range and refuses nothing, so with either a number out of the range is taken and
+// the page's store brings it into the range.
 enum class ERulesRangeCheck
 {
-    Refused,  // the exchange refuses it, with the range in the message
-    Clamped,  // the exchange takes it and the store brings it into the range
+    Refused,  // the exchange hands the range to the framework's range check
+    Clamped,  // the exchange leaves it to the store alone
 };
 
 template <class Page>
