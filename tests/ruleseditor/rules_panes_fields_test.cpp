@@ -1,6 +1,7 @@
-// Every number field of every rules pane, through the window as a user types: the record's
-// value is what the field and its stepper show, the field's least and greatest values reach the
-// record, and one past either end is brought into the range, refused or kept as the pane does.
+// Every number and text field of every rules pane, through the window as a user types: the
+// record's value is what the field and its stepper show, the field's least and greatest values
+// reach the record, and one past either end is brought into the range, refused or kept as the
+// pane does; a text past the record's width is cut to it.
 // The rows name the record's own fields and the ranges the designer is given, written here
 // independently of the panes' field tables, so a row of a pane that edits another field or
 // another range shows.
@@ -259,7 +260,7 @@ const SNumberField kFields[] = {
 #undef RULES
 #undef RULE
 
-class RulesNumberFieldsTest : public RulesWindowTest
+class RulesFieldsTest : public RulesWindowTest
 {
 protected:
     // A document of its own for each field, so that its pane first shows the record as set
@@ -290,7 +291,7 @@ protected:
     }
 };
 
-TEST_F(RulesNumberFieldsTest, EveryNumberFieldEditsItsRecordsFieldWithinItsRange)
+TEST_F(RulesFieldsTest, EveryNumberFieldEditsItsRecordsFieldWithinItsRange)
 {
     int k = 0;
     for (const SNumberField& row : kFields)
@@ -328,7 +329,7 @@ TEST_F(RulesNumberFieldsTest, EveryNumberFieldEditsItsRecordsFieldWithinItsRange
 
 // A stepper's arrows go on from what its field shows, however the field came to show it: typed,
 // or shown by a pop-up that picks which of the record's values the field holds.
-TEST_F(RulesNumberFieldsTest, AStepperStepsFromWhatItsFieldShows)
+TEST_F(RulesFieldsTest, AStepperStepsFromWhatItsFieldShows)
 {
     freshDocument();
     const struct
@@ -361,9 +362,79 @@ TEST_F(RulesNumberFieldsTest, AStepperStepsFromWhatItsFieldShows)
     }
 }
 
+// Each text field of every pane: the record's text shown, and a text past the record's width
+// stored as its first characters.
+struct STextField
+{
+    int nPage;
+    const char* outlet;
+    const char* (*get)(S&);
+    void (*set)(S&, const char*);
+    int nWidth;
+    const char* pick = nullptr;
+    int nPick = 0;
+};
+
+#define TEXT(PAGE, I, M) \
+    [](S& s) { return s.PAGE.GetRecords()[I].get##M(); }, [](S& s, const char* t) { s.PAGE.GetRecords()[I].set##M(t); }
+#define LEVEL_NAME(L) \
+    [](S& s) { return s.m_pageBasicRules.GetRules().getPopLevelName(L); }, \
+        [](S& s, const char* t) { s.m_pageBasicRules.GetRules().setPopLevelName(L, t); }
+
+// The Romans: the barbarians have no leader.
+constexpr int kRaceShown = Sample::ROMANS;
+
+const STextField kTexts[] = {
+    {S::PAGE_CITIZENS, "citzOrvalex", TEXT(m_pageCitizens, 0, LexKey), 31},
+    {S::PAGE_CITIZENS, "citzNamePlural", TEXT(m_pageCitizens, 0, PluralName), 31},
+    {S::PAGE_RACES, "orv_Noun", TEXT(m_pageRaces, kRaceShown, Noun), 39, "orv_Select", kRaceShown},
+    {S::PAGE_RACES, "orv_Adjective", TEXT(m_pageRaces, kRaceShown, Adj), 39, "orv_Select", kRaceShown},
+    {S::PAGE_RACES, "orv_Orvalex", TEXT(m_pageRaces, kRaceShown, LexKey), 31, "orv_Select", kRaceShown},
+    {S::PAGE_RACES, "orv_LeaderTitle", TEXT(m_pageRaces, kRaceShown, LeaderTitle), 23, "orv_Select", kRaceShown},
+    {S::PAGE_RACES, "orv_LeaderName", TEXT(m_pageRaces, kRaceShown, LeaderName), 31, "orv_Select", kRaceShown},
+    {S::PAGE_TECHS, "adv_Orvalex", TEXT(m_pageTechs, 0, LexKey), 31},
+    {S::PAGE_ERAS, "era_Orvalex", TEXT(m_pageEras, 0, LexKey), 31},
+    {S::PAGE_ESPIONAGE, "dipl_Orvalex", TEXT(m_pageEspionage, 0, LexKey), 31},
+    {S::PAGE_ESPIONAGE, "dipl_Description", TEXT(m_pageEspionage, 0, Description), 127},
+    {S::PAGE_BASIC_RULES, "rule_CitySize1", LEVEL_NAME(POP_TOWN), 31},
+    {S::PAGE_BASIC_RULES, "rule_CitySize2", LEVEL_NAME(POP_CITY), 31},
+    {S::PAGE_BASIC_RULES, "rule_CitySize3", LEVEL_NAME(POP_METROPOLIS), 31},
+    {S::PAGE_GOVERNMENT, "govt_Orvalex", TEXT(m_pageGovernment, 0, LexKey), 31},
+    {S::PAGE_BUILDINGS, "wond_Orvalex", TEXT(m_pageBuildings, 0, LexKey), 31},
+    {S::PAGE_GOODS, "rsrc_Orvalex", TEXT(m_pageGoods, 0, LexKey), 31},
+    {S::PAGE_TERRAIN, "terr_Orvalex", TEXT(m_pageTerrain, 0, LexKey), 31},
+    {S::PAGE_UNITS, "unit_Orvalex", TEXT(m_pageUnits, 0, LexKey), 31},
+    {S::PAGE_TERRAFORM, "work_Orvalex", TEXT(m_pageTerraform, 0, LexKey), 31},
+    {S::PAGE_TERRAFORM, "work_Order", TEXT(m_pageTerraform, 0, Order), 31},
+};
+#undef TEXT
+#undef LEVEL_NAME
+
+TEST_F(RulesFieldsTest, EveryTextFieldEditsItsRecordsTextWithinItsWidth)
+{
+    for (const STextField& row : kTexts)
+    {
+        SCOPED_TRACE(row.outlet);
+        freshDocument();
+        const std::string known = std::string("k_") + row.outlet;
+        row.set(sheet(), known.c_str());
+        // Letters that differ from place to place, so a text cut anywhere else shows.
+        std::string typed;
+        for (int i = 0; i < row.nWidth + 9; ++i)
+            typed += static_cast<char>('a' + i % 26);
+        show(row.nPage, [&] {
+            if (row.pick != nullptr)
+                popUp(row.pick)->userSelectItemAtIndex(row.nPick);
+            EXPECT_EQ(field(row.outlet)->stringValue(), known);
+            type(row.outlet, typed);
+        });
+        EXPECT_EQ(std::string(row.get(sheet())), typed.substr(0, row.nWidth));
+    }
+}
+
 // The rows above are every number field of the window, each once: a field with a stepper the
 // window has and no row here, or a row twice, shows.
-TEST(RulesNumberFieldsListTest, TheRowsAreEveryFieldWithAStepperOnce)
+TEST(RulesFieldsListTest, TheRowsAreEveryFieldWithAStepperOnce)
 {
     std::multiset<std::string> rows;
     for (const SNumberField& row : kFields)
